@@ -1,0 +1,33 @@
+#pragma once
+// Nearest-pixel map shared by every chart and curve. Qt-free.
+#include <cmath>
+
+// Pixel bounds of one wave panel: `bottom` is the row of amplitude -2, `top` of +2.
+struct PanelBounds {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+};
+
+// Maps valueA to pixelA and valueB to pixelB, halves rounding up:
+// floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5),
+// the multiplication before the division. Evaluated in at least double
+// precision (long double for extended-precision callers). Results far outside
+// any screen are clamped so that the conversion to int stays defined; callers
+// refuse non-finite values before they get here.
+template <typename Real>
+int ValueToPixel(Real value, Real valueA, Real valueB, int pixelA, int pixelB)
+{
+    using Wide = decltype(Real() + 0.0);
+    const Wide span = static_cast<Wide>(pixelB) - static_cast<Wide>(pixelA);
+    const Wide mapped = std::floor((static_cast<Wide>(value) - static_cast<Wide>(valueA)) * span /
+                                       (static_cast<Wide>(valueB) - static_cast<Wide>(valueA)) +
+                                   static_cast<Wide>(pixelA) + Wide(0.5));
+    constexpr Wide kLimit = 1.0e8;
+    if (!(mapped > -kLimit))
+        return static_cast<int>(-kLimit);
+    if (mapped > kLimit)
+        return static_cast<int>(kLimit);
+    return static_cast<int>(mapped);
+}

@@ -1,0 +1,201 @@
+#include "platform/convert.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/exceptions.h"
+
+namespace {
+
+char g_decimalSeparator = '.';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void ThrowConvert(const std::string& text)
+{
+    throw EConvertError("'" + text + "' is not a valid floating point value");
+}
+
+// Mantissa digits (no point) and decimal exponent of |value| rounded to
+// `significant` digits, e.g. 26.666664 at 3 -> "267", 1.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal ToDecimal(long double value, int significant)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, value);
+    Decimal d;
+    const char* p = buffer;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; *p && *p != 'e'; ++p)
+        if (IsDigit(*p))
+            d.digits += *p;
+    if (*p == 'e')
+        d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+std::string NonFinite(long double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+std::string Scientific(const Decimal& d, char separator)
+{
+    std::string out = d.negative ? "-" : "";
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += separator;
+        out += d.digits.substr(1);
+    }
+    out += 'E';
+    out += std::to_string(d.exponent);
+    return out;
+}
+
+} // namespace
+
+char DecimalSeparator() { return g_decimalSeparator; }
+
+void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+
+long double StrToFloat(const std::string& text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+
+    // Rebuild the number with a full stop, checking its shape on the way.
+    std::string normal;
+    std::size_t i = begin;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            normal += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    while (i < end && IsDigit(text[i])) {
+        normal += text[i++];
+        ++mantissaDigits;
+    }
+    if (i < end && text[i] == g_decimalSeparator) {
+        normal += '.';
+        ++i;
+        while (i < end && IsDigit(text[i])) {
+            normal += text[i++];
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        ThrowConvert(text);
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        normal += 'e';
+        ++i;
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            normal += text[i++];
+        int exponentDigits = 0;
+        while (i < end && IsDigit(text[i])) {
+            normal += text[i++];
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            ThrowConvert(text);
+    }
+    if (i != end)
+        ThrowConvert(text);
+
+    long double value = 0;
+    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value))
+        ThrowConvert(text);
+    return value;
+}
+
+std::string FloatToStr(long double value)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (value == 0)
+        return "0";
+    Decimal d = ToDecimal(value, 15);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.exponent >= 15 || d.exponent < -5)
+        return Scientific(d, g_decimalSeparator);
+
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent >= 0) {
+        const std::size_t integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+        std::string digits = d.digits;
+        if (digits.size() < integerDigits)
+            digits.append(integerDigits - digits.size(), '0');
+        out += digits.substr(0, integerDigits);
+        if (digits.size() > integerDigits) {
+            out += g_decimalSeparator;
+            out += digits.substr(integerDigits);
+        }
+    } else {
+        out += '0';
+        out += g_decimalSeparator;
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+    }
+    return out;
+}
+
+std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (precision < 1)
+        precision = 1;
+    if (precision > 18)
+        precision = 18;
+    if (digits < 0)
+        digits = 0;
+    if (format == ffGeneral)
+        return FloatToStr(value);
+
+    const Decimal rounded = ToDecimal(value, precision);
+    if (format == ffExponent || rounded.exponent >= precision)
+        return Scientific(rounded, g_decimalSeparator);
+
+    // Never more decimals than the significant digits allow, then pad.
+    int decimals = precision - 1 - rounded.exponent;
+    if (decimals > digits)
+        decimals = digits;
+    if (decimals < 0)
+        decimals = 0;
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    std::string out = buffer;
+    if (digits > decimals) {
+        if (decimals == 0)
+            out += '.';
+        out.append(static_cast<std::size_t>(digits - decimals), '0');
+    }
+    bool allZero = true;
+    for (char& c : out) {
+        if (c == '.')
+            c = g_decimalSeparator;
+        else if (IsDigit(c) && c != '0')
+            allZero = false;
+    }
+    if (allZero && !out.empty() && out[0] == '-')
+        out.erase(0, 1);
+    return out;
+}
