@@ -31,3 +31,15 @@ int ValueToPixel(Real value, Real valueA, Real valueB, int pixelA, int pixelB)
         return static_cast<int>(kLimit);
     return static_cast<int>(mapped);
 }
+
+// Grey level of an intensity in the intensity strip: log10(1 + 99 I) * 0.5 * 255,
+// truncated; an intensity slightly outside [0, 1] still gives a valid byte.
+inline int StripLevel(float intensity)
+{
+    const double level = std::log10(1.0 + 99.0 * static_cast<double>(intensity)) * 0.5 * 255.0;
+    if (!(level > 0.0))
+        return 0;
+    if (level >= 255.0)
+        return 255;
+    return static_cast<int>(level);
+}

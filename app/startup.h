@@ -1,0 +1,5 @@
+#pragma once
+
+// Creates the six windows, each once, in start-up order; the menu first
+// becomes the main window.
+void CreateVelorinForms();

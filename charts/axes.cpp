@@ -1,0 +1,71 @@
+#include "charts/axes.h"
+
+#include <algorithm>
+
+#include "charts/pixel_map.h"
+#include "platform/canvas.h"
+#include "platform/convert.h"
+
+namespace {
+
+std::string TickLabel(float value, TickLabelStyle style)
+{
+    return style == TickLabelStyle::Fixed ? FloatToStrF(value, ffFixed, 3, 1) : FloatToStr(value);
+}
+
+} // namespace
+
+void DrawXAxis(TCanvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
+               const std::string& title, TickLabelStyle style)
+{
+    (void)top;
+    canvas->MoveTo(left, bottom);
+    canvas->LineTo(right, bottom);
+    const float step = (vmax - vmin) / 6;
+    for (int i = 0; i <= 6; ++i) {
+        const float v = vmin + static_cast<float>(i) * step;
+        const int x = ValueToPixel<float>(v, vmin, vmax, left, right);
+        canvas->MoveTo(x, bottom);
+        canvas->LineTo(x, bottom + 10);
+        const std::string label = TickLabel(v, style);
+        canvas->TextOut(x - canvas->TextWidth(label) / 2, bottom + 12, label);
+    }
+    canvas->TextOut(left + (right - left) / 2 - canvas->TextWidth(title) / 2, bottom + 35, title);
+}
+
+void DrawYAxis(TCanvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
+               const std::string& title, int titleOffset)
+{
+    (void)right;
+    canvas->MoveTo(left, bottom);
+    canvas->LineTo(left, top);
+    const float step = (vmax - vmin) / 5;
+    for (int i = 0; i <= 5; ++i) {
+        const float v = vmin + static_cast<float>(i) * step;
+        const int y = ValueToPixel<float>(v, vmin, vmax, bottom, top);
+        canvas->MoveTo(left, y);
+        canvas->LineTo(left - 10, y);
+        const std::string label = TickLabel(v, TickLabelStyle::Fixed);
+        canvas->TextOut(left - 12 - canvas->TextWidth(label), y - canvas->TextHeight(label) / 2, label);
+    }
+    canvas->TextOut(left - titleOffset, bottom + (top - bottom) / 2 - canvas->TextHeight(title) / 2, title);
+}
+
+void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
+                        std::span<const float> intensities, float vmin, float vmax)
+{
+    const std::size_t count = std::min(positions.size(), intensities.size());
+    if (count > 0) {
+        int xPrev = ValueToPixel<float>(positions[0], vmin, vmax, left, right);
+        for (std::size_t i = 1; i < count; ++i) {
+            const int x = ValueToPixel<float>(positions[i], vmin, vmax, left, right);
+            const TColor grey = static_cast<TColor>(StripLevel(intensities[i])) * 0x010101u;
+            canvas->Pen.Color = grey;
+            canvas->Brush.Color = grey;
+            canvas->Rectangle(xPrev, bottom, x, top);
+            xPrev = x;
+        }
+    }
+    canvas->Pen.Color = clBlack;
+    canvas->Brush.Color = clWhite;
+}

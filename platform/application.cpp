@@ -1,0 +1,82 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/graphics.h"
+#include "platform/guard.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The program takes no command line; Qt gets only the program name.
+int g_argc = 1;
+char g_programName[] = "velorin";
+char* g_argv[] = {g_programName, nullptr};
+
+} // namespace
+
+TApplication::TApplication() : qapp_(std::make_unique<QApplication>(g_argc, g_argv))
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QString::fromStdString(title_));
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    const QString point = QLocale::system().decimalPoint();
+    const QChar c = point.isEmpty() ? QChar('.') : point.front();
+    SetDecimalSeparator(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '.');
+    InstallFontSubstitutions();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    if (!mainForm_) {
+        mainForm_ = form.get();
+        mainForm_->SetMainForm(true);
+    }
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QApplication::exit(0); }
+
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
+void TApplication::ShowException(const std::string& message, TForm* form)
+{
+    (void)form;
+    MessageRequest request;
+    request.text = ExceptionDisplayText(message);
+    request.caption = title_;
+    request.type = MB_OK | MB_ICONERROR;
+    ShowMessageBox(request);
+}
+
+void TApplication::DestroyForms()
+{
+    // Secondary forms first: the main form goes last, as at the end of a run.
+    while (!forms_.empty())
+        forms_.pop_back();
+    mainForm_ = nullptr;
+}

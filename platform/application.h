@@ -1,0 +1,53 @@
+#pragma once
+// The application object: creates the forms it owns, runs the message loop
+// until the main form closes, and provides the default exception display.
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Takes the decimal separator from the user's locale and sets up fonts.
+    void Initialize();
+
+    // The first form created becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+
+    // Shows the main form and runs the loop until it closes.
+    void Run();
+    void Terminate();
+    void ProcessMessages();
+
+    // Default exception display: the message (with the full-stop rule), the
+    // application title, an error icon and OK. Waits until dismissed.
+    void ShowException(const std::string& message, TForm* form = nullptr);
+
+    std::string Title() const { return title_; }
+    TForm* MainForm() const { return mainForm_; }
+    // Destroys the forms (tests create a fresh set per case).
+    void DestroyForms();
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> qapp_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    std::string title_ = "Velorin";
+};
+
+extern TApplication* Application;

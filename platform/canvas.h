@@ -1,0 +1,54 @@
+#pragma once
+// The form's canvas: draws into the form's persistent surface image with the
+// pixel rules the windows rely on (no antialiasing, half-open boxes, LineTo
+// without its end point, text cells filled with the brush).
+#include <memory>
+#include <string>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
+
+#include "platform/graphics.h"
+
+struct TPen {
+    TColor Color = clBlack;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+public:
+    // `surface` and `font` belong to the form and outlive the canvas.
+    TCanvas(QImage* surface, const TFont* font);
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text);
+    int TextHeight(const std::string& text);
+    QPoint PenPos() const { return penPos_; }
+
+    // Set whenever a primitive touched the surface; the form presents and clears it.
+    bool TakeDirty();
+
+private:
+    void Plot(int x, int y, std::uint32_t rgb);
+    void FillSpan(int x1, int x2, int y, std::uint32_t rgb); // [x1, x2)
+    const QFontMetrics& Metrics();
+
+    QImage* surface_;
+    const TFont* font_;
+    TFont cachedFont_;
+    QFont qfont_;
+    std::unique_ptr<QFontMetrics> metrics_;
+    QPoint penPos_;
+    bool dirty_ = false;
+};

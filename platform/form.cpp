@@ -1,0 +1,233 @@
+#include "platform/forms.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/guard.h"
+
+// The form's window: presents the surface and reports what the window system does.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form) : form_(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, form_->surface_);
+    }
+    void resizeEvent(QResizeEvent* event) override { form_->ClientResized(event->size()); }
+    void showEvent(QShowEvent* event) override
+    {
+        if (event->spontaneous())
+            form_->ShownBySystem();
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (form_->HandleCloseRequest())
+            event->accept();
+        else
+            event->ignore();
+    }
+
+private:
+    TForm* form_;
+};
+
+namespace {
+
+// Frame around the client area where the window system reports none
+// (offscreen, a bare X server): the designed allowance.
+QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSize(8, 34) : QSize(6, 32); }
+
+} // namespace
+
+TForm::TForm(TFormBorderStyle border)
+    : window_(std::make_unique<FormWindow>(this)), border_(border), client_(300, 200),
+      surface_(client_, QImage::Format_RGB32), canvas_(&surface_, &font_)
+{
+    surface_.fill(ToQColor(color_));
+    window_->resize(client_);
+    if (border_ == bsSingle) {
+        window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint);
+    }
+    window_->setFont(ToQFont(font_));
+}
+
+TForm::~TForm()
+{
+    owned_.clear();
+    window_.reset();
+}
+
+std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
+
+void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
+{
+    window_->move(left, top);
+    window_->resize(clientWidth, clientHeight);
+    if (border_ == bsSingle)
+        window_->setFixedSize(clientWidth, clientHeight);
+    ClientResized(QSize(clientWidth, clientHeight));
+}
+
+QSize TForm::FrameSize() const
+{
+    if (window_->isVisible()) {
+        const QSize reported = window_->frameGeometry().size() - window_->geometry().size();
+        if (reported.width() > 0 || reported.height() > 0)
+            return reported;
+    }
+    return DesignedFrame(border_);
+}
+
+int TForm::Width() const { return client_.width() + FrameSize().width(); }
+
+int TForm::Height() const { return client_.height() + FrameSize().height(); }
+
+void TForm::SetWidth(int width)
+{
+    const QSize size(std::max(1, width - FrameSize().width()), client_.height());
+    if (size == client_)
+        return;
+    window_->resize(size);
+    ClientResized(size); // at once, even where the window system answers later
+}
+
+void TForm::SetHeight(int height)
+{
+    const QSize size(client_.width(), std::max(1, height - FrameSize().height()));
+    if (size == client_)
+        return;
+    window_->resize(size);
+    ClientResized(size);
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    surface_.fill(ToQColor(color_));
+    window_->update();
+}
+
+void TForm::SetFont(const TFont& font)
+{
+    font_ = font;
+    window_->setFont(ToQFont(font_));
+}
+
+bool TForm::Visible() const { return window_->isVisible(); }
+
+void TForm::Show()
+{
+    const bool wasVisible = window_->isVisible();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (!wasVisible) {
+        RunGuarded(this, HandlerKind::Show, [this] {
+            if (OnShow)
+                OnShow(this);
+        });
+        Invalidate();
+    }
+}
+
+void TForm::Close() { window_->close(); }
+
+void TForm::Invalidate()
+{
+    if (paintPending_)
+        return;
+    paintPending_ = true;
+    QTimer::singleShot(0, window_.get(), [this] { RunPendingPaint(); });
+}
+
+void TForm::RunPendingPaint()
+{
+    paintPending_ = false;
+    if (!window_->isVisible())
+        return;
+    RunGuarded(this, HandlerKind::Paint, [this] {
+        if (OnPaint)
+            OnPaint(this);
+    });
+}
+
+void TForm::ShownBySystem() { Invalidate(); }
+
+void TForm::ClientResized(QSize size)
+{
+    if (size == client_ || size.isEmpty())
+        return;
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(ToQColor(color_));
+    {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = resized;
+    client_ = size;
+    for (TControl* control : controls_)
+        if (auto* bar = dynamic_cast<TStatusBar*>(control))
+            bar->AlignToBottom(client_);
+    window_->update();
+    RunGuarded(this, HandlerKind::Resize, [this] {
+        if (OnResize)
+            OnResize(this);
+    });
+    Invalidate();
+}
+
+bool TForm::HandleCloseRequest()
+{
+    TCloseAction action = isMainForm_ ? caFree : caHide;
+    RunGuarded(this, HandlerKind::Close, [this, &action] {
+        if (OnClose)
+            OnClose(this, action);
+    });
+    if (action == caNone)
+        return false;
+    if (action == caMinimize) {
+        window_->showMinimized();
+        return false;
+    }
+    if (isMainForm_)
+        QApplication::exit(0); // the main form ends the program
+    return true;
+}
+
+void TForm::PresentIfDirty()
+{
+    if (canvas_.TakeDirty())
+        window_->update();
+}
+
+QWidget* TForm::ClientWidget() const { return window_.get(); }
+
+void TForm::ApplyTabOrder()
+{
+    std::vector<TControl*> ordered;
+    for (TControl* control : controls_)
+        if (control->TabOrder() >= 0)
+            ordered.push_back(control);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+}

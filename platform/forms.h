@@ -1,0 +1,271 @@
+#pragma once
+// Forms, controls and the timer, on Qt Widgets. Every control sits exactly at
+// its designed place and size inside its form's client area.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QSize>
+
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+
+class QWidget;
+class QTimer;
+class FormWindow;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+enum TCursor { crDefault, crHandPoint, crNo };
+enum TAlignment { taLeftJustify, taCenter, taRightJustify };
+enum TFormBorderStyle { bsSizeable, bsSingle };
+
+class TForm;
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    std::string Hint() const { return hint_; }
+    // The hint is shown as a tooltip when `show` is true.
+    void SetHint(const std::string& hint, bool show = true);
+    void SetCursor(TCursor cursor);
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order);
+
+    const TFont& Font() const { return font_; }
+    virtual void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor color);
+
+    QWidget* Widget() const { return widget_; }
+    TForm* Form() const { return form_; }
+
+protected:
+    // `parent` is the widget the control lives in (the form's client area or a panel).
+    TControl(TForm* form, QWidget* widget);
+
+    TForm* form_;
+    QWidget* widget_;
+    TFont font_;
+    TColor color_ = clBtnFace;
+    std::string hint_;
+    int tabOrder_ = -1;
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(TForm* form, QWidget* parent = nullptr);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    TNotifyEvent OnClick;
+    // Same path as a user's click: through the form's handler guard.
+    void Click();
+};
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(TForm* form, QWidget* parent = nullptr);
+    std::string Text() const;
+    void SetText(const std::string& text);
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    TNotifyEvent OnChange;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TForm* form, QWidget* parent = nullptr);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetAlignment(TAlignment alignment);
+    void SetWordWrap(bool wrap);
+    void SetFont(const TFont& font) override;
+    void SetColor(TColor color) override;
+};
+
+class TPanel : public TControl {
+public:
+    explicit TPanel(TForm* form, QWidget* parent = nullptr);
+};
+
+class TStatusBar : public TControl {
+public:
+    static constexpr int kHeight = 19;
+    explicit TStatusBar(TForm* form);
+    std::string PanelText() const { return text_; }
+    void SetPanelText(const std::string& text);
+    // Keeps the bar along the bottom edge of the client area.
+    void AlignToBottom(QSize client);
+
+private:
+    std::string text_;
+};
+
+class TRadioGroup : public TControl {
+public:
+    explicit TRadioGroup(TForm* form, QWidget* parent = nullptr);
+    void SetColor(TColor color) override;
+};
+
+class TRadioButton : public TControl {
+public:
+    explicit TRadioButton(TForm* form, QWidget* parent = nullptr);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    bool Checked() const;
+    // Checking a button unchecks its siblings and raises OnClick, as a click does.
+    void SetChecked(bool checked);
+    void SetFont(const TFont& font) override;
+    void SetColor(TColor color) override;
+    TNotifyEvent OnClick;
+};
+
+class TUpDown : public TControl {
+public:
+    explicit TUpDown(TForm* form, QWidget* parent = nullptr);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void SetRange(int min, int max);
+    int Increment() const { return increment_; }
+    void SetIncrement(int increment) { increment_ = increment; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    int Position() const { return position_; }
+    // Stores the position and writes it as integer text into the associated edit.
+    void SetPosition(int position);
+    TEdit* Associate() const { return associate_; }
+    void SetAssociate(TEdit* edit);
+    // One click on the upper (+1) or lower (-1) arrow, through the handler guard.
+    void Step(int direction);
+
+private:
+    void DoStep(int direction);
+    int min_ = 0, max_ = 100, increment_ = 1, position_ = 0;
+    bool wrap_ = false;
+    TEdit* associate_ = nullptr;
+};
+
+class TTimer : public TObject {
+public:
+    // Intervals below one display frame are raised to it, so every tick is seen.
+    static constexpr int kMinimumInterval = 16;
+    explicit TTimer(TForm* form);
+    ~TTimer() override;
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    TNotifyEvent OnTimer;
+
+private:
+    void Apply();
+    TForm* form_;
+    QTimer* timer_;
+    int interval_ = 1000;
+    bool enabled_ = true;
+};
+
+class TForm : public TObject {
+public:
+    explicit TForm(TFormBorderStyle border = bsSizeable);
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // Designed layout: screen position of the outer window and the client size.
+    void SetDesignedBounds(int left, int top, int clientWidth, int clientHeight);
+
+    int Width() const;
+    int Height() const;
+    void SetWidth(int width);
+    void SetHeight(int height);
+    int ClientWidth() const { return client_.width(); }
+    int ClientHeight() const { return client_.height(); }
+    // The frame around the client area: what the window system reports, or the
+    // designed allowance where it reports none.
+    QSize FrameSize() const;
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TCanvas* Canvas() { return &canvas_; }
+
+    bool Visible() const;
+    void Show();
+    void Close();
+    // Asks for OnPaint; it runs from the event loop, once however often asked.
+    void Invalidate();
+
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnResize;
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+
+    // Sets the keyboard order of the controls from their TabOrder.
+    void ApplyTabOrder();
+    void RegisterControl(TControl* control) { controls_.push_back(control); }
+
+    QWidget* ClientWidget() const;
+    const QImage& Surface() const { return surface_; }
+    bool IsMainForm() const { return isMainForm_; }
+    void SetMainForm(bool main) { isMainForm_ = main; }
+
+    // Shows what the canvas drew since the last present (once per handler).
+    void PresentIfDirty();
+
+protected:
+    // Creates a control or timer owned by this form.
+    template <class T, class... Args>
+    T* Make(Args&&... args)
+    {
+        auto object = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T* raw = object.get();
+        owned_.push_back(std::move(object));
+        return raw;
+    }
+
+private:
+    friend class FormWindow;
+    void ClientResized(QSize size);
+    void ShownBySystem();
+    void RunPendingPaint();
+    bool HandleCloseRequest();
+
+    std::unique_ptr<FormWindow> window_;
+    TFormBorderStyle border_;
+    QSize client_;
+    QImage surface_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    TCanvas canvas_;
+    bool paintPending_ = false;
+    bool isMainForm_ = false;
+    std::vector<TControl*> controls_;
+    std::vector<std::unique_ptr<TObject>> owned_;
+};

@@ -1,0 +1,42 @@
+#include "platform/graphics.h"
+
+#include <QColor>
+#include <QFont>
+
+std::uint32_t ColorToRgb(TColor color)
+{
+    if ((color >> 24) == 0xFF) {
+        switch (color & 0xFFFFFF) {
+        case 0x0F: // button face
+            return 0xF0F0F0;
+        case 0x08: // window text
+        default:
+            return 0x000000;
+        }
+    }
+    const std::uint32_t r = color & 0xFF;
+    const std::uint32_t g = (color >> 8) & 0xFF;
+    const std::uint32_t b = (color >> 16) & 0xFF;
+    return (r << 16) | (g << 8) | b;
+}
+
+QColor ToQColor(TColor color)
+{
+    return QColor::fromRgb(0xFF000000u | ColorToRgb(color));
+}
+
+QFont ToQFont(const TFont& font)
+{
+    QFont qfont(QString::fromStdString(font.Name));
+    qfont.setPixelSize(font.Height > 0 ? font.Height : 1);
+    qfont.setBold(font.Bold);
+    return qfont;
+}
+
+void InstallFontSubstitutions()
+{
+    // fontconfig has no alias for MS Sans Serif and would fall back to the
+    // much wider DejaVu Sans; Liberation fonts are metric-compatible and carry Greek.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+}

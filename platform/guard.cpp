@@ -1,0 +1,88 @@
+#include "platform/guard.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/forms.h"
+
+namespace {
+
+std::vector<TForm*> g_running;        // forms whose handlers are on the stack
+std::multiset<TForm*> g_inModalBox;   // forms with a box open
+std::set<TForm*> g_paintAfterBox;     // paints that waited for a box
+int g_boxesOpen = 0;
+
+bool InBox(TForm* form) { return form && g_inModalBox.count(form) > 0; }
+
+void ShowCaught(TForm* form, const std::string& message)
+{
+    if (Application)
+        Application->ShowException(message, form);
+}
+
+} // namespace
+
+TForm* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
+
+void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    if (InBox(form)) {
+        switch (kind) {
+        case HandlerKind::Paint:
+        case HandlerKind::Resize:
+            g_paintAfterBox.insert(form);
+            return;
+        case HandlerKind::Input:
+        case HandlerKind::Timer:
+            return;
+        case HandlerKind::Close:
+        case HandlerKind::Show:
+            break;
+        }
+    }
+    g_running.push_back(form);
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ShowCaught(form, e.Message());
+    } catch (const std::exception& e) {
+        ShowCaught(form, e.what());
+    } catch (...) {
+        ShowCaught(form, "Unknown error");
+    }
+    g_running.pop_back();
+    if (form)
+        form->PresentIfDirty();
+}
+
+ModalBoxScope::ModalBoxScope(TForm* form) : form_(form)
+{
+    ++g_boxesOpen;
+    if (form_)
+        g_inModalBox.insert(form_);
+}
+
+ModalBoxScope::~ModalBoxScope()
+{
+    --g_boxesOpen;
+    if (form_) {
+        g_inModalBox.erase(g_inModalBox.find(form_));
+        if (!InBox(form_) && g_paintAfterBox.erase(form_))
+            form_->Invalidate();
+    }
+}
+
+bool ModalBoxScope::AnyOpen() { return g_boxesOpen > 0; }
+
+std::string ExceptionDisplayText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + ".";
+    return message;
+}

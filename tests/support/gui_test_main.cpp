@@ -1,0 +1,34 @@
+// Test runner for everything that needs the platform: an offscreen Qt
+// application with a private runtime directory, created once for all tests.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QtGlobal>
+
+#include "platform/vcl.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    char runtimeDir[] = "/tmp/velorin-test-XXXXXX";
+    const bool privateRuntime = mkdtemp(runtimeDir) != nullptr; // mode 0700
+    if (privateRuntime)
+        setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    int result = 0;
+    {
+        TApplication application;
+        Application->Initialize();
+        SetDecimalSeparator('.');
+        result = RUN_ALL_TESTS();
+    }
+    if (privateRuntime) {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeDir, ignored);
+    }
+    return result;
+}
