@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# End-to-end test: drives the real program on a private X server, the way a student would.
+# Usage: e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]
+# Exit 0 on success, 1 on failure (screenshots kept in ARTIFACT-DIR), 77 if X tools are missing.
+set -uo pipefail
+
+BIN=${1:?usage: e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]}
+ART=${2:-$PWD/e2e-artifacts}
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$HERE/lib.sh"
+
+e2e_need_tools || exit 77
+[[ -x $BIN ]] || { echo "not an executable: $BIN" >&2; exit 1; }
+rm -rf "$ART" && mkdir -p "$ART"
+
+trap 'stop_app; stop_xvfb' EXIT
+
+step() { printf '\n== %s\n' "$*"; }
+ok() { printf '   ok: %s\n' "$*"; }
+fail() {
+  printf '   FAIL: %s\n' "$*" >&2
+  [[ -n ${DISPLAY:-} ]] && import -window root "$ART/failure-screen.png" 2>/dev/null
+  printf '   screenshots: %s\n' "$ART" >&2
+  exit 1
+}
+# check DESCRIPTION COMMAND..: run COMMAND, fail the test with DESCRIPTION if it fails.
+check() {
+  local what=$1
+  shift
+  if "$@"; then ok "$what"; else fail "$what"; fi
+}
+equals() { [[ $1 == "$2" ]] || { printf '   got %s, want %s\n' "$1" "$2" >&2; return 1; }; }
+at_least() { (($1 >= $2)) || { printf '   got %s, want at least %s\n' "$1" "$2" >&2; return 1; }; }
+
+# open_from_menu X Y TITLE: click the menu at X,Y and print the id of the window TITLE.
+open_from_menu() {
+  click_at "$MENU" "$1" "$2" || fail "click at $1,$2 on the menu"
+  wait_window "$3" || fail "window \"$3\" did not appear"
+}
+# close_with ID X Y TITLE: click X,Y in window ID and wait until TITLE is no longer viewable.
+close_with() {
+  click_at "$1" "$2" "$3" || fail "click at $2,$3 on \"$4\""
+  check "\"$4\" is no longer viewable" wait_gone "$4"
+}
+
+# Window titles, sizes and button positions come from windows.sh (via lib.sh).
+
+step "Start Velorin on a private X server"
+check "Xvfb started" start_xvfb
+ok "display $DISPLAY"
+start_app "$BIN"
+MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu window \"$MENU_TITLE\" did not appear"
+ok "menu window $MENU"
+shot "$MENU" "$ART/menu.png"
+check "menu client size is $MENU_SIZE" equals "$(window_size "$MENU")" "$MENU_SIZE"
+xdotool getwindowgeometry "$MENU" | sed 's/^/   /'
+
+step "Single slit: open from the menu"
+SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+ok "window $SINGLE"
+check "client size is $SINGLE_SIZE" equals "$(window_size "$SINGLE")" "$SINGLE_SIZE"
+shot "$SINGLE" "$ART/single_slit.png"
+check "chart panel is white at 400,40" equals "$(pixel "$ART/single_slit.png" 400 40)" "$WHITE"
+check "navy curve peak in column 473, y 70..75" \
+  at_least "$(count_colour "$ART/single_slit.png" "$NAVY" 473 70 1 6)" 1
+
+step "Single slit: ΕΞΟΔΟΣ closes it and gives the menu back"
+close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+ok "menu Button1 works again: window $SINGLE"
+shot "$SINGLE" "$ART/single_slit-again.png"
+close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+
+# Further windows: open_from_menu, check pictures, close_with, as above.
+
+step "Menu ΕΞΟΔΟΣ ends the program"
+click_at "$MENU" "${MENU_EXIT[@]}" || fail "click on the menu's ΕΞΟΔΟΣ"
+wait_exit "$APP_PID" 5
+status=$?
+APP_PID=
+check "program exited with status 0" equals "$status" 0
+
+printf '\nAll end-to-end checks passed.\n'

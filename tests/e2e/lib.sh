@@ -1,0 +1,205 @@
+# shellcheck shell=bash
+# X helpers for driving Velorin with xdotool and ImageMagick. Source it.
+# Every function is safe under set -euo pipefail; failures show as return status.
+#
+# Server and program:
+#   start_xvfb                  start Xvfb on a free display, export DISPLAY (sets XVFB_PID)
+#   stop_xvfb
+#   start_app BINARY [ARGS..]   start Velorin on $DISPLAY with the xcb platform (sets APP_PID)
+#   stop_app
+#   wait_exit PID [TIMEOUT]     wait for PID to end; returns its status, 124 on timeout
+# Windows (NAME is the exact window title):
+#   wait_window NAME [TIMEOUT]  print the id of the viewable window NAME, fail on timeout
+#   wait_gone NAME [TIMEOUT]    wait until no window NAME is viewable
+#   window_visible NAME         succeed if a window NAME is viewable
+#   visible_windows             print ids of all viewable windows of the program, sorted
+#   wait_new_window BEFORE [TIMEOUT]
+#                               print the id of a viewable window not in BEFORE (from visible_windows)
+#   window_size ID              print the client size as WxH
+#   click_at ID X Y             left click at client coordinates X,Y of window ID
+# Pictures:
+#   shot ID FILE                save window ID as FILE
+#   pixel FILE X Y              print the colour at X,Y as #RRGGBB
+#   count_colour FILE COLOUR [X Y W H]
+#                               number of pixels of COLOUR (#RRGGBB) in the region (default all)
+# Window titles, sizes and button positions: windows.sh.
+
+# shellcheck source=tests/e2e/windows.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
+
+# Timeouts are whole seconds.
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+# Time for Qt to paint a window after it is mapped.
+E2E_SETTLE=${E2E_SETTLE:-0.5}
+
+XVFB_PID=
+APP_PID=
+E2E_TMP=
+
+# Microseconds on the wall clock; polls below count real time, not iterations.
+_now_us() { printf '%s\n' "${EPOCHREALTIME/[.,]/}"; }
+
+_e2e_tmp() {
+  if [[ -z $E2E_TMP ]]; then
+    E2E_TMP=$(mktemp -d /tmp/velorin-e2e.XXXXXX)
+    chmod 700 "$E2E_TMP"
+  fi
+}
+
+e2e_need_tools() {
+  local tool missing=()
+  for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  echo "missing tools: ${missing[*]} (Debian: xvfb xdotool imagemagick)" >&2
+  return 1
+}
+
+start_xvfb() {
+  _e2e_tmp
+  local fdfile=$E2E_TMP/display end
+  : >"$fdfile"
+  # -displayfd lets the server pick a free display and tells us once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  end=$(($(_now_us) + 10 * 1000000))
+  while (($(_now_us) < end)); do
+    if [[ -s $fdfile ]]; then
+      DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+      export DISPLAY
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "Xvfb did not start:" >&2
+  cat "$E2E_TMP/xvfb.log" >&2
+  return 1
+}
+
+stop_xvfb() {
+  if [[ -n $XVFB_PID ]]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  fi
+  if [[ -n $E2E_TMP ]]; then
+    rm -rf "$E2E_TMP"
+    E2E_TMP=
+  fi
+}
+
+start_app() {
+  _e2e_tmp
+  [[ -d $E2E_TMP/runtime ]] || mkdir -m 700 "$E2E_TMP/runtime"
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$E2E_TMP/runtime "$@" &
+  APP_PID=$!
+}
+
+stop_app() {
+  if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
+    kill "$APP_PID" 2>/dev/null || true
+    wait_exit "$APP_PID" 3 || kill -9 "$APP_PID" 2>/dev/null || true
+  fi
+  APP_PID=
+}
+
+wait_exit() {
+  local pid=$1 timeout=${2:-$E2E_TIMEOUT} rc=0
+  local end=$(($(_now_us) + timeout * 1000000))
+  while (($(_now_us) < end)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" 2>/dev/null || rc=$?
+      return "$rc"
+    fi
+    sleep 0.1
+  done
+  return 124
+}
+
+# xdotool matches names as extended regular expressions; match the title literally.
+_title_regex() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.^$*+?(){}|/]/\\&/g')"
+}
+
+window_visible() {
+  xdotool search --onlyvisible --name "$(_title_regex "$1")" >/dev/null 2>&1
+}
+
+wait_window() {
+  local name=$1 timeout=${2:-$E2E_TIMEOUT} id
+  local end=$(($(_now_us) + timeout * 1000000))
+  while (($(_now_us) < end)); do
+    id=$(xdotool search --onlyvisible --name "$(_title_regex "$name")" 2>/dev/null | head -n 1) || true
+    if [[ -n $id ]]; then
+      sleep "$E2E_SETTLE"
+      printf '%s\n' "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {
+  local name=$1 timeout=${2:-$E2E_TIMEOUT}
+  local end=$(($(_now_us) + timeout * 1000000))
+  while (($(_now_us) < end)); do
+    window_visible "$name" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+visible_windows() {
+  xdotool search --onlyvisible --pid "${APP_PID:?start_app first}" --name '' 2>/dev/null | sort || true
+}
+
+wait_new_window() {
+  local before=$1 timeout=${2:-$E2E_TIMEOUT} id
+  local end=$(($(_now_us) + timeout * 1000000))
+  while (($(_now_us) < end)); do
+    id=$(comm -13 <(printf '%s\n' "$before") <(visible_windows) | grep . | head -n 1) || true
+    if [[ -n $id ]]; then
+      sleep "$E2E_SETTLE"
+      printf '%s\n' "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+window_size() {
+  local WIDTH='' HEIGHT=''
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+  printf '%sx%s\n' "$WIDTH" "$HEIGHT"
+}
+
+click_at() {
+  local id=$1 x=$2 y=$3
+  xdotool mousemove --window "$id" "$x" "$y" || return
+  # Let Qt see the pointer arrive before the press, as with a real mouse.
+  sleep 0.1
+  xdotool click 1
+  sleep 0.2
+}
+
+shot() {
+  import -window "$1" "$2"
+}
+
+pixel() {
+  local file=$1 x=$2 y=$3
+  printf '#%s\n' "$(convert "$file" -alpha off -depth 8 -format "%[hex:p{$x,$y}]" info:)"
+}
+
+count_colour() {
+  local file=$1 colour=${2#\#} region=()
+  colour=${colour^^}
+  (($# >= 6)) && region=(-crop "${5}x${6}+${3}+${4}" +repage)
+  convert "$file" "${region[@]}" -alpha off -depth 8 txt:- |
+    grep -c " #${colour}\b" || true
+}

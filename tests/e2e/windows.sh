@@ -1,0 +1,20 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # read by the scripts that source this
+# Velorin's windows as the tests see them: titles, client sizes and button centres
+# (client coordinates). Sourced by lib.sh.
+
+MENU_TITLE='Velorin  -  Αρχική Φόρμα'
+MENU_SIZE=591x425
+MENU_SINGLE_SLIT=(160 188)  # Button1, 225x41 at 48,168
+MENU_DOUBLE_SLIT=(160 260)  # Button2, 225x41 at 48,240
+MENU_POLARIZATION=(295 332) # Button3, 225x41 at 183,312
+MENU_STANDING=(424 188)     # Button4, 225x41 at 312,168
+MENU_RADAR=(424 260)        # Button5, 225x41 at 312,240
+MENU_EXIT=(295 396)         # Button6 "ΕΞΟΔΟΣ", 225x41 at 183,376
+
+SINGLE_TITLE='Περίθλαση από απλή σχισμή'
+SINGLE_SIZE=698x513
+SINGLE_EXIT=(128 416)       # "ΕΞΟΔΟΣ" at 40,392
+
+NAVY='#000080'
+WHITE='#FFFFFF'

@@ -1,0 +1,72 @@
+# shellcheck shell=bash
+# Shared set-up for run.sh, test.sh and tools/screenshots.sh. Source it, do not run it.
+#
+#   velorin_install_packages     install missing Debian packages (root or sudo), or name them and fail
+#   velorin_configure DIR        configure DIR with CMake + Ninja (tests and benchmarks on)
+#   velorin_build DIR [TARGET..] build DIR with -j2
+
+VELORIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VELORIN_BUILD_TYPE=${VELORIN_BUILD_TYPE:-RelWithDebInfo}
+VELORIN_JOBS=${VELORIN_JOBS:-2}
+
+# Measured to be enough on a fresh Debian 12 to build, test and screenshot.
+VELORIN_PACKAGES=(
+  cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
+  fonts-liberation xvfb xauth xdotool imagemagick
+)
+
+velorin_say() { printf '[velorin] %s\n' "$*" >&2; }
+
+velorin_missing_packages() {
+  local pkg
+  for pkg in "${VELORIN_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+      printf '%s\n' "$pkg"
+  done
+}
+
+velorin_install_packages() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    velorin_say "not a Debian system: make sure these are installed: ${VELORIN_PACKAGES[*]}"
+    return 0
+  fi
+  local missing
+  mapfile -t missing < <(velorin_missing_packages)
+  ((${#missing[@]} == 0)) && return 0
+
+  local -a as_root=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      velorin_say "missing Debian packages: ${missing[*]}"
+      velorin_say "install them as root: apt-get install ${missing[*]}"
+      return 1
+    fi
+    # Without a terminal sudo cannot ask for a password, so it must not try.
+    if [[ -t 0 ]]; then as_root=(sudo); else as_root=(sudo -n); fi
+  fi
+
+  velorin_say "installing missing packages: ${missing[*]}"
+  if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+    ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+    velorin_say "could not install: ${missing[*]}"
+    return 1
+  fi
+}
+
+velorin_configure() {
+  local dir=$1
+  local -a gen=(-G Ninja)
+  # An existing tree keeps its generator; CMake refuses to switch it.
+  [[ -f $dir/CMakeCache.txt ]] && gen=()
+  cmake -S "$VELORIN_ROOT" -B "$dir" "${gen[@]}" \
+    -DCMAKE_BUILD_TYPE="$VELORIN_BUILD_TYPE" -DVELORIN_TESTS=ON -DVELORIN_BENCH=ON
+}
+
+velorin_build() {
+  local dir=$1
+  shift
+  local -a targets=()
+  (($# > 0)) && targets=(--target "$@")
+  cmake --build "$dir" -j "$VELORIN_JOBS" "${targets[@]}"
+}
