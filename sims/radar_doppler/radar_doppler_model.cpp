@@ -1,0 +1,153 @@
+#include "sims/radar_doppler/radar_doppler_model.h"
+
+#include <cmath>
+
+#include "platform/convert.h"
+
+namespace radar_doppler {
+
+namespace {
+
+void SampleAll(RadarState& s)
+{
+    for (int i = 0; i < kSampleCount; ++i) {
+        s.yEmitted[i] = EmittedWave(s.kEmitted, s.omegaEmitted, s.xEmitted[i], s.simTime);
+        s.yEcho[i] = EchoWave(s.kEcho, s.omegaEcho, s.xEcho[i], s.simTime);
+        s.yResultant[i] =
+            ResultantWave(s.kEmitted, s.kEcho, s.omegaEmitted, s.omegaEcho, s.xResultant[i], s.simTime);
+    }
+}
+
+// The box's first corner is below the panel, the second above it.
+RectCorners BoxAround(PanelBounds p)
+{
+    return {p.left - 80, p.bottom + 40, p.right + 60, p.top - 40};
+}
+
+} // namespace
+
+Doppler ComputeDoppler(long double speedKmPerHour)
+{
+    Doppler d;
+    d.speed = speedKmPerHour * kMetresPerKilometre * kHoursPerSecond;
+    d.emittedFrequency = kEmittedFrequency;
+    d.echoFrequency = (d.speed * 2 / kSpeedOfLight + 1) * kEmittedFrequency;
+    d.wavelength = kSpeedOfLight / d.emittedFrequency;
+    d.echoWavelength = kSpeedOfLight / d.echoFrequency;
+    d.kEmitted = kTwoPi / d.wavelength;
+    d.kEcho = kTwoPi / d.echoWavelength;
+    d.omegaEmitted = kTwoPi * d.emittedFrequency;
+    d.omegaEcho = kTwoPi * d.echoFrequency;
+    return d;
+}
+
+std::string GigahertzText(long double hertz)
+{
+    return FloatToStr(hertz * kGigaPerUnit);
+}
+
+long double EmittedWave(long double k, long double omega, long double x, long double t)
+{
+    const long double phase = k * x - omega * t;
+    return std::sin(static_cast<double>(phase));
+}
+
+long double EchoWave(long double k, long double omega, long double x, long double t)
+{
+    const long double phase = k * x + omega * t;
+    return std::sin(static_cast<double>(phase));
+}
+
+long double ResultantWave(long double k1, long double k2, long double omega1, long double omega2,
+                          long double x, long double t)
+{
+    return EmittedWave(k1, omega1, x, t) + EchoWave(k2, omega2, x, t);
+}
+
+long double ResultantSpan(ResultantLength length)
+{
+    switch (length) {
+    case ResultantLength::km100:
+        return 1e5L;
+    case ResultantLength::km500:
+        return 5e5L;
+    case ResultantLength::km1000:
+        return 1e6L;
+    case ResultantLength::halfMetre:
+        break;
+    }
+    return 0.5L;
+}
+
+void RadarState::SetWaveParameters(const Doppler& doppler)
+{
+    kEmitted = doppler.kEmitted;
+    kEcho = doppler.kEcho;
+    omegaEmitted = doppler.omegaEmitted;
+    omegaEcho = doppler.omegaEcho;
+}
+
+void RadarState::ResetAndSample()
+{
+    simTime = 0;
+    for (int i = 0; i < kSampleCount; ++i) {
+        xEmitted[i] = i * (waveSpan - xMin) * kSampleStepFactor + xMin;
+        xEcho[i] = xEmitted[i];
+        xResultant[i] = i * (resultantSpan - xMin) * kSampleStepFactor + xMin;
+    }
+    SampleAll(*this);
+}
+
+void RadarState::Step()
+{
+    simTime += kTimeStep;
+    yEmittedPrev = yEmitted;
+    yEchoPrev = yEcho;
+    yResultantPrev = yResultant;
+    SampleAll(*this);
+}
+
+PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
+{
+    const Samples* x = &xEmitted;
+    const Samples* previous = &yEmittedPrev;
+    const Samples* current = &yEmitted;
+    long double span = waveSpan;
+    if (panel == Panel::echo) {
+        x = &xEcho;
+        previous = &yEchoPrev;
+        current = &yEcho;
+    } else if (panel == Panel::resultant) {
+        x = &xResultant;
+        previous = &yResultantPrev;
+        current = &yResultant;
+        span = resultantSpan;
+    }
+    PanelPixels pixels;
+    for (int i = 0; i < kSampleCount; ++i) {
+        pixels.columns[i] = ValueToPixel<long double>((*x)[i], xMin, span, bounds.left, bounds.right);
+        pixels.oldRows[i] = ValueToPixel<long double>((*previous)[i], ampMin, ampMax, bounds.bottom, bounds.top);
+        pixels.newRows[i] = ValueToPixel<long double>((*current)[i], ampMin, ampMax, bounds.bottom, bounds.top);
+    }
+    return pixels;
+}
+
+PanelLayout ComputePanelLayout(const WindowMetrics& m)
+{
+    PanelLayout layout;
+    // Truncating division, as the integer layout requires.
+    const int h = (m.clientHeight - m.statusBarHeight - 270) / 3;
+    const int left = m.button2Left + m.button2Width + 105;
+    const int right = m.clientWidth - 75;
+    layout.panelHeight = h;
+    layout.clearLeft = m.button2Left + m.button2Width + 20;
+    layout.emittedPanel = {left, right, h + 45, 45};
+    layout.echoPanel = {left, right, 2 * h + 135, h + 135};
+    layout.resultantPanel = {left, right, 3 * h + 225, 2 * h + 225};
+    layout.emittedBox = BoxAround(layout.emittedPanel);
+    layout.echoBox = BoxAround(layout.echoPanel);
+    layout.resultantBox = BoxAround(layout.resultantPanel);
+    return layout;
+}
+
+} // namespace radar_doppler

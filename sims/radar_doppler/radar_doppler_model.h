@@ -1,0 +1,133 @@
+#pragma once
+// Radar Doppler: the echo frequency of a target closing in, the emitted wave,
+// the echo and their resultant sampled for the animation, and the panel
+// layout of the window. Qt-free and in extended precision throughout.
+#include <array>
+#include <string>
+
+#include "charts/pixel_map.h"
+
+namespace radar_doppler {
+
+inline constexpr long double kSpeedOfLight = 3e8L;          // m/s
+inline constexpr long double kEmittedFrequency = 1e10L;     // Hz
+inline constexpr long double kTwoPi = 6.2831853L;           // these digits, not the full constant
+inline constexpr long double kMetresPerKilometre = 1000.0L;
+inline constexpr long double kHoursPerSecond = 1.0L / 3600; // multiplied after ×1000 for km/h → m/s
+inline constexpr long double kGigaPerUnit = 1e-9L;          // Hz → GHz
+inline constexpr long double kTimeStep = 1e-11L;            // s per tick: a tenth of the emitted period
+inline constexpr int kSampleCount = 1200;
+// The sample step is the span times this reciprocal, never a division.
+inline constexpr long double kSampleStepFactor = 1.0L / (kSampleCount - 1);
+
+// Everything the Doppler computation yields for one target speed.
+struct Doppler {
+    long double speed = 0;             // v, m/s
+    long double emittedFrequency = 0;  // f, Hz
+    long double echoFrequency = 0;     // f' = (2v/c + 1)·f, Hz
+    long double wavelength = 0;        // λ = c/f, m
+    long double echoWavelength = 0;    // λ' = c/f', m
+    long double kEmitted = 0;          // 2π/λ
+    long double kEcho = 0;             // 2π/λ'
+    long double omegaEmitted = 0;      // 2π·f
+    long double omegaEcho = 0;         // 2π·f'
+};
+
+Doppler ComputeDoppler(long double speedKmPerHour);
+
+// A frequency in GHz, in the general number format with the current decimal
+// separator: "10" for the emitted wave.
+std::string GigahertzText(long double hertz);
+
+// The phase is formed in extended precision and handed to the sine as a double.
+long double EmittedWave(long double k, long double omega, long double x, long double t); // sin(k·x - ω·t)
+long double EchoWave(long double k, long double omega, long double x, long double t);    // sin(k·x + ω·t)
+long double ResultantWave(long double k1, long double k2, long double omega1, long double omega2,
+                          long double x, long double t);
+
+// Horizontal length of the resultant panel, one per radio button.
+enum class ResultantLength { halfMetre, km100, km500, km1000 };
+long double ResultantSpan(ResultantLength length); // metres
+
+using Samples = std::array<long double, kSampleCount>;
+
+enum class Panel { emitted, echo, resultant };
+
+// Pixel coordinates of one panel's samples: the columns and the rows of the
+// previous frame (to erase) and of the current one (to draw).
+struct PanelPixels {
+    std::array<int, kSampleCount> columns{};
+    std::array<int, kSampleCount> oldRows{};
+    std::array<int, kSampleCount> newRows{};
+};
+
+// The simulation state of the window. About 170 KB: keep it off the stack.
+struct RadarState {
+    long double simTime = 0;
+    long double kEmitted = 0;
+    long double kEcho = 0;
+    long double omegaEmitted = 0;
+    long double omegaEcho = 0;
+    long double ampMin = -2;
+    long double ampMax = 2;
+    long double xMin = 0;
+    long double waveSpan = 0.5L;
+    long double resultantSpan = 0.5L;
+    Samples xResultant{};
+    Samples xEmitted{};
+    Samples xEcho{};
+    Samples yResultant{};
+    Samples yEmitted{};
+    Samples yEcho{};
+    Samples yResultantPrev{};
+    Samples yEmittedPrev{};
+    Samples yEchoPrev{};
+
+    // Takes kEmitted, kEcho, omegaEmitted and omegaEcho from `doppler`.
+    void SetWaveParameters(const Doppler& doppler);
+
+    // Rewinds to t = 0, lays out the abscissae and samples the three waves.
+    // The previous-frame arrays keep whatever they hold.
+    void ResetAndSample();
+
+    // Advances t by one step, keeps the current values as the previous ones
+    // and samples again at the same abscissae.
+    void Step();
+
+    // Maps one panel's previous and current values onto `bounds`: columns
+    // from xMin…(its span) onto left…right, rows from ampMin…ampMax onto
+    // bottom…top.
+    PanelPixels PanelPoints(Panel panel, PanelBounds bounds) const;
+};
+
+// What the layout depends on: the client size, the exit button and the status bar.
+struct WindowMetrics {
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int button2Left = 0;
+    int button2Width = 0;
+    int statusBarHeight = 0;
+};
+
+// Two opposite corners, in the order they are passed to the canvas Rectangle.
+struct RectCorners {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+struct PanelLayout {
+    int panelHeight = 0; // H, the pixel height of every amplitude range
+    int clearLeft = 0;   // first column of the navy background, which runs to the outer size
+    PanelBounds emittedPanel;
+    PanelBounds echoPanel;
+    PanelBounds resultantPanel;
+    RectCorners emittedBox; // white boxes with a maroon frame
+    RectCorners echoBox;
+    RectCorners resultantBox;
+};
+
+PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
+
+} // namespace radar_doppler

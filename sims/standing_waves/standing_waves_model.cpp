@@ -1,0 +1,113 @@
+#include "sims/standing_waves/standing_waves_model.h"
+
+#include <cmath>
+
+namespace standing_waves {
+
+namespace {
+
+void SampleFrame(AnimationState& s)
+{
+    for (int i = 0; i < kSampleCount; ++i) {
+        const float x = s.xSamples[i];
+        s.yTravelling[i] = TravellingWave(s.waveNumber, s.angularFrequency, x, s.simTime);
+        s.yReflected[i] = ReflectedWave(s.waveNumber, s.angularFrequency, x, s.simTime);
+        s.yStanding[i] = StandingWave(s.waveNumber, s.angularFrequency, x, s.simTime);
+    }
+}
+
+RectCorners BoxAround(PanelBounds p)
+{
+    return {p.left - 80, p.top - 40, p.right + 60, p.bottom + 40};
+}
+
+} // namespace
+
+float TravellingWave(float k, float omega, float x, float t)
+{
+    const double phase = -static_cast<double>(k) * x - static_cast<double>(omega) * t;
+    return static_cast<float>(std::sin(phase));
+}
+
+float ReflectedWave(float k, float omega, float x, float t)
+{
+    const double phase = -static_cast<double>(k) * x + static_cast<double>(omega) * t;
+    return static_cast<float>(std::sin(phase));
+}
+
+float StandingWave(float k, float omega, float x, float t)
+{
+    return TravellingWave(k, omega, x, t) + ReflectedWave(k, omega, x, t);
+}
+
+bool WavelengthAccepted(float wavelength)
+{
+    // Written so that NaN, which compares false, is rejected.
+    return wavelength >= kMinWavelength && wavelength <= kMaxWavelength;
+}
+
+void AnimationState::Start(float checkedWavelength)
+{
+    wavelength = checkedWavelength;
+    waveNumber = static_cast<float>(kTwoPi / wavelength);
+    angularFrequency = static_cast<float>(kTwoPi / wavelength);
+    xMin = kXMin;
+    xMax = kXMax;
+    ampMin = kAmpMin;
+    ampMax = kAmpMax;
+    simTime = 0.0f;
+    const long double span = static_cast<long double>(xMax) - xMin;
+    for (int i = 0; i < kSampleCount; ++i)
+        xSamples[i] = static_cast<float>(i * span * kSampleStepFactor + xMin);
+    SampleFrame(*this);
+}
+
+void AnimationState::Tick()
+{
+    simTime = static_cast<float>(static_cast<double>(simTime) + kTimeStep);
+    yTravellingPrev = yTravelling;
+    yReflectedPrev = yReflected;
+    yStandingPrev = yStanding;
+    SampleFrame(*this);
+}
+
+PanelPixels AnimationState::PanelPoints(Wave wave, PanelBounds bounds) const
+{
+    const Samples* previous = &yTravellingPrev;
+    const Samples* current = &yTravelling;
+    if (wave == Wave::reflected) {
+        previous = &yReflectedPrev;
+        current = &yReflected;
+    } else if (wave == Wave::standing) {
+        previous = &yStandingPrev;
+        current = &yStanding;
+    }
+    PanelPixels pixels;
+    for (int i = 0; i < kSampleCount; ++i) {
+        pixels.columns[i] = ValueToPixel<float>(xSamples[i], xMin, xMax, bounds.left, bounds.right);
+        pixels.oldRows[i] = ValueToPixel<float>((*previous)[i], ampMin, ampMax, bounds.bottom, bounds.top);
+        pixels.newRows[i] = ValueToPixel<float>((*current)[i], ampMin, ampMax, bounds.bottom, bounds.top);
+    }
+    return pixels;
+}
+
+PanelLayout ComputePanelLayout(const WindowMetrics& m)
+{
+    PanelLayout layout;
+    const int h = (m.clientHeight - 270) / 3; // C++ division truncates toward zero, as required
+    const int left = m.button2Left + m.button2Width + 105;
+    const int right = m.clientWidth - 75;
+    layout.panelHeight = h;
+    layout.clearLeft = m.button2Left + m.button2Width + 20;
+    layout.travellingPanel = {left, right, h + 45, 45};
+    layout.reflectedPanel = {left, right, 2 * h + 135, h + 135};
+    layout.standingPanel = {left, right, 3 * h + 225, 2 * h + 225};
+    layout.travellingBox = BoxAround(layout.travellingPanel);
+    layout.reflectedBox = BoxAround(layout.reflectedPanel);
+    // The last box stops short of the status bar.
+    layout.standingBox = BoxAround(layout.standingPanel);
+    layout.standingBox.y2 = 3 * h + 265 - m.statusBarHeight;
+    return layout;
+}
+
+} // namespace standing_waves

@@ -1,0 +1,117 @@
+#pragma once
+// Standing waves: a travelling wave, its reflection and their sum, sampled for
+// the animation, and the panel geometry of the window. Qt-free, so that the
+// window only reads its edit, calls this and draws.
+#include <array>
+#include <string_view>
+
+#include "charts/pixel_map.h"
+
+namespace standing_waves {
+
+// 2π with exactly these digits, as a double: the animation is tuned to it.
+inline constexpr double kTwoPi = 6.2831853;
+// Animation time added per timer tick.
+inline constexpr double kTimeStep = 0.07;
+inline constexpr int kSampleCount = 200;
+// The sample step is (xMax - xMin) times this reciprocal, never a division.
+inline constexpr long double kSampleStepFactor = 1.0L / (kSampleCount - 1);
+inline constexpr float kXMin = 0.0f;
+inline constexpr float kXMax = 5.0f;
+inline constexpr float kAmpMin = -2.0f;
+inline constexpr float kAmpMax = 2.0f;
+
+// Accepted wavelengths; outside them the window warns and runs with the fallback.
+inline constexpr float kMinWavelength = 0.5f;
+inline constexpr float kMaxWavelength = 5.0f;
+inline constexpr float kFallbackWavelength = 1.0f;
+
+// The sine's argument is formed in double precision, the result is single.
+float TravellingWave(float k, float omega, float x, float t); // sin(-k·x - ω·t), runs toward smaller x
+float ReflectedWave(float k, float omega, float x, float t);  // sin(-k·x + ω·t), runs toward larger x
+float StandingWave(float k, float omega, float x, float t);   // their sum
+
+// True iff kMinWavelength <= wavelength <= kMaxWavelength; NaN is outside.
+bool WavelengthAccepted(float wavelength);
+
+using Samples = std::array<float, kSampleCount>;
+
+enum class Wave { travelling, reflected, standing };
+
+// Pixel coordinates of one panel's samples: the columns and the rows of the
+// previous frame (to erase) and of the current one (to draw).
+struct PanelPixels {
+    std::array<int, kSampleCount> columns{};
+    std::array<int, kSampleCount> oldRows{};
+    std::array<int, kSampleCount> newRows{};
+};
+
+// The whole animation state of the window, all single precision, zero until
+// the first start.
+struct AnimationState {
+    float simTime = 0.0f;
+    Samples xSamples{};
+    Samples yTravelling{};
+    Samples yReflected{};
+    Samples yStanding{};
+    Samples yTravellingPrev{};
+    Samples yReflectedPrev{};
+    Samples yStandingPrev{};
+    float waveNumber = 0.0f;
+    float angularFrequency = 0.0f;
+    float wavelength = 0.0f;
+    float ampMin = 0.0f;
+    float ampMax = 0.0f;
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+
+    // Takes an already checked wavelength: sets k = ω = 2π/λ and the ranges,
+    // rewinds to t = 0 and samples the three waves there. The previous-frame
+    // arrays keep whatever they hold; the first tick overwrites them.
+    void Start(float checkedWavelength);
+
+    // Advances t by one step, keeps the current frame as the previous one and
+    // samples the new frame.
+    void Tick();
+
+    // Maps one wave's previous and current frame onto `bounds`: columns from
+    // xMin…xMax onto left…right, rows from ampMin…ampMax onto bottom…top.
+    PanelPixels PanelPoints(Wave wave, PanelBounds bounds) const;
+};
+
+// What the geometry depends on: the client size and the exit button.
+struct WindowMetrics {
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int button2Left = 0;
+    int button2Width = 0;
+    int statusBarHeight = 0;
+};
+
+// Two opposite corners, in the order they are passed to the canvas Rectangle.
+struct RectCorners {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+inline constexpr std::string_view kTravellingTitle = "Οδεύων Κύμα";
+inline constexpr std::string_view kReflectedTitle = "Ανακλώμενο Κύμα";
+inline constexpr std::string_view kStandingTitle = "Στάσιμο Κύμα";
+
+struct PanelLayout {
+    int panelHeight = 0; // h, the pixel height of every panel
+    int clearLeft = 0;   // first column of the navy clearing, which runs to the outer size
+    PanelBounds travellingPanel;
+    PanelBounds reflectedPanel;
+    PanelBounds standingPanel;
+    RectCorners travellingBox; // white boxes, outlined in black
+    RectCorners reflectedBox;
+    RectCorners standingBox;
+};
+
+// Integer geometry from the current client size; recomputed on every start and tick.
+PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
+
+} // namespace standing_waves

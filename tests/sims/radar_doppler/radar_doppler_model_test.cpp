@@ -1,0 +1,325 @@
+#include "sims/radar_doppler/radar_doppler_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/convert.h"
+
+namespace rd = radar_doppler;
+
+namespace {
+
+// The state is too large for the stack.
+std::unique_ptr<rd::RadarState> Prepared(long double speedKmPerHour, rd::ResultantLength length)
+{
+    auto s = std::make_unique<rd::RadarState>();
+    s->resultantSpan = rd::ResultantSpan(length);
+    s->SetWaveParameters(rd::ComputeDoppler(speedKmPerHour));
+    s->ResetAndSample();
+    return s;
+}
+
+// The decimal separator is process-wide: every test that sets it puts it back.
+class RadarDopplerText : public ::testing::Test {
+protected:
+    void TearDown() override { SetDecimalSeparator(saved_); }
+
+private:
+    char saved_ = DecimalSeparator();
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Doppler computation
+
+TEST_F(RadarDopplerText, FrequencyTextsForBothSeparators)
+{
+    struct Case {
+        int speed;
+        const char* echo; // with a comma
+    };
+    const Case cases[] = {{0, "10"},
+                          {10, "10,0000001851852"},
+                          {100, "10,0000018518519"},
+                          {500, "10,0000092592593"}};
+    for (char separator : {',', '.'}) {
+        SetDecimalSeparator(separator);
+        for (const Case& c : cases) {
+            const rd::Doppler d = rd::ComputeDoppler(c.speed);
+            std::string expected = c.echo;
+            for (char& ch : expected)
+                if (ch == ',')
+                    ch = separator;
+            EXPECT_EQ(rd::GigahertzText(d.emittedFrequency), "10") << c.speed << " km/h";
+            EXPECT_EQ(rd::GigahertzText(d.echoFrequency), expected) << c.speed << " km/h";
+        }
+    }
+}
+
+TEST(RadarDopplerComputation, StationaryTargetEchoesTheEmittedWave)
+{
+    const rd::Doppler d = rd::ComputeDoppler(0);
+    EXPECT_EQ(d.speed, 0.0L);
+    EXPECT_EQ(d.emittedFrequency, 1e10L);
+    EXPECT_EQ(d.echoFrequency, d.emittedFrequency);
+    EXPECT_EQ(d.kEcho, d.kEmitted);
+    EXPECT_EQ(d.omegaEcho, d.omegaEmitted);
+    EXPECT_NEAR(static_cast<double>(d.wavelength), 0.03, 1e-15);
+    EXPECT_NEAR(static_cast<double>(d.kEmitted), 6.2831853 / 0.03, 1e-9);
+    EXPECT_NEAR(static_cast<double>(d.omegaEmitted), 6.2831853e10, 1e-2);
+}
+
+TEST(RadarDopplerComputation, ClosingTargetRaisesTheEchoFrequency)
+{
+    struct Case {
+        long double kmPerHour;
+        double metresPerSecond;
+    };
+    const Case cases[] = {{36, 10.0}, {180, 50.0}, {500, 138.88888888888889}};
+    for (const Case& c : cases) {
+        const rd::Doppler d = rd::ComputeDoppler(c.kmPerHour);
+        EXPECT_NEAR(static_cast<double>(d.speed), c.metresPerSecond, 1e-12);
+        // The relative shift is 2v/c.
+        EXPECT_NEAR(static_cast<double>(d.echoFrequency / d.emittedFrequency - 1), 2 * c.metresPerSecond / 3e8, 1e-17);
+        EXPECT_LT(d.echoWavelength, d.wavelength);
+        EXPECT_GT(d.kEcho, d.kEmitted);
+        EXPECT_GT(d.omegaEcho, d.omegaEmitted);
+        EXPECT_NEAR(static_cast<double>(d.kEcho * d.echoWavelength), 6.2831853, 1e-15);
+        EXPECT_NEAR(static_cast<double>(d.omegaEcho / d.echoFrequency), 6.2831853, 1e-15);
+    }
+}
+
+TEST(RadarDopplerComputation, ResultantSpanPerLength)
+{
+    EXPECT_EQ(rd::ResultantSpan(rd::ResultantLength::halfMetre), 0.5L);
+    EXPECT_EQ(rd::ResultantSpan(rd::ResultantLength::km100), 1e5L);
+    EXPECT_EQ(rd::ResultantSpan(rd::ResultantLength::km500), 5e5L);
+    EXPECT_EQ(rd::ResultantSpan(rd::ResultantLength::km1000), 1e6L);
+}
+
+// ---------------------------------------------------------------------------
+// Wave functions
+
+TEST(RadarDopplerWaves, StationaryTargetGivesAStandingResultant)
+{
+    for (rd::ResultantLength length : {rd::ResultantLength::halfMetre, rd::ResultantLength::km100}) {
+        auto s = Prepared(0, length);
+        for (int tick = 0; tick < 12; ++tick) {
+            for (int i = 0; i < rd::kSampleCount; i += 7) {
+                const long double x = s->xResultant[i];
+                const double expected = 2 * std::sin(static_cast<double>(s->kEmitted * x)) *
+                                        std::cos(static_cast<double>(s->omegaEmitted * s->simTime));
+                EXPECT_NEAR(static_cast<double>(s->yResultant[i]), expected, 1e-7) << "x " << static_cast<double>(x);
+            }
+            s->Step();
+        }
+    }
+}
+
+TEST(RadarDopplerWaves, EmittedAndEchoRunInOppositeDirections)
+{
+    const long double k = 209.43951L, omega = 6.2831853e10L;
+    // A quarter period later the emitted wave has moved +λ/4 and the echo -λ/4.
+    const long double quarterPeriod = 2.5e-11L, quarterWavelength = 0.0075L;
+    for (long double x : {0.0L, 0.01L, 0.2345L}) {
+        EXPECT_NEAR(static_cast<double>(rd::EmittedWave(k, omega, x + quarterWavelength, quarterPeriod)),
+                    static_cast<double>(rd::EmittedWave(k, omega, x, 0)), 1e-6);
+        EXPECT_NEAR(static_cast<double>(rd::EchoWave(k, omega, x - quarterWavelength, quarterPeriod)),
+                    static_cast<double>(rd::EchoWave(k, omega, x, 0)), 1e-6);
+        EXPECT_EQ(rd::ResultantWave(k, 2 * k, omega, 3 * omega, x, 1e-12L),
+                  rd::EmittedWave(k, omega, x, 1e-12L) + rd::EchoWave(2 * k, 3 * omega, x, 1e-12L));
+    }
+}
+
+TEST(RadarDopplerWaves, EmittedWaveRepeatsEveryTenTicks)
+{
+    auto s = Prepared(250, rd::ResultantLength::halfMetre);
+    std::vector<rd::Samples> frames;
+    for (int tick = 0; tick < 25; ++tick) {
+        frames.push_back(s->yEmitted);
+        s->Step();
+    }
+    for (int n = 0; n + 10 < static_cast<int>(frames.size()); ++n) {
+        for (int i = 0; i < rd::kSampleCount; i += 13) {
+            EXPECT_NEAR(static_cast<double>(frames[n + 10][i]), static_cast<double>(frames[n][i]), 1e-6)
+                << "tick " << n << " sample " << i;
+            // Half a period later the wave is inverted, so the step really is a tenth of a period.
+            EXPECT_NEAR(static_cast<double>(frames[n + 5][i]), -static_cast<double>(frames[n][i]), 1e-6);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sampling and animation step
+
+TEST(RadarDopplerState, HalfMetreSharesTheAbscissae)
+{
+    auto s = Prepared(100, rd::ResultantLength::halfMetre);
+    EXPECT_EQ(s->simTime, 0.0L);
+    EXPECT_EQ(s->xResultant, s->xEmitted);
+    EXPECT_EQ(s->xEcho, s->xEmitted);
+    EXPECT_EQ(s->xEmitted.front(), 0.0L);
+    EXPECT_NEAR(static_cast<double>(s->xEmitted.back()), 0.5, 1e-15);
+    for (int i = 0; i < rd::kSampleCount; i += 11) {
+        EXPECT_EQ(s->yEmitted[i], rd::EmittedWave(s->kEmitted, s->omegaEmitted, s->xEmitted[i], 0));
+        EXPECT_EQ(s->yEcho[i], rd::EchoWave(s->kEcho, s->omegaEcho, s->xEcho[i], 0));
+        EXPECT_EQ(s->yResultant[i],
+                  rd::ResultantWave(s->kEmitted, s->kEcho, s->omegaEmitted, s->omegaEcho, s->xResultant[i], 0));
+    }
+}
+
+TEST(RadarDopplerState, LongerLengthsSpreadOnlyTheResultant)
+{
+    struct Case {
+        rd::ResultantLength length;
+        double span, spacing, tolerance;
+    };
+    const Case cases[] = {{rd::ResultantLength::km100, 1e5, 83.4, 0.05},
+                          {rd::ResultantLength::km500, 5e5, 417.0, 0.05},
+                          {rd::ResultantLength::km1000, 1e6, 834.0, 0.05}};
+    for (const Case& c : cases) {
+        auto s = Prepared(0, c.length);
+        EXPECT_EQ(s->xResultant.front(), 0.0L);
+        EXPECT_NEAR(static_cast<double>(s->xResultant.back()), c.span, c.span * 1e-15);
+        for (int i = 1; i < rd::kSampleCount; ++i)
+            EXPECT_NEAR(static_cast<double>(s->xResultant[i] - s->xResultant[i - 1]), c.spacing, c.tolerance) << i;
+        // The single waves keep their half metre.
+        EXPECT_NEAR(static_cast<double>(s->xEmitted.back()), 0.5, 1e-15);
+        EXPECT_EQ(s->xEcho, s->xEmitted);
+    }
+}
+
+TEST(RadarDopplerState, ResetLeavesPreviousValuesUntouched)
+{
+    auto s = std::make_unique<rd::RadarState>();
+    s->yEmittedPrev.fill(9.0L);
+    s->yEchoPrev.fill(-9.0L);
+    s->yResultantPrev.fill(4.5L);
+    s->simTime = 1.0L;
+    s->SetWaveParameters(rd::ComputeDoppler(300));
+    s->ResetAndSample();
+    EXPECT_EQ(s->simTime, 0.0L);
+    for (int i = 0; i < rd::kSampleCount; ++i) {
+        EXPECT_EQ(s->yEmittedPrev[i], 9.0L);
+        EXPECT_EQ(s->yEchoPrev[i], -9.0L);
+        EXPECT_EQ(s->yResultantPrev[i], 4.5L);
+    }
+}
+
+TEST(RadarDopplerState, StepKeepsCurrentAsPreviousAndAbscissaeFixed)
+{
+    auto s = Prepared(500, rd::ResultantLength::km100);
+    const auto before = std::make_unique<rd::RadarState>(*s);
+    // A span changed without a new reset must not move the samples.
+    s->resultantSpan = 1e6L;
+    s->Step();
+    EXPECT_EQ(s->yEmittedPrev, before->yEmitted);
+    EXPECT_EQ(s->yEchoPrev, before->yEcho);
+    EXPECT_EQ(s->yResultantPrev, before->yResultant);
+    EXPECT_EQ(s->xResultant, before->xResultant);
+    EXPECT_EQ(s->xEmitted, before->xEmitted);
+    EXPECT_NE(s->yEmitted, before->yEmitted);
+    EXPECT_EQ(s->simTime, 1e-11L);
+    for (int i = 0; i < rd::kSampleCount; i += 29)
+        EXPECT_EQ(s->yEcho[i], rd::EchoWave(s->kEcho, s->omegaEcho, s->xEcho[i], 1e-11L));
+    for (int tick = 1; tick < 1000; ++tick)
+        s->Step();
+    EXPECT_NEAR(static_cast<double>(s->simTime), 1e-8, 1e-20);
+}
+
+// ---------------------------------------------------------------------------
+// Panel layout and pixel mapping
+
+TEST(RadarDopplerLayout, PanelsBoxesAndBackground)
+{
+    struct Case {
+        rd::WindowMetrics metrics;
+        int h, left, right;
+        int tops[3], bottoms[3];
+        rd::RectCorners boxes[3];
+        int clearLeft;
+    };
+    const Case cases[] = {
+        // The window as designed (after widening to the minimum).
+        {{.clientWidth = 792, .clientHeight = 597, .button2Left = 26, .button2Width = 135, .statusBarHeight = 19},
+         102, 266, 717, {45, 237, 429}, {147, 339, 531},
+         {{186, 187, 777, 5}, {186, 379, 777, 197}, {186, 571, 777, 389}}, 181},
+        // 410 / 3 drops the remainder.
+        {{.clientWidth = 1100, .clientHeight = 700, .button2Left = 26, .button2Width = 135, .statusBarHeight = 20},
+         136, 266, 1025, {45, 271, 497}, {181, 407, 633},
+         {{186, 221, 1085, 5}, {186, 447, 1085, 231}, {186, 673, 1085, 457}}, 181},
+        // A negative height truncates toward zero (-4 / 3 is -1, not -2).
+        {{.clientWidth = 600, .clientHeight = 285, .button2Left = 10, .button2Width = 50, .statusBarHeight = 19},
+         -1, 165, 525, {45, 134, 223}, {44, 133, 222},
+         {{85, 84, 585, 5}, {85, 173, 585, 94}, {85, 262, 585, 183}}, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "client " << c.metrics.clientWidth << "x" << c.metrics.clientHeight);
+        const rd::PanelLayout layout = rd::ComputePanelLayout(c.metrics);
+        EXPECT_EQ(layout.panelHeight, c.h);
+        EXPECT_EQ(layout.clearLeft, c.clearLeft);
+        const PanelBounds panels[] = {layout.emittedPanel, layout.echoPanel, layout.resultantPanel};
+        const rd::RectCorners boxes[] = {layout.emittedBox, layout.echoBox, layout.resultantBox};
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(panels[p].left, c.left) << p;
+            EXPECT_EQ(panels[p].right, c.right) << p;
+            EXPECT_EQ(panels[p].top, c.tops[p]) << p;
+            EXPECT_EQ(panels[p].bottom, c.bottoms[p]) << p;
+            EXPECT_EQ(boxes[p].x1, c.boxes[p].x1) << p;
+            EXPECT_EQ(boxes[p].y1, c.boxes[p].y1) << p;
+            EXPECT_EQ(boxes[p].x2, c.boxes[p].x2) << p;
+            EXPECT_EQ(boxes[p].y2, c.boxes[p].y2) << p;
+        }
+    }
+}
+
+TEST(RadarDopplerPixels, FirstAndLastSamplesOnTheRangeEnds)
+{
+    const PanelBounds bounds{266, 717, 531, 429};
+    for (rd::ResultantLength length : {rd::ResultantLength::halfMetre, rd::ResultantLength::km100,
+                                       rd::ResultantLength::km500, rd::ResultantLength::km1000}) {
+        auto s = Prepared(500, length);
+        for (rd::Panel panel : {rd::Panel::emitted, rd::Panel::echo, rd::Panel::resultant}) {
+            const rd::PanelPixels px = s->PanelPoints(panel, bounds);
+            EXPECT_EQ(px.columns.front(), 266);
+            EXPECT_EQ(px.columns.back(), 717);
+            for (int i = 1; i < rd::kSampleCount; ++i)
+                EXPECT_LE(px.columns[i] - px.columns[i - 1], 1) << i; // 451 columns for 1199 steps
+        }
+    }
+}
+
+TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
+{
+    auto s = Prepared(0, rd::ResultantLength::halfMetre);
+    struct Case {
+        long double value;
+        int (*row)(PanelBounds);
+    };
+    const Case cases[] = {
+        {0.0L, [](PanelBounds b) { return b.bottom + (b.top - b.bottom) / 2; }}, // the zero line
+        {-2.0L, [](PanelBounds b) { return b.bottom; }},
+        {2.0L, [](PanelBounds b) { return b.top; }},
+    };
+    const PanelBounds panels[] = {{266, 717, 147, 45}, {266, 717, 339, 237}, {266, 717, 140, 45}};
+    for (const PanelBounds& bounds : panels) {
+        for (const Case& c : cases) {
+            s->yEmittedPrev[3] = c.value;
+            s->yEcho[600] = c.value;
+            s->yResultant[1199] = c.value;
+            s->yResultantPrev[1199] = -c.value;
+            const rd::PanelPixels emitted = s->PanelPoints(rd::Panel::emitted, bounds);
+            const rd::PanelPixels echo = s->PanelPoints(rd::Panel::echo, bounds);
+            const rd::PanelPixels resultant = s->PanelPoints(rd::Panel::resultant, bounds);
+            const int expected = c.row(bounds);
+            EXPECT_EQ(emitted.oldRows[3], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+            EXPECT_EQ(echo.newRows[600], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+            EXPECT_EQ(resultant.newRows[1199], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+        }
+    }
+}

@@ -1,0 +1,341 @@
+#include "sims/standing_waves/standing_waves_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace sw = standing_waves;
+
+namespace {
+
+using WaveFunction = float (*)(float, float, float, float);
+
+// Centre of the plateau of largest values of `wave` on [from, to] at time t:
+// the crest, located to well below a thousandth of the wavelength.
+double CrestBetween(WaveFunction wave, float k, float t, double from, double to)
+{
+    const double step = 1e-5;
+    float best = -2.0f;
+    double first = from, last = from;
+    for (double x = from; x <= to; x += step) {
+        const float y = wave(k, k, static_cast<float>(x), t);
+        if (y > best) {
+            best = y;
+            first = last = x;
+        } else if (y == best) {
+            last = x;
+        }
+    }
+    return (first + last) / 2;
+}
+
+std::unique_ptr<sw::AnimationState> Started(float wavelength)
+{
+    auto s = std::make_unique<sw::AnimationState>();
+    s->Start(wavelength);
+    return s;
+}
+
+void FillPrevious(sw::AnimationState& s, float value)
+{
+    s.yTravellingPrev.fill(value);
+    s.yReflectedPrev.fill(value);
+    s.yStandingPrev.fill(value);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Wave functions
+
+TEST(StandingWavesFunctions, SumEqualsClosedFormOfStandingWave)
+{
+    struct Case {
+        float k, x, t;
+    };
+    const Case cases[] = {{6.2831853f, 0.3f, 0.0f}, {6.2831853f, 1.13f, 0.07f}, {1.2566371f, 4.2f, 3.5f},
+                          {12.566371f, 2.71f, 10.01f}, {3.1415927f, 5.0f, 0.49f}};
+    for (const Case& c : cases) {
+        const double expected = -2.0 * std::sin(double(c.k) * c.x) * std::cos(double(c.k) * c.t);
+        EXPECT_NEAR(sw::StandingWave(c.k, c.k, c.x, c.t), expected, 1e-5) << "x=" << c.x << " t=" << c.t;
+    }
+}
+
+TEST(StandingWavesFunctions, TravellingAndReflectedHaveOppositeTimeSense)
+{
+    // Equal at t = 0; a quarter period later they sit at opposite extremes at x = 0.
+    const float k = 6.2831853f;
+    EXPECT_NEAR(sw::TravellingWave(k, k, 0.1f, 0.0f), sw::ReflectedWave(k, k, 0.1f, 0.0f), 1e-7);
+    EXPECT_NEAR(sw::TravellingWave(k, k, 0.0f, 0.25f), -1.0f, 1e-6); // sin(-π/2)
+    EXPECT_NEAR(sw::ReflectedWave(k, k, 0.0f, 0.25f), 1.0f, 1e-6);   // sin(+π/2)
+}
+
+TEST(StandingWavesFunctions, StandingWaveIsExactlyZeroAtOriginAtEveryTick)
+{
+    for (float lambda : {0.5f, 1.0f, 2.3f, 5.0f}) {
+        auto s = Started(lambda);
+        for (int tick = 0; tick < 60; ++tick) {
+            EXPECT_EQ(s->xSamples[0], 0.0f);
+            EXPECT_EQ(s->yStanding[0], 0.0f) << "lambda " << lambda << " tick " << tick;
+            EXPECT_EQ(s->yTravelling[0], -s->yReflected[0]);
+            s->Tick();
+        }
+    }
+}
+
+TEST(StandingWavesFunctions, WavelengthOneHasElevenNodesOnZeroToFive)
+{
+    auto s = Started(1.0f);
+    int checkedFrames = 0;
+    for (int tick = 0; tick < 40; ++tick) {
+        const float k = s->waveNumber;
+        const double cosine = std::cos(double(k) * s->simTime);
+        for (int n = 0; n <= 10; ++n) {
+            const float node = 0.5f * static_cast<float>(n);
+            EXPECT_NEAR(sw::StandingWave(k, k, node, s->simTime), 0.0f, 1e-5) << "node " << node << " tick " << tick;
+            if (n < 10) { // the antinode between this node and the next swings with cos(ωt)
+                EXPECT_NEAR(std::fabs(sw::StandingWave(k, k, node + 0.25f, s->simTime)), 2.0 * std::fabs(cosine),
+                            1e-4);
+            }
+        }
+        // The sampled curve crosses zero exactly at the nine inner nodes.
+        if (std::fabs(cosine) > 0.1) {
+            int crossings = 0;
+            for (int i = 2; i < sw::kSampleCount - 1; ++i)
+                if ((s->yStanding[i - 1] < 0) != (s->yStanding[i] < 0))
+                    ++crossings;
+            EXPECT_EQ(crossings, 9) << "tick " << tick;
+            ++checkedFrames;
+        }
+        s->Tick();
+    }
+    EXPECT_GT(checkedFrames, 20);
+}
+
+TEST(StandingWavesFunctions, CrestsMoveOneTimeStepPerTick)
+{
+    for (float lambda : {0.5f, 1.0f, 2.5f, 5.0f}) {
+        SCOPED_TRACE(::testing::Message() << "lambda " << lambda);
+        auto s = Started(lambda);
+        const float k = s->waveNumber;
+        const double quarter = lambda / 4.0;
+        double travelling = CrestBetween(sw::TravellingWave, k, s->simTime, 2.0, 2.0 + lambda);
+        double reflected = CrestBetween(sw::ReflectedWave, k, s->simTime, 2.0, 2.0 + lambda);
+        for (int tick = 0; tick < 5; ++tick) {
+            s->Tick();
+            const double t1 = travelling - 0.07, r1 = reflected + 0.07;
+            const double nextTravelling = CrestBetween(sw::TravellingWave, k, s->simTime, t1 - quarter, t1 + quarter);
+            const double nextReflected = CrestBetween(sw::ReflectedWave, k, s->simTime, r1 - quarter, r1 + quarter);
+            EXPECT_NEAR(nextTravelling - travelling, -0.07, 1e-3);
+            EXPECT_NEAR(nextReflected - reflected, 0.07, 1e-3);
+            travelling = nextTravelling;
+            reflected = nextReflected;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Wavelength check
+
+TEST(StandingWavesWavelength, AcceptsOnlyTheClosedRange)
+{
+    struct Case {
+        float wavelength;
+        bool accepted;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0.5f, true},   {5.0f, true},   {1.0f, true},  {2.75f, true},
+        {0.49f, false}, {5.01f, false}, {nan, false},  {-nan, false},
+        {0.0f, false},  {-1.0f, false}, {inf, false},  {-inf, false},
+        {std::nextafter(0.5f, 0.0f), false},           {std::nextafter(5.0f, 6.0f), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sw::WavelengthAccepted(c.wavelength), c.accepted) << c.wavelength;
+}
+
+// ---------------------------------------------------------------------------
+// Animation state
+
+TEST(StandingWavesState, StartSetsParametersRangesAndSamples)
+{
+    for (float lambda : {0.5f, 1.0f, 3.7f, 5.0f}) {
+        SCOPED_TRACE(::testing::Message() << "lambda " << lambda);
+        sw::AnimationState s;
+        s.simTime = 12.0f;
+        s.Start(lambda);
+        EXPECT_EQ(s.wavelength, lambda);
+        EXPECT_EQ(s.waveNumber, static_cast<float>(6.2831853 / lambda));
+        EXPECT_EQ(s.angularFrequency, s.waveNumber);
+        EXPECT_EQ(s.simTime, 0.0f);
+        EXPECT_EQ(s.xMin, 0.0f);
+        EXPECT_EQ(s.xMax, 5.0f);
+        EXPECT_EQ(s.ampMin, -2.0f);
+        EXPECT_EQ(s.ampMax, 2.0f);
+        EXPECT_EQ(s.xSamples.front(), 0.0f);
+        EXPECT_EQ(s.xSamples.back(), 5.0f);
+        for (int i = 0; i < sw::kSampleCount; ++i) {
+            EXPECT_NEAR(s.xSamples[i], 5.0 * i / 199.0, 1e-6) << i;
+            EXPECT_EQ(s.yTravelling[i], sw::TravellingWave(s.waveNumber, s.angularFrequency, s.xSamples[i], 0.0f));
+            EXPECT_EQ(s.yReflected[i], sw::ReflectedWave(s.waveNumber, s.angularFrequency, s.xSamples[i], 0.0f));
+            EXPECT_EQ(s.yStanding[i], sw::StandingWave(s.waveNumber, s.angularFrequency, s.xSamples[i], 0.0f));
+        }
+    }
+}
+
+TEST(StandingWavesState, StartLeavesPreviousFrameUntouched)
+{
+    sw::AnimationState s;
+    FillPrevious(s, 7.5f);
+    s.Start(1.0f);
+    for (int i = 0; i < sw::kSampleCount; ++i) {
+        EXPECT_EQ(s.yTravellingPrev[i], 7.5f);
+        EXPECT_EQ(s.yReflectedPrev[i], 7.5f);
+        EXPECT_EQ(s.yStandingPrev[i], 7.5f);
+    }
+    // A restart in mid-animation rewinds time but still keeps the last frame as previous.
+    s.Tick();
+    s.Tick();
+    const sw::Samples travellingPrev = s.yTravellingPrev;
+    s.Start(2.0f);
+    EXPECT_EQ(s.simTime, 0.0f);
+    EXPECT_EQ(s.yTravellingPrev, travellingPrev);
+}
+
+TEST(StandingWavesState, TickKeepsCurrentFrameAsPrevious)
+{
+    auto s = Started(1.3f);
+    for (int tick = 0; tick < 4; ++tick) {
+        const sw::AnimationState before = *s;
+        s->Tick();
+        EXPECT_EQ(s->yTravellingPrev, before.yTravelling);
+        EXPECT_EQ(s->yReflectedPrev, before.yReflected);
+        EXPECT_EQ(s->yStandingPrev, before.yStanding);
+        EXPECT_EQ(s->xSamples, before.xSamples);
+        EXPECT_NE(s->yTravelling, before.yTravelling);
+        for (int i = 0; i < sw::kSampleCount; i += 17)
+            EXPECT_EQ(s->yReflected[i], sw::ReflectedWave(s->waveNumber, s->angularFrequency, s->xSamples[i], s->simTime));
+    }
+}
+
+TEST(StandingWavesState, TickAdvancesTimeByTheStep)
+{
+    auto s = Started(1.0f);
+    s->Tick();
+    EXPECT_EQ(s->simTime, 0.07f);
+    for (int tick = 1; tick < 100; ++tick)
+        s->Tick();
+    EXPECT_NEAR(s->simTime, 7.0f, 2e-5);
+}
+
+// ---------------------------------------------------------------------------
+// Panel geometry
+
+TEST(StandingWavesLayout, PanelsBoxesAndClearing)
+{
+    struct Case {
+        sw::WindowMetrics metrics;
+        int h, left, right;
+        int tops[3], bottoms[3];
+        sw::RectCorners boxes[3];
+        int clearLeft;
+    };
+    const Case cases[] = {
+        // The window as designed.
+        {{.clientWidth = 804, .clientHeight = 553, .button2Left = 32, .button2Width = 161, .statusBarHeight = 19},
+         94, 298, 729, {45, 229, 413}, {139, 323, 507},
+         {{218, 5, 789, 179}, {218, 189, 789, 363}, {218, 373, 789, 528}}, 213},
+        // Enlarged; 430 / 3 drops the remainder.
+        {{.clientWidth = 1000, .clientHeight = 700, .button2Left = 32, .button2Width = 161, .statusBarHeight = 19},
+         143, 298, 925, {45, 278, 511}, {188, 421, 654},
+         {{218, 5, 985, 228}, {218, 238, 985, 461}, {218, 471, 985, 675}}, 213},
+        // A negative height truncates toward zero (-5 / 3 is -1, not -2).
+        {{.clientWidth = 700, .clientHeight = 265, .button2Left = 10, .button2Width = 100, .statusBarHeight = 25},
+         -1, 215, 625, {45, 134, 223}, {44, 133, 222},
+         {{135, 5, 685, 84}, {135, 94, 685, 173}, {135, 183, 685, 237}}, 130},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "client " << c.metrics.clientWidth << "x" << c.metrics.clientHeight);
+        const sw::PanelLayout layout = sw::ComputePanelLayout(c.metrics);
+        EXPECT_EQ(layout.panelHeight, c.h);
+        EXPECT_EQ(layout.clearLeft, c.clearLeft);
+        const PanelBounds panels[] = {layout.travellingPanel, layout.reflectedPanel, layout.standingPanel};
+        const sw::RectCorners boxes[] = {layout.travellingBox, layout.reflectedBox, layout.standingBox};
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(panels[p].left, c.left) << p;
+            EXPECT_EQ(panels[p].right, c.right) << p;
+            EXPECT_EQ(panels[p].top, c.tops[p]) << p;
+            EXPECT_EQ(panels[p].bottom, c.bottoms[p]) << p;
+            EXPECT_EQ(boxes[p].x1, c.boxes[p].x1) << p;
+            EXPECT_EQ(boxes[p].y1, c.boxes[p].y1) << p;
+            EXPECT_EQ(boxes[p].x2, c.boxes[p].x2) << p;
+            EXPECT_EQ(boxes[p].y2, c.boxes[p].y2) << p;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pixel mapping of a frame
+
+TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
+{
+    struct Case {
+        float value;
+        int bottom, top, row;
+    };
+    const Case cases[] = {
+        {-2.0f, 139, 45, 139}, {2.0f, 139, 45, 45}, {0.0f, 139, 45, 92},
+        {0.0f, 140, 45, 93}, // 92.5 rounds up
+        {-1.0f, 139, 45, 116}, {1.0f, 139, 45, 69},
+    };
+    for (const Case& c : cases) {
+        auto s = Started(1.0f);
+        s->yStandingPrev[5] = c.value;
+        s->yStanding[5] = -c.value;
+        const PanelBounds bounds{298, 729, c.bottom, c.top};
+        const sw::PanelPixels px = s->PanelPoints(sw::Wave::standing, bounds);
+        EXPECT_EQ(px.oldRows[5], c.row) << c.value << " on " << c.bottom << ".." << c.top;
+        // The mirrored value lands symmetrically about the middle of the range.
+        EXPECT_NEAR(px.newRows[5], c.bottom + c.top - c.row, 1) << c.value;
+    }
+}
+
+TEST(StandingWavesPixels, ColumnsSpanTheZeroLineFromAxisToRightEnd)
+{
+    auto s = Started(2.0f);
+    const PanelBounds bounds{298, 729, 139, 45};
+    const sw::PanelPixels px = s->PanelPoints(sw::Wave::travelling, bounds);
+    EXPECT_EQ(px.columns.front(), 298);
+    EXPECT_EQ(px.columns.back(), 729);
+    for (int i = 1; i < sw::kSampleCount; ++i) {
+        EXPECT_GE(px.columns[i], px.columns[i - 1]);
+        EXPECT_LE(px.columns[i] - px.columns[i - 1], 3); // 431 pixels over 199 steps
+    }
+}
+
+TEST(StandingWavesPixels, EachWaveMapsItsOwnFrames)
+{
+    auto s = Started(1.0f);
+    s->Tick();
+    const PanelBounds bounds{298, 729, 507, 413};
+    struct Case {
+        sw::Wave wave;
+        const sw::Samples* previous;
+        const sw::Samples* current;
+    };
+    const Case cases[] = {{sw::Wave::travelling, &s->yTravellingPrev, &s->yTravelling},
+                          {sw::Wave::reflected, &s->yReflectedPrev, &s->yReflected},
+                          {sw::Wave::standing, &s->yStandingPrev, &s->yStanding}};
+    for (const Case& c : cases) {
+        const sw::PanelPixels px = s->PanelPoints(c.wave, bounds);
+        for (int i = 0; i < sw::kSampleCount; ++i) {
+            EXPECT_EQ(px.oldRows[i], ValueToPixel<float>((*c.previous)[i], -2.0f, 2.0f, 507, 413)) << i;
+            EXPECT_EQ(px.newRows[i], ValueToPixel<float>((*c.current)[i], -2.0f, 2.0f, 507, 413)) << i;
+            EXPECT_GE(px.newRows[i], 413);
+            EXPECT_LE(px.newRows[i], 507);
+        }
+    }
+}
