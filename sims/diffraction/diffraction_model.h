@@ -1,0 +1,114 @@
+#pragma once
+// Computation shared by the single- and double-slit windows: geometry, range
+// checks, angle sampling, the intensity pass and the pixel mapping. Qt-free.
+//
+// Floating-point faults raise instead of yielding inf or NaN: a division by
+// zero raises EZeroDivide, 0/0 or a NaN raises EInvalidOp, and a value beyond
+// single precision (or an infinite input) raises EOverflow.
+#include <functional>
+#include <vector>
+
+namespace diffraction {
+
+inline constexpr int kSampleCount = 10001;
+inline constexpr float kPi = 3.1415927f;
+
+// Rectangle as passed to the canvas; right and bottom edges are excluded.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct Geometry {
+    int clearLeft = 0;    // the navy clearing starts here, 20 px right of the buttons
+    int chartLeft = 0;    // XL
+    int chartRight = 0;   // XR
+    int chartBottom = 0;  // YB
+    int chartTop = 0;     // YT
+    int stripBottom = 0;  // YSB
+    int stripTop = 0;     // YST
+    PixelRect chartPanel; // white panel behind the axes and the curve
+    PixelRect stripPanel; // white panel behind the intensity strip
+};
+
+Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight,
+                         int statusBarHeight);
+
+struct AngleRange {
+    float min = 0.0f;
+    float max = 0.0f;
+};
+
+// Which message box a range check asks the window to show.
+enum class RangeMessage {
+    None = 0,
+    OutOfOrder = 1,  // box 1: min not below max, range reset to -60..60
+    OutOfBounds = 2, // box 2: beyond -90..90, range reset to -90..90
+};
+
+struct RangeCheck {
+    AngleRange range;  // the range to plot
+    RangeMessage message = RangeMessage::None;
+};
+
+// The order check, then the bounds check on its outcome; at most one message.
+// A NaN bound fails the order check.
+RangeCheck CheckAngleRange(AngleRange requested);
+
+// kSampleCount angles from range.min to range.max; when zero lies strictly
+// inside the range, the sample nearest to it (lowest index on a tie) is set to
+// exactly 0 so that the central maximum is always drawn. Raises for a
+// non-finite or unordered range.
+std::vector<float> SampleAngles(AngleRange range);
+
+// Intensity at a non-zero angle in degrees; raises rather than return a
+// non-finite value.
+using IntensityFormula = std::function<float(float angle)>;
+
+struct Pattern {
+    AngleRange range;
+    std::vector<float> angles;      // degrees
+    std::vector<float> intensities; // 1 at the exact zero angle
+};
+
+// Samples the range and evaluates the formula at every angle except an exact
+// 0, where the intensity is 1. Returns only complete, finite arrays.
+Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt);
+
+// Curve points: angles from the range onto [chartLeft, chartRight], intensities
+// from [0, 1] onto [chartBottom, chartTop].
+std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry& geometry);
+
+// Grey level of a strip column, logarithmic in the intensity:
+// trunc(log10(1 + 99 I) * 0.5 * 255), clamped to 0..255.
+int StripLevel(float intensity);
+
+// Building blocks of the formulas.
+
+// length / wavelength * pi in double precision; raises for a zero wavelength,
+// a non-finite input or a result beyond single precision.
+double PhaseFactor(float length, float wavelength);
+
+// PhaseFactor of a slit width, which must also be non-zero: a zero width makes
+// every sample 0/0.
+double SlitPhaseFactor(float slitWidth, float wavelength);
+
+// sin(angle * pi / 180) with the single-precision pi.
+double SinOfDegrees(float angle);
+
+// sin(beta) / beta for beta = single(sinAngle * slitPhaseFactor); 1 where beta
+// rounds to 0. Raises EOverflow if beta exceeds single precision.
+double EnvelopeAmplitude(double sinAngle, double slitPhaseFactor);
+
+// Rounds to single precision, raising instead of producing inf or NaN.
+float ToSingle(double value);
+
+} // namespace diffraction

@@ -1,0 +1,75 @@
+#include "sims/polarization/polarization_model.h"
+
+#include <cmath>
+
+#include "charts/pixel_map.h"
+#include "platform/exceptions.h"
+
+namespace polarization {
+
+namespace {
+
+constexpr double kStepFraction = 0.01;
+double Radians(double degrees)
+{
+    return degrees * kPi * (1.0 / 180.0);
+}
+
+float RequireFinite(float value)
+{
+    if (!std::isfinite(value))
+        throw EInvalidOp();
+    return value;
+}
+
+} // namespace
+
+Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight)
+{
+    Geometry g;
+    const int buttonsRight = exitButtonLeft + exitButtonWidth;
+    g.clearLeft = buttonsRight + 20;
+    g.plotLeft = buttonsRight + 115;
+    g.plotRight = clientWidth - 75;
+    g.plotBottom = clientHeight - 70;
+    g.plotTop = 70;
+    g.frame = {g.plotLeft - 80, g.plotTop - 60, g.plotRight + 60, g.plotBottom + 60};
+    return g;
+}
+
+Curve ComputeCurve(float detectorAngle)
+{
+    Curve curve;
+    float largest = 0.0f;
+    const double span = static_cast<double>(kAngleMax) - static_cast<double>(kAngleMin);
+    for (int i = 0; i < kSampleCount; ++i) {
+        // Starts one degree early, so the first sample lies left of the axis.
+        const float angle = static_cast<float>(kAngleMin + i * span * kStepFraction - 1.0);
+        const float amplitude = RequireFinite(static_cast<float>(
+            std::sin(Radians(angle)) *
+            std::cos(Radians(90.0 + angle - static_cast<double>(detectorAngle)))));
+        const float intensity = RequireFinite(static_cast<float>(static_cast<double>(amplitude) * amplitude));
+        curve.angles[i] = angle;
+        curve.intensities[i] = intensity;
+        if (intensity > largest)
+            largest = intensity;
+    }
+    // No sample angle is a multiple of 180, so only a broken input leaves this 0.
+    if (largest == 0.0f)
+        throw EInvalidOp();
+    for (float& intensity : curve.intensities)
+        intensity /= largest;
+    return curve;
+}
+
+std::vector<PixelPoint> MapCurveToPixels(const Curve& curve, const Geometry& geometry)
+{
+    std::vector<PixelPoint> points(kSampleCount);
+    for (int i = 0; i < kSampleCount; ++i) {
+        points[i].x = ValueToPixel(curve.angles[i], kAngleMin, kAngleMax, geometry.plotLeft, geometry.plotRight);
+        points[i].y = ValueToPixel(curve.intensities[i], 0.0f, 1.0f, geometry.plotBottom, geometry.plotTop);
+    }
+    return points;
+}
+
+} // namespace polarization

@@ -1,0 +1,52 @@
+#pragma once
+// Normalised intensity behind a polarization analyser, and the plot geometry
+// of the polarization window. Qt-free.
+#include <array>
+#include <vector>
+
+namespace polarization {
+
+inline constexpr int kSampleCount = 100;
+inline constexpr float kPi = 3.1415927f;
+inline constexpr float kAngleMin = 0.0f;   // left end of the angle axis, degrees
+inline constexpr float kAngleMax = 180.0f; // right end
+
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct Geometry {
+    int clearLeft = 0;   // the maroon clearing starts here, 20 px right of the buttons
+    int plotLeft = 0;    // XL
+    int plotRight = 0;   // XR
+    int plotBottom = 0;  // YB
+    int plotTop = 0;     // YT
+    PixelRect frame;     // white, navy-outlined frame around axes and curve
+};
+
+Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight);
+
+struct Curve {
+    std::array<float, kSampleCount> angles{};      // -1 to 177.2 degrees in steps of 1.8
+    std::array<float, kSampleCount> intensities{}; // largest sample exactly 1
+};
+
+// sin^2(angle) sin^2(angle - detectorAngle), normalised by its largest sample.
+// Raises EInvalidOp if any value is non-finite (e.g. an infinite detector
+// angle) or every sample is 0.
+Curve ComputeCurve(float detectorAngle);
+
+// Angles from [kAngleMin, kAngleMax] onto [plotLeft, plotRight], intensities
+// from [0, 1] onto [plotBottom, plotTop].
+std::vector<PixelPoint> MapCurveToPixels(const Curve& curve, const Geometry& geometry);
+
+} // namespace polarization

@@ -1,0 +1,324 @@
+#include "sims/diffraction/diffraction_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "tests/sims/diffraction/math_error.h"
+
+namespace diffraction {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// --- Geometry ---
+
+struct GeometryCase {
+    const char* name;
+    int buttonLeft, buttonWidth, clientWidth, clientHeight, statusBarHeight;
+    int clearLeft, left, right, bottom, top, stripBottom, stripTop;
+};
+
+class GeometryTest : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(GeometryTest, FollowsButtonsAndClientSize)
+{
+    const GeometryCase& c = GetParam();
+    const Geometry g = ComputeGeometry(c.buttonLeft, c.buttonWidth, c.clientWidth, c.clientHeight,
+                                       c.statusBarHeight);
+    EXPECT_EQ(g.clearLeft, c.clearLeft);
+    EXPECT_EQ(g.chartLeft, c.left);
+    EXPECT_EQ(g.chartRight, c.right);
+    EXPECT_EQ(g.chartBottom, c.bottom);
+    EXPECT_EQ(g.chartTop, c.top);
+    EXPECT_EQ(g.stripBottom, c.stripBottom);
+    EXPECT_EQ(g.stripTop, c.stripTop);
+
+    EXPECT_EQ(g.chartPanel.left, c.left - 80);
+    EXPECT_EQ(g.chartPanel.top, 10);
+    EXPECT_EQ(g.chartPanel.right, c.right + 60);
+    EXPECT_EQ(g.chartPanel.bottom, c.bottom + 60);
+    EXPECT_EQ(g.stripPanel.left, c.left - 80);
+    EXPECT_EQ(g.stripPanel.top, c.stripTop - 10);
+    EXPECT_EQ(g.stripPanel.right, c.right + 60);
+    EXPECT_EQ(g.stripPanel.bottom, c.stripBottom + 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GeometryTest,
+    ::testing::Values(
+        // 0.6 * 513 = 307.8: both strip and chart edges truncate.
+        GeometryCase{"SingleSlitDesign", 40, 177, 698, 513, 19, 237, 322, 623, 267, 70, 474, 347},
+        GeometryCase{"DoubleSlitDesign", 48, 177, 698, 512, 19, 245, 330, 623, 267, 70, 473, 347},
+        // The smallest client the minimum outer size allows, roughly.
+        GeometryCase{"Small", 40, 177, 642, 366, 19, 237, 322, 567, 179, 70, 327, 259},
+        GeometryCase{"Enlarged", 40, 177, 1200, 900, 23, 237, 322, 1125, 500, 70, 857, 580}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Range checks ---
+
+struct RangeCase {
+    const char* name;
+    float min, max;
+    RangeMessage message;
+    float checkedMin, checkedMax;
+};
+
+class RangeCheckTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeCheckTest, ShowsAtMostOneMessageAndCorrectsTheRange)
+{
+    const RangeCase& c = GetParam();
+    const RangeCheck check = CheckAngleRange({c.min, c.max});
+    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(check.range.min, c.checkedMin);
+    EXPECT_EQ(check.range.max, c.checkedMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeCheckTest,
+    ::testing::Values(
+        RangeCase{"Defaults", -60, 60, RangeMessage::None, -60, 60},
+        RangeCase{"BoundsAccepted", -90, 90, RangeMessage::None, -90, 90},
+        RangeCase{"EqualBounds", 30, 30, RangeMessage::OutOfOrder, -60, 60},
+        RangeCase{"Reversed", 20, 10, RangeMessage::OutOfOrder, -60, 60},
+        // The order reset passes the bounds check, so only box 1 shows.
+        RangeCase{"ReversedAndOutside", 100, 95, RangeMessage::OutOfOrder, -60, 60},
+        RangeCase{"MinBelowBound", -100, 50, RangeMessage::OutOfBounds, -90, 90},
+        RangeCase{"MinBelowBoundOnly", -95, 80, RangeMessage::OutOfBounds, -90, 90},
+        RangeCase{"MaxAboveBound", -10, 90.0001f, RangeMessage::OutOfBounds, -90, 90},
+        RangeCase{"NaNMin", kNaN, 60, RangeMessage::OutOfOrder, -60, 60},
+        RangeCase{"NaNMax", -60, kNaN, RangeMessage::OutOfOrder, -60, 60},
+        RangeCase{"InfiniteSpan", -kInf, kInf, RangeMessage::OutOfBounds, -90, 90}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Angle sampling ---
+
+TEST(SampleAnglesTest, SpansTheRangeInIncreasingOrder)
+{
+    const std::vector<float> angles = SampleAngles({10.0f, 60.0f});
+    ASSERT_EQ(angles.size(), static_cast<std::size_t>(kSampleCount));
+    EXPECT_EQ(angles.front(), 10.0f);
+    EXPECT_EQ(angles.back(), 60.0f);
+    EXPECT_FLOAT_EQ(angles[2500], 22.5f);
+    EXPECT_TRUE(std::is_sorted(angles.begin(), angles.end()));
+    // Zero is outside the range, so nothing is forced to it.
+    EXPECT_EQ(std::count(angles.begin(), angles.end(), 0.0f), 0);
+}
+
+struct ZeroSampleCase {
+    const char* name;
+    float min, max;
+    int zeroIndex; // -1: no sample is exactly 0
+};
+
+class ZeroSampleTest : public ::testing::TestWithParam<ZeroSampleCase> {};
+
+TEST_P(ZeroSampleTest, ForcesExactlyOneZeroWhenZeroIsInside)
+{
+    const ZeroSampleCase& c = GetParam();
+    const std::vector<float> angles = SampleAngles({c.min, c.max});
+    const auto zeros = std::count(angles.begin(), angles.end(), 0.0f);
+    if (c.zeroIndex < 0) {
+        EXPECT_EQ(zeros, 0);
+    } else {
+        EXPECT_EQ(zeros, 1);
+        EXPECT_EQ(angles[c.zeroIndex], 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZeroSampleTest,
+    ::testing::Values(ZeroSampleCase{"Symmetric", -60, 60, 5000},
+                      // -10 + 1111 * 0.009 = -0.001 is nearer than +0.008.
+                      ZeroSampleCase{"Asymmetric", -10, 80, 1111},
+                      // Zero is the first sample itself, not forced.
+                      ZeroSampleCase{"StartsAtZero", 0, 60, 0},
+                      ZeroSampleCase{"EndsAtZero", -60, 0, 10000},
+                      ZeroSampleCase{"AllPositive", 10, 60, -1},
+                      ZeroSampleCase{"AllNegative", -60, -10, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SampleAnglesTest, TieGoesToTheLowerIndex)
+{
+    // Step 2^-7 and zero exactly halfway between samples 100 and 101.
+    const float step = 0.0078125f;
+    const std::vector<float> angles = SampleAngles({-100.5f * step, 9899.5f * step});
+    EXPECT_EQ(angles[100], 0.0f);
+    EXPECT_EQ(angles[101], step / 2);
+}
+
+struct BadRangeCase {
+    const char* name;
+    float min, max;
+    const char* error;
+};
+
+class BadRangeTest : public ::testing::TestWithParam<BadRangeCase> {};
+
+TEST_P(BadRangeTest, RaisesInsteadOfSampling)
+{
+    const BadRangeCase& c = GetParam();
+    EXPECT_EQ(MathErrorRaisedBy([&] { SampleAngles({c.min, c.max}); }), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadRangeTest,
+                         ::testing::Values(BadRangeCase{"NaN", kNaN, 60, "EInvalidOp"},
+                                           BadRangeCase{"InfiniteMin", -kInf, 60, "EOverflow"},
+                                           BadRangeCase{"InfiniteMax", -60, kInf, "EOverflow"},
+                                           BadRangeCase{"Equal", 30, 30, "EInvalidOp"},
+                                           BadRangeCase{"Reversed", 20, 10, "EInvalidOp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Intensity pass ---
+
+TEST(ComputePatternTest, UsesTheFormulaEverywhereExceptAtExactZero)
+{
+    int calls = 0;
+    const Pattern pattern = ComputePattern({-60.0f, 60.0f}, [&calls](float angle) {
+        ++calls;
+        EXPECT_NE(angle, 0.0f);
+        return std::fabs(angle) / 60.0f;
+    });
+    EXPECT_EQ(calls, kSampleCount - 1);
+    EXPECT_EQ(pattern.range.min, -60.0f);
+    EXPECT_EQ(pattern.range.max, 60.0f);
+    ASSERT_EQ(pattern.intensities.size(), static_cast<std::size_t>(kSampleCount));
+    EXPECT_EQ(pattern.intensities[5000], 1.0f);
+    EXPECT_EQ(pattern.intensities[0], 1.0f);
+    EXPECT_FLOAT_EQ(pattern.intensities[2500], 0.5f);
+}
+
+struct BadFormulaCase {
+    const char* name;
+    float value;
+    const char* error;
+};
+
+class BadFormulaTest : public ::testing::TestWithParam<BadFormulaCase> {};
+
+TEST_P(BadFormulaTest, NonFiniteIntensityNeverReachesThePattern)
+{
+    const BadFormulaCase& c = GetParam();
+    // Only one sample goes wrong; the whole pass must still fail.
+    const auto formula = [&c](float angle) { return angle == 60.0f ? c.value : 0.5f; };
+    EXPECT_EQ(MathErrorRaisedBy([&] { ComputePattern({-60.0f, 60.0f}, formula); }), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadFormulaTest,
+                         ::testing::Values(BadFormulaCase{"NaN", kNaN, "EInvalidOp"},
+                                           BadFormulaCase{"Infinite", kInf, "EOverflow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputePatternTest, FormulaErrorsPassThrough)
+{
+    EXPECT_THROW(ComputePattern({-60.0f, 60.0f}, [](float) -> float { throw EZeroDivide(); }), EZeroDivide);
+}
+
+// --- Pixel mapping ---
+
+TEST(MapCurveToPixelsTest, AnglesOntoChartWidthIntensitiesOntoChartHeight)
+{
+    const Geometry g = ComputeGeometry(40, 177, 698, 513, 19);
+    const Pattern pattern = ComputePattern({-60.0f, 60.0f}, [](float) { return 0.25f; });
+    const std::vector<PixelPoint> points = MapCurveToPixels(pattern, g);
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(kSampleCount));
+    EXPECT_EQ(points.front(), (PixelPoint{322, 218}));  // 267 - 0.25 * 197 = 217.75
+    EXPECT_EQ(points[5000], (PixelPoint{473, 70}));     // the forced zero, intensity 1
+    EXPECT_EQ(points.back(), (PixelPoint{623, 218}));
+}
+
+TEST(MapCurveToPixelsTest, ZeroIntensityLiesOnTheAxis)
+{
+    const Geometry g = ComputeGeometry(48, 177, 698, 512, 19);
+    const Pattern pattern = ComputePattern({10.0f, 80.0f}, [](float) { return 0.0f; });
+    const std::vector<PixelPoint> points = MapCurveToPixels(pattern, g);
+    for (const PixelPoint& p : points)
+        ASSERT_EQ(p.y, g.chartBottom);
+    EXPECT_EQ(points.front().x, g.chartLeft);
+    EXPECT_EQ(points.back().x, g.chartRight);
+}
+
+// --- Strip level ---
+
+struct LevelCase {
+    float intensity;
+    int level;
+};
+
+class StripLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(StripLevelTest, LogarithmicGreyClampedToAByte)
+{
+    EXPECT_EQ(StripLevel(GetParam().intensity), GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StripLevelTest,
+                         ::testing::Values(LevelCase{0.0f, 0}, LevelCase{0.01f, 38}, LevelCase{0.1f, 132},
+                                           LevelCase{0.5f, 217}, LevelCase{1.0f, 255},
+                                           // Rounding slightly outside [0, 1] must still give a byte.
+                                           LevelCase{1.0001f, 255}, LevelCase{2.0f, 255},
+                                           LevelCase{-1e-7f, 0}, LevelCase{-1.0f, 0}, LevelCase{kNaN, 0},
+                                           LevelCase{kInf, 255}));
+
+// --- Formula building blocks ---
+
+struct PhaseFactorCase {
+    const char* name;
+    float length, wavelength;
+    const char* error;
+};
+
+class PhaseFactorTest : public ::testing::TestWithParam<PhaseFactorCase> {};
+
+TEST_P(PhaseFactorTest, RaisesTheMatchingError)
+{
+    const PhaseFactorCase& c = GetParam();
+    EXPECT_EQ(MathErrorRaisedBy([&] { PhaseFactor(c.length, c.wavelength); }), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhaseFactorTest,
+    ::testing::Values(PhaseFactorCase{"Ordinary", 6, 4, "none"},
+                      PhaseFactorCase{"ZeroLength", 0, 4, "none"},
+                      PhaseFactorCase{"ZeroWavelength", 6, 0, "EZeroDivide"},
+                      PhaseFactorCase{"BothZero", 0, 0, "EInvalidOp"},
+                      PhaseFactorCase{"BeyondSingle", 1e38f, 1e-38f, "EOverflow"},
+                      PhaseFactorCase{"JustInsideSingle", 1e38f, 1.0f, "none"},
+                      PhaseFactorCase{"InfiniteLength", kInf, 4, "EOverflow"},
+                      PhaseFactorCase{"InfiniteWavelength", 6, kInf, "EOverflow"},
+                      PhaseFactorCase{"BothInfinite", kInf, kInf, "EInvalidOp"},
+                      PhaseFactorCase{"NaNLength", kNaN, 4, "EInvalidOp"},
+                      PhaseFactorCase{"NaNWavelength", 6, kNaN, "EInvalidOp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhaseFactorTest, IsLengthOverWavelengthTimesPi)
+{
+    EXPECT_DOUBLE_EQ(PhaseFactor(6, 4), 1.5 * static_cast<double>(kPi));
+    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(0, 4); }), "EInvalidOp");
+    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(0, 0); }), "EInvalidOp");
+    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(6, 0); }), "EZeroDivide");
+}
+
+TEST(EnvelopeAmplitudeTest, SincOfTheSinglePrecisionPhase)
+{
+    EXPECT_NEAR(EnvelopeAmplitude(1.0, kPi / 2.0), 2.0 / kPi, 1e-12);
+    // A phase that underflows single precision takes the limit, not 0/0.
+    EXPECT_EQ(EnvelopeAmplitude(1e-30, 1e-30), 1.0);
+    EXPECT_EQ(MathErrorRaisedBy([] { EnvelopeAmplitude(1.0, 1e39); }), "EOverflow");
+}
+
+TEST(ToSingleTest, RefusesNonFiniteResults)
+{
+    EXPECT_EQ(ToSingle(0.1), 0.1f);
+    EXPECT_EQ(ToSingle(-3e38), -3e38f);
+    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(1e39); }), "EOverflow");
+    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(-std::numeric_limits<double>::infinity()); }), "EOverflow");
+    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(std::numeric_limits<double>::quiet_NaN()); }), "EInvalidOp");
+}
+
+} // namespace
+} // namespace diffraction
