@@ -42,7 +42,7 @@ capture() {
   fi
   if [[ -n $id ]]; then
     shot "$id" "$file"
-    velorin_say "saved $file"
+    velorin_say "saved $file ($(xdotool getwindowname "$id" 2>/dev/null))"
   else
     velorin_say "skipped $file: no window within ${WAIT}s"
   fi

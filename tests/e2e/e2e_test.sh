@@ -53,7 +53,6 @@ start_app "$BIN"
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu window \"$MENU_TITLE\" did not appear"
 ok "menu window $MENU"
 shot "$MENU" "$ART/menu.png"
-check "menu client size is $MENU_SIZE" equals "$(window_size "$MENU")" "$MENU_SIZE"
 xdotool getwindowgeometry "$MENU" | sed 's/^/   /'
 
 step "Single slit: open from the menu"

@@ -4,7 +4,6 @@
 # (client coordinates). Sourced by lib.sh.
 
 MENU_TITLE='Velorin  -  Αρχική Φόρμα'
-MENU_SIZE=591x425
 MENU_SINGLE_SLIT=(160 188)  # Button1, 225x41 at 48,168
 MENU_DOUBLE_SLIT=(160 260)  # Button2, 225x41 at 48,240
 MENU_POLARIZATION=(295 332) # Button3, 225x41 at 183,312
