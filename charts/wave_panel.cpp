@@ -1,5 +1,7 @@
 #include "charts/wave_panel.h"
 
+#include <algorithm>
+
 #include "charts/pixel_map.h"
 #include "platform/canvas.h"
 #include "platform/convert.h"
@@ -46,7 +48,61 @@ void WavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, 
     canvas->LineTo(xCur, yNewCur);
 }
 
+// Segments stay clear of the scale's labels and the title only while every
+// point lies inside the panel; then only the segments' own order matters.
+bool PointsInsidePanel(const PanelFrame& frame)
+{
+    const int rowLow = std::min(frame.top, frame.bottom), rowHigh = std::max(frame.top, frame.bottom);
+    const std::size_t n = std::min({frame.columns.size(), frame.oldRows.size(), frame.newRows.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (frame.columns[i] < frame.left || frame.columns[i] > frame.right)
+            return false;
+        for (const int row : {frame.oldRows[i], frame.newRows[i]})
+            if (row < rowLow || row > rowHigh)
+                return false;
+    }
+    return true;
+}
+
+template <typename Real>
+void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* title, TColor axisColor,
+                    PanelDrawing drawing)
+{
+    const std::size_t n = std::min({f.columns.size(), f.oldRows.size(), f.newRows.size()});
+    if (n < 2)
+        return;
+    if (drawing == PanelDrawing::Literal || !PointsInsidePanel(f)) {
+        for (std::size_t i = 1; i < n; ++i)
+            WavePanel<Real>(canvas, f.columns[i - 1], f.columns[i], f.newRows[i - 1], f.newRows[i], f.oldRows[i - 1],
+                            f.oldRows[i], f.left, f.right, f.bottom, f.top, title, axisColor);
+        return;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        canvas->Pen.Color = clWhite;
+        canvas->MoveTo(f.columns[i - 1], f.oldRows[i - 1]);
+        canvas->LineTo(f.columns[i], f.oldRows[i]);
+        canvas->Pen.Color = axisColor;
+        canvas->MoveTo(f.columns[i - 1], f.newRows[i - 1]);
+        canvas->LineTo(f.columns[i], f.newRows[i]);
+    }
+    // The last literal call's axis, scale and zero line, drawn after every
+    // erasure; its new segment is redrawn so the pen position matches too.
+    const std::size_t last = n - 1;
+    WavePanel<Real>(canvas, f.columns[last - 1], f.columns[last], f.newRows[last - 1], f.newRows[last],
+                    f.newRows[last - 1], f.newRows[last], f.left, f.right, f.bottom, f.top, title, axisColor);
+}
+
 } // namespace
+
+void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, const std::string& title, PanelDrawing drawing)
+{
+    PanelFrameImpl<float>(canvas, frame, &title, clPurple, drawing);
+}
+
+void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, PanelDrawing drawing)
+{
+    PanelFrameImpl<long double>(canvas, frame, nullptr, clMaroon, drawing);
+}
 
 void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax)
 {

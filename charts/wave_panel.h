@@ -3,6 +3,7 @@
 // segment in white, redraw the amplitude axis, its scale and the zero line,
 // draw the new segment. Two variants: titled with a purple axis (single
 // precision values) and untitled with a maroon axis (extended precision).
+#include <span>
 #include <string>
 
 #include "platform/graphics.h"
@@ -20,3 +21,22 @@ void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
 // Untitled variant: axis, ticks, zero line and new segment in maroon.
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top);
+
+// A whole frame of one panel: the pixels of DrawWavePanel called for every
+// pair of neighbouring points in increasing order. Literal makes exactly those
+// calls; Fast draws the segments in the same order and the axis, scale, zero
+// line and title once, which gives the same pixels while every point lies
+// inside the panel (it falls back to the literal calls otherwise).
+enum class PanelDrawing { Literal, Fast };
+
+struct PanelFrame {
+    std::span<const int> columns;
+    std::span<const int> oldRows;
+    std::span<const int> newRows;
+    int left = 0, right = 0, bottom = 0, top = 0;
+};
+
+// Titled, purple variant.
+void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, const std::string& title, PanelDrawing drawing);
+// Untitled, maroon variant.
+void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, PanelDrawing drawing);

@@ -1,0 +1,25 @@
+#pragma once
+// Rules every simulation window shares.
+#include "platform/forms.h"
+
+struct MinimumSize {
+    int width;
+    int height;
+};
+
+constexpr MinimumSize kPlottingWindowMinimum{650, 400};
+constexpr MinimumSize kAnimatedWindowMinimum{800, 560};
+
+// Width first, then height: a dimension below the minimum is set to it and
+// the window shown again. Setting a size raises a whole nested resize pass.
+inline void EnforceMinimumSize(TForm* form, MinimumSize minimum)
+{
+    if (form->Width() < minimum.width) {
+        form->SetWidth(minimum.width);
+        form->Show();
+    }
+    if (form->Height() < minimum.height) {
+        form->SetHeight(minimum.height);
+        form->Show();
+    }
+}

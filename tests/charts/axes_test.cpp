@@ -1,0 +1,164 @@
+#include <array>
+#include <vector>
+
+#include "charts/axes.h"
+#include "charts/pixel_map.h"
+#include "tests/support/gui_fixture.h"
+#include "tests/support/text_probe.h"
+
+namespace {
+
+// A white 698 x 513 drawing area with the plotting windows' font and navy pen.
+class AxesTest : public GuiTest {
+protected:
+    AxesTest() { createForms_ = false; }
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        form = std::make_unique<TForm>();
+        form->SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
+        form->SetColor(clWhite);
+        form->SetDesignedBounds(0, 0, 698, 513);
+        canvas = form->Canvas();
+        canvas->Pen.Color = clNavy;
+        canvas->Brush.Color = clWhite;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        GuiTest::TearDown();
+    }
+    bool XLabelAt(int tickX, int bottom, const std::string& text)
+    {
+        return TextDrawnAt(form.get(), tickX - canvas->TextWidth(text) / 2, bottom + 12, text);
+    }
+    std::unique_ptr<TForm> form;
+    TCanvas* canvas = nullptr;
+};
+
+TEST_F(AxesTest, HorizontalTicksFallOnTheNearestPixelAndPointTenPixelsDown)
+{
+    DrawXAxis(canvas, 322, 267, 623, 70, -60, 60, "θ σε μοίρες", TickLabelStyle::Fixed);
+    for (int x : {322, 372, 422, 473, 523, 573, 623}) {
+        for (int y = 267; y < 277; ++y)
+            EXPECT_EQ(Pixel(form.get(), x, y), clNavy) << x << "," << y;
+        EXPECT_EQ(Pixel(form.get(), x, 277), clWhite) << "tick end left out at " << x;
+    }
+    EXPECT_EQ(Pixel(form.get(), 400, 267), clNavy);
+    EXPECT_EQ(Pixel(form.get(), 623, 267), clNavy) << "the tick at the right end covers the axis end";
+    EXPECT_EQ(Pixel(form.get(), 624, 267), clWhite);
+}
+
+TEST_F(AxesTest, VerticalTicksFallOnTheNearestPixelAndPointTenPixelsLeft)
+{
+    DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I(θ)", 60);
+    for (int y : {267, 228, 188, 149, 109, 70}) {
+        for (int x = 313; x <= 322; ++x)
+            EXPECT_EQ(Pixel(form.get(), x, y), clNavy) << x << "," << y;
+        EXPECT_EQ(Pixel(form.get(), 312, y), clWhite);
+    }
+    for (int y = 71; y <= 267; ++y)
+        EXPECT_EQ(Pixel(form.get(), 322, y), clNavy);
+}
+
+struct XLabelCase {
+    float vmin, vmax;
+    TickLabelStyle style;
+    std::array<const char*, 7> labels;
+};
+
+class XAxisLabels : public AxesTest, public ::testing::WithParamInterface<XLabelCase> {};
+
+TEST_P(XAxisLabels, StandCentredTwelvePixelsBelowTheirTicks)
+{
+    const XLabelCase c = GetParam();
+    DrawXAxis(canvas, 322, 267, 623, 70, c.vmin, c.vmax, "θ", c.style);
+    const float step = (c.vmax - c.vmin) / 6;
+    for (int i = 0; i < 7; ++i) {
+        const int x = ValueToPixel<float>(c.vmin + static_cast<float>(i) * step, c.vmin, c.vmax, 322, 623);
+        EXPECT_TRUE(XLabelAt(x, 267, c.labels[i])) << c.labels[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, XAxisLabels,
+    ::testing::Values(
+        XLabelCase{-60, 60, TickLabelStyle::Fixed, {"-60.0", "-40.0", "-20.0", "0.0", "20.0", "40.0", "60.0"}},
+        XLabelCase{-80, 80, TickLabelStyle::Fixed, {"-80.0", "-53.3", "-26.7", "0.0", "26.7", "53.3", "80.0"}},
+        XLabelCase{0, 180, TickLabelStyle::General, {"0", "30", "60", "90", "120", "150", "180"}}));
+
+TEST_F(AxesTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks)
+{
+    DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I(θ)", 60);
+    const char* labels[] = {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+    const int rows[] = {267, 228, 188, 149, 109, 70};
+    for (int i = 0; i < 6; ++i) {
+        const int x = 322 - 12 - canvas->TextWidth(labels[i]);
+        EXPECT_TRUE(TextDrawnAt(form.get(), x, rows[i] - canvas->TextHeight(labels[i]) / 2, labels[i])) << labels[i];
+    }
+    const int titleY = 267 + (70 - 267) / 2 - canvas->TextHeight("I(θ)") / 2;
+    EXPECT_TRUE(TextDrawnAt(form.get(), 322 - 60, titleY, "I(θ)"));
+}
+
+TEST_F(AxesTest, LabelsUseTheUsersDecimalSeparator)
+{
+    SetDecimalSeparator(',');
+    DrawXAxis(canvas, 322, 267, 623, 70, -80, 80, "θ", TickLabelStyle::Fixed);
+    EXPECT_TRUE(XLabelAt(372, 267, "-53,3"));
+}
+
+TEST_F(AxesTest, TitleWiderThanTheAxisIsStillCentredOnItsMidpoint)
+{
+    const std::string title = "ένας πολύ μακρύς τίτλος άξονα που ξεπερνά τον άξονα";
+    ASSERT_GT(canvas->TextWidth(title), 100);
+    DrawXAxis(canvas, 300, 267, 350, 70, -60, 60, title, TickLabelStyle::Fixed);
+    EXPECT_TRUE(TextDrawnAt(form.get(), 325 - canvas->TextWidth(title) / 2, 267 + 35, title));
+}
+
+TEST_F(AxesTest, AxisRoutinesLeaveThePenAndBrushAsTheyFoundThem)
+{
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clWhite;
+    DrawXAxis(canvas, 322, 267, 623, 70, -60, 60, "θ", TickLabelStyle::Fixed);
+    DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I", 60);
+    EXPECT_EQ(canvas->Pen.Color, clNavy);
+    EXPECT_EQ(canvas->Brush.Color, clWhite);
+}
+
+TEST(StripLevel, FollowsTheLogarithmicScaleAndStaysAByte)
+{
+    const struct {
+        float intensity;
+        int level;
+    } cases[] = {{0, 0}, {0.01f, 38}, {0.1f, 132}, {0.5f, 217}, {1, 255}, {1.5f, 255}, {-0.5f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StripLevel(c.intensity), c.level) << c.intensity;
+}
+
+TEST_F(AxesTest, StripColumnsAreGreyFromThePreviousSampleAndEndWithBlackPenWhiteBrush)
+{
+    // Three samples: the first only fixes where the first column starts.
+    const std::vector<float> positions = {0, 50, 100};
+    const std::vector<float> intensities = {0.5f, 1, 0};
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clYellow;
+    DrawIntensityStrip(canvas, 100, 400, 300, 350, positions, intensities, 0, 100);
+    EXPECT_EQ(Pixel(form.get(), 100, 360), clWhite) << "sample 1 (intensity 1) fills from sample 0's column";
+    EXPECT_EQ(Pixel(form.get(), 199, 399), clWhite);
+    EXPECT_EQ(Pixel(form.get(), 200, 360), clBlack) << "sample 2 (intensity 0) is black";
+    EXPECT_EQ(Pixel(form.get(), 299, 350), clBlack);
+    EXPECT_EQ(Pixel(form.get(), 300, 360), clWhite) << "right edge of the last column left out";
+    EXPECT_EQ(Pixel(form.get(), 150, 400), clWhite) << "bottom row left out";
+    EXPECT_EQ(canvas->Pen.Color, clBlack);
+    EXPECT_EQ(canvas->Brush.Color, clWhite);
+}
+
+TEST_F(AxesTest, StripGreyLevelMatchesTheIntensity)
+{
+    const std::vector<float> positions = {0, 1};
+    const std::vector<float> intensities = {0, 0.1f};
+    DrawIntensityStrip(canvas, 10, 60, 50, 20, positions, intensities, 0, 1);
+    EXPECT_EQ(Pixel(form.get(), 30, 40), 132u * 0x010101u);
+}
+
+} // namespace

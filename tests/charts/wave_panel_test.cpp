@@ -1,0 +1,136 @@
+#include <random>
+#include <vector>
+
+#include "charts/pixel_map.h"
+#include "charts/wave_panel.h"
+#include "tests/support/gui_fixture.h"
+#include "tests/support/text_probe.h"
+
+namespace {
+
+class WavePanelTest : public GuiTest {
+protected:
+    WavePanelTest() { createForms_ = false; }
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        form = std::make_unique<TForm>();
+        form->SetColor(clWhite);
+        form->SetDesignedBounds(0, 0, 804, 553);
+        canvas = form->Canvas();
+        canvas->Brush.Color = clWhite;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        GuiTest::TearDown();
+    }
+    std::unique_ptr<TForm> form;
+    TCanvas* canvas = nullptr;
+};
+
+TEST(ValueToPixel, MapsLinearlyWithHalvesRoundingUp)
+{
+    EXPECT_EQ(ValueToPixel<float>(-2, -2, 2, 139, 45), 139);
+    EXPECT_EQ(ValueToPixel<float>(2, -2, 2, 139, 45), 45);
+    EXPECT_EQ(ValueToPixel<float>(0, -2, 2, 139, 45), 92);
+    EXPECT_EQ(ValueToPixel<float>(0, -2, 2, 140, 45), 93) << "92.5 rounds up";
+    EXPECT_EQ(ValueToPixel<float>(0, 0, 5, 298, 729), 298);
+    EXPECT_EQ(ValueToPixel<float>(5, 0, 5, 298, 729), 729);
+    EXPECT_EQ(ValueToPixel<long double>(0.25L, 0, 0.5L, 266, 717), 492);
+    EXPECT_EQ(ValueToPixel<double>(1e300, 0, 1, 0, 100), 100000000) << "far values are clamped, not undefined";
+}
+
+TEST_F(WavePanelTest, ScaleTicksAndZeroLineOfAPanel)
+{
+    DrawWavePanel(canvas, 400, 401, 92, 92, 92, 92, 298, 729, 139, 45, "Οδεύων Κύμα");
+    for (int row : {139, 116, 92, 69, 45}) {
+        for (int x = 289; x <= 298; ++x)
+            EXPECT_EQ(Pixel(form.get(), x, row), clPurple) << x << "," << row;
+        EXPECT_EQ(Pixel(form.get(), 288, row), clWhite);
+    }
+    for (int x = 298; x < 729; ++x)
+        EXPECT_EQ(Pixel(form.get(), x, 92), clPurple) << "zero line at " << x;
+    EXPECT_EQ(Pixel(form.get(), 729, 92), clWhite) << "zero line ends before its end point";
+    const char* labels[] = {"-2.0", "-1.0", "0.0", "1.0", "2.0"};
+    const int rows[] = {139, 116, 92, 69, 45};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(TextDrawnAt(form.get(), 298 - 12 - canvas->TextWidth(labels[i]),
+                                rows[i] - canvas->TextHeight(labels[i]) / 2, labels[i]))
+            << labels[i];
+}
+
+TEST_F(WavePanelTest, TitleCellEndsFivePixelsAboveThePanelAndIsCentred)
+{
+    const std::string title = "Ανακλώμενο Κύμα";
+    DrawWavePanel(canvas, 400, 401, 92, 92, 92, 92, 298, 729, 139, 45, title);
+    const int w = canvas->TextWidth(title), h = canvas->TextHeight(title);
+    EXPECT_TRUE(TextDrawnAt(form.get(), (298 + 729) / 2 - w / 2, 45 - h - 5, title));
+}
+
+TEST_F(WavePanelTest, RadarVariantIsMaroonAndUntitled)
+{
+    DrawWavePanel(canvas, 400, 410, 60, 70, 60, 70, 266, 717, 147, 45);
+    EXPECT_EQ(Pixel(form.get(), 266, 100), clMaroon);
+    EXPECT_EQ(Pixel(form.get(), 400, 96), clMaroon);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 266; x < 717; ++x)
+            ASSERT_EQ(Pixel(form.get(), x, y), clWhite) << "no title above the panel";
+}
+
+TEST_F(WavePanelTest, SegmentWhoseOldAndNewPositionsCoincideStaysVisible)
+{
+    DrawWavePanel(canvas, 400, 420, 60, 80, 60, 80, 298, 729, 139, 45, "Στάσιμο Κύμα");
+    EXPECT_EQ(Pixel(form.get(), 400, 60), clPurple);
+    EXPECT_EQ(Pixel(form.get(), 410, 70), clPurple);
+}
+
+// Random frames in both variants: the fast frame must leave every pixel as
+// the literal calls do, frame after frame over the previous frame.
+TEST_F(WavePanelTest, FastFrameDrawsTheSamePixelsAsTheLiteralCalls)
+{
+    TForm literalForm;
+    literalForm.SetColor(clWhite);
+    literalForm.SetDesignedBounds(0, 0, 804, 553);
+    literalForm.Canvas()->Brush.Color = clWhite;
+    std::mt19937 random(20261217);
+    const int n = 200;
+    std::vector<int> columns(n), oldRows(n, 92), newRows(n);
+    for (int i = 0; i < n; ++i)
+        columns[i] = ValueToPixel<float>(5.0f * i / (n - 1), 0, 5, 298, 729);
+    for (int frameIndex = 0; frameIndex < 12; ++frameIndex) {
+        std::uniform_int_distribution<int> row(45, 139);
+        for (int i = 0; i < n; ++i)
+            newRows[i] = (frameIndex % 3 == 0) ? row(random) : (newRows[i] + i) % 95 + 45;
+        const PanelFrame frame{columns, oldRows, newRows, 298, 729, 139, 45};
+        const bool titled = frameIndex % 2 == 0;
+        if (titled) {
+            DrawWavePanelFrame(canvas, frame, "Στάσιμο Κύμα", PanelDrawing::Fast);
+            DrawWavePanelFrame(literalForm.Canvas(), frame, "Στάσιμο Κύμα", PanelDrawing::Literal);
+        } else {
+            DrawWavePanelFrame(canvas, frame, PanelDrawing::Fast);
+            DrawWavePanelFrame(literalForm.Canvas(), frame, PanelDrawing::Literal);
+        }
+        ASSERT_EQ(form->Surface(), literalForm.Surface()) << "frame " << frameIndex;
+        EXPECT_EQ(canvas->PenPos(), literalForm.Canvas()->PenPos());
+        EXPECT_EQ(canvas->Pen.Color, literalForm.Canvas()->Pen.Color);
+        oldRows = newRows;
+    }
+}
+
+TEST_F(WavePanelTest, PointsOutsideThePanelFallBackToTheLiteralCalls)
+{
+    TForm literalForm;
+    literalForm.SetColor(clWhite);
+    literalForm.SetDesignedBounds(0, 0, 804, 553);
+    literalForm.Canvas()->Brush.Color = clWhite;
+    const std::vector<int> columns = {298, 250, 400}; // left of the axis, under the labels
+    const std::vector<int> oldRows = {92, 92, 92};
+    const std::vector<int> newRows = {92, 30, 139};
+    const PanelFrame frame{columns, oldRows, newRows, 298, 729, 139, 45};
+    DrawWavePanelFrame(canvas, frame, "τ", PanelDrawing::Fast);
+    DrawWavePanelFrame(literalForm.Canvas(), frame, "τ", PanelDrawing::Literal);
+    EXPECT_EQ(form->Surface(), literalForm.Surface());
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include <cstdlib>
+
+#include "tests/platform/platform_fixture.h"
+
+namespace {
+
+struct LineCase {
+    int x0, y0, x1, y1;
+};
+
+class CanvasLineTest : public PlatformTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(CanvasLineTest, LineToLeavesOutItsEndPointInEveryDirection)
+{
+    const LineCase c = GetParam();
+    TCanvas* canvas = form->Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->MoveTo(c.x0, c.y0);
+    canvas->LineTo(c.x1, c.y1);
+    EXPECT_EQ(Pixel(form.get(), c.x0, c.y0), clNavy) << "start point drawn";
+    EXPECT_EQ(Pixel(form.get(), c.x1, c.y1), clWhite) << "end point left out";
+    EXPECT_EQ(CountPixels(clNavy), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+    EXPECT_EQ(canvas->PenPos(), QPoint(c.x1, c.y1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CanvasLineTest,
+                         ::testing::Values(LineCase{10, 10, 50, 10},  // rightwards
+                                           LineCase{50, 10, 10, 10},  // leftwards
+                                           LineCase{20, 5, 20, 60},   // downwards
+                                           LineCase{20, 60, 20, 5},   // upwards
+                                           LineCase{10, 10, 40, 40},  // diagonal
+                                           LineCase{40, 40, 10, 10},  // diagonal back
+                                           LineCase{5, 50, 60, 30},   // shallow, up-right
+                                           LineCase{60, 5, 50, 80})); // steep, down-left
+
+TEST_F(PlatformTest, LineToOfZeroLengthDrawsNothing)
+{
+    form->Canvas()->MoveTo(30, 30);
+    form->Canvas()->LineTo(30, 30);
+    EXPECT_EQ(CountPixels(clWhite), 200 * 120);
+}
+
+TEST_F(PlatformTest, LinesAreNeverAntialiased)
+{
+    TCanvas* canvas = form->Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->MoveTo(3, 7);
+    canvas->LineTo(171, 93);
+    EXPECT_EQ(CountPixels(clNavy) + CountPixels(clWhite), 200 * 120);
+}
+
+TEST_F(PlatformTest, LinesReachingFarOffTheSurfaceAreClipped)
+{
+    TCanvas* canvas = form->Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->MoveTo(-100000000, 50);
+    canvas->LineTo(100000000, 50);
+    EXPECT_EQ(CountPixels(clNavy), 200);
+    canvas->MoveTo(-5000, -5000);
+    canvas->LineTo(-10, -3000); // entirely off the surface
+    EXPECT_EQ(CountPixels(clNavy), 200);
+}
+
+TEST_F(PlatformTest, RectangleIsHalfOpenOutlinedAndFilledWhicheverCornersAreGiven)
+{
+    TCanvas* canvas = form->Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clYellow;
+    canvas->Rectangle(50, 40, 10, 10); // corners given the other way round
+    for (int x = 10; x < 50; ++x) {
+        EXPECT_EQ(Pixel(form.get(), x, 10), clNavy);
+        EXPECT_EQ(Pixel(form.get(), x, 39), clNavy);
+        EXPECT_EQ(Pixel(form.get(), x, 40), clWhite) << "bottom edge left out";
+    }
+    for (int y = 10; y < 40; ++y) {
+        EXPECT_EQ(Pixel(form.get(), 10, y), clNavy);
+        EXPECT_EQ(Pixel(form.get(), 49, y), clNavy);
+        EXPECT_EQ(Pixel(form.get(), 50, y), clWhite) << "right edge left out";
+    }
+    EXPECT_EQ(CountPixels(clYellow), 38 * 28);
+    EXPECT_EQ(CountPixels(clNavy), 2 * 40 + 2 * 28);
+}
+
+TEST_F(PlatformTest, RectangleOfZeroWidthOrHeightDrawsNothing)
+{
+    TCanvas* canvas = form->Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(20, 10, 20, 90);
+    canvas->Rectangle(10, 30, 90, 30);
+    EXPECT_EQ(CountPixels(clNavy), 0);
+    canvas->Rectangle(20, 10, 21, 90); // one column wide: just the outline
+    EXPECT_EQ(CountPixels(clNavy), 80);
+}
+
+TEST_F(PlatformTest, RectangleBeyondTheSurfaceIsClipped)
+{
+    TCanvas* canvas = form->Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(150, 0, 1000000, 1000000);
+    EXPECT_EQ(CountPixels(clNavy), 50 * 120);
+}
+
+TEST_F(PlatformTest, TextOutFillsItsCellWithTheBrushFromTheTopLeftCorner)
+{
+    TCanvas* canvas = form->Canvas();
+    canvas->Brush.Color = clYellow;
+    const std::string text = "θ σε μοίρες";
+    const int w = canvas->TextWidth(text);
+    const int h = canvas->TextHeight(text);
+    ASSERT_GT(w, 20);
+    ASSERT_GT(h, 8);
+    canvas->TextOut(30, 40, text);
+    int background = 0, ink = 0;
+    for (int y = 0; y < form->ClientHeight(); ++y) {
+        for (int x = 0; x < form->ClientWidth(); ++x) {
+            const bool inCell = x >= 30 && x < 30 + w && y >= 40 && y < 40 + h;
+            const TColor c = Pixel(form.get(), x, y);
+            if (!inCell)
+                EXPECT_EQ(c, clWhite) << "outside the cell at " << x << "," << y;
+            else if (c == clYellow)
+                ++background;
+            else
+                ++ink;
+        }
+    }
+    EXPECT_GT(background, w * h / 2);
+    EXPECT_GT(ink, 10);
+    EXPECT_EQ(Pixel(form.get(), 30, 40), clYellow) << "the cell starts at the point, not at the baseline";
+}
+
+TEST_F(PlatformTest, CanvasTextFollowsTheFormFont)
+{
+    const int before = form->Canvas()->TextWidth("ΕΞΟΔΟΣ");
+    form->SetFont(TFont{"Times New Roman", 22, true, clWindowText});
+    EXPECT_GT(form->Canvas()->TextWidth("ΕΞΟΔΟΣ"), before);
+    EXPECT_GE(form->Canvas()->TextHeight("x"), 22);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include <QTimer>
+#include <QToolButton>
+
+#include "tests/platform/platform_fixture.h"
+
+namespace {
+
+class UpDownTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        edit = new TEdit(form.get());
+        upDown = new TUpDown(form.get());
+        upDown->SetRange(0, 500);
+        upDown->SetIncrement(10);
+        upDown->SetAssociate(edit);
+        edit->OnChange = [this](TObject*) { ++changes; };
+    }
+    void TearDown() override
+    {
+        delete upDown;
+        delete edit;
+        PlatformTest::TearDown();
+    }
+    TEdit* edit = nullptr;
+    TUpDown* upDown = nullptr;
+    int changes = 0;
+};
+
+TEST_F(UpDownTest, WritesItsPositionAsIntegerTextIntoTheEdit)
+{
+    EXPECT_EQ(edit->Text(), "0");
+    upDown->Step(+1);
+    upDown->Step(+1);
+    EXPECT_EQ(edit->Text(), "20");
+    EXPECT_EQ(upDown->Position(), 20);
+    EXPECT_EQ(changes, 2);
+    upDown->Step(-1);
+    EXPECT_EQ(edit->Text(), "10");
+}
+
+TEST_F(UpDownTest, StopsAtBothEndsUnlessItWraps)
+{
+    upDown->SetPosition(500);
+    upDown->Step(+1);
+    EXPECT_EQ(edit->Text(), "500");
+    upDown->SetPosition(0);
+    upDown->Step(-1);
+    EXPECT_EQ(edit->Text(), "0");
+    upDown->SetWrap(true);
+    upDown->Step(-1);
+    EXPECT_EQ(edit->Text(), "500");
+    upDown->Step(+1);
+    EXPECT_EQ(edit->Text(), "0");
+}
+
+TEST_F(UpDownTest, TakesTypedTextAsItsPositionOnlyWhenAWholeNumberInRange)
+{
+    struct Case {
+        const char* typed;
+        const char* afterUp;
+    } cases[] = {{"120", "130"}, {"abc", "130"}, {"12.5", "130"}, {"900", "130"}, {"-5", "130"}, {"499", "500"}};
+    for (const Case& c : cases) {
+        upDown->SetPosition(120);
+        edit->SetText(c.typed);
+        upDown->Step(+1);
+        EXPECT_EQ(edit->Text(), c.afterUp) << "typed " << c.typed;
+    }
+}
+
+TEST_F(UpDownTest, ArrowButtonsStepThroughTheSameRule)
+{
+    const auto arrows = upDown->Widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    arrows[0]->click();
+    EXPECT_EQ(edit->Text(), "10");
+    arrows[1]->click();
+    EXPECT_EQ(edit->Text(), "0");
+}
+
+TEST_F(PlatformTest, ControlsSitExactlyAtTheirDesignedPlaces)
+{
+    TButton button(form.get());
+    button.SetBounds(40, 392 - 300, 177, 49);
+    EXPECT_EQ(button.Widget()->geometry(), QRect(40, 92, 177, 49));
+    TStatusBar bar(form.get());
+    EXPECT_EQ(bar.Widget()->geometry(), QRect(0, 120 - 19, 200, 19));
+    form->SetWidth(form->Width() + 50);
+    EXPECT_EQ(bar.Widget()->geometry(), QRect(0, 120 - 19, 250, 19)) << "the bar follows the bottom edge";
+}
+
+TEST_F(PlatformTest, DisabledButtonIgnoresClicks)
+{
+    TButton button(form.get());
+    int clicks = 0;
+    button.OnClick = [&](TObject*) { ++clicks; };
+    button.Click();
+    button.SetEnabled(false);
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlatformTest, RadioButtonsOfOneFormAreExclusiveAndReportCheckingAsAClick)
+{
+    TRadioButton a(form.get()), b(form.get());
+    a.SetChecked(true);
+    std::vector<std::string> clicked;
+    a.OnClick = [&](TObject*) { clicked.push_back("a"); };
+    b.OnClick = [&](TObject*) { clicked.push_back("b"); };
+    b.SetChecked(true);
+    EXPECT_FALSE(a.Checked());
+    EXPECT_EQ(clicked, std::vector<std::string>{"b"});
+}
+
+TEST_F(PlatformTest, TimerIntervalHasAOneFrameFloorAndDisablingStopsItAtOnce)
+{
+    TTimer timer(form.get());
+    timer.SetInterval(1);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    const QTimer* qtimer = form->ClientWidget()->findChild<QTimer*>();
+    ASSERT_NE(qtimer, nullptr);
+    EXPECT_EQ(qtimer->interval(), TTimer::kMinimumInterval);
+    EXPECT_TRUE(qtimer->isActive());
+    timer.SetEnabled(false);
+    EXPECT_FALSE(qtimer->isActive());
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(60);
+    while (wait.isActive())
+        ProcessEvents();
+    EXPECT_EQ(ticks, 0);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include <QTimer>
+
+#include "tests/platform/platform_fixture.h"
+
+namespace {
+
+class FormEventsTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        form->OnPaint = [this](TObject*) { ++paints; };
+        form->OnResize = [this](TObject*) {
+            ++resizes;
+            sizesSeen.push_back(form->ClientWidth());
+        };
+        form->OnShow = [this](TObject*) { ++shows; };
+    }
+    int paints = 0, resizes = 0, shows = 0;
+    std::vector<int> sizesSeen;
+};
+
+TEST_F(FormEventsTest, OuterSizeIsClientSizePlusTheDesignedFrameWhereNoneIsReported)
+{
+    TForm sizeable;
+    sizeable.SetDesignedBounds(267, 109, 698, 513);
+    EXPECT_EQ(sizeable.Width(), 706);
+    EXPECT_EQ(sizeable.Height(), 547);
+    sizeable.SetWidth(650);
+    EXPECT_EQ(sizeable.ClientWidth(), 642);
+}
+
+TEST_F(FormEventsTest, SettingWidthRaisesResizeAtOnceAndOnlyForARealChange)
+{
+    form->SetWidth(form->Width() + 30);
+    EXPECT_EQ(resizes, 1) << "raised before SetWidth returns";
+    EXPECT_EQ(sizesSeen.back(), 230);
+    form->SetWidth(form->Width());
+    form->SetHeight(form->Height());
+    EXPECT_EQ(resizes, 1);
+    ProcessEvents();
+    EXPECT_EQ(resizes, 1) << "Qt's own resize event for the same size is not a second change";
+}
+
+TEST_F(FormEventsTest, NestedResizeFromAResizeHandlerRunsToCompletionFirst)
+{
+    // The minimum-size rule: a resize handler that enlarges the window.
+    std::vector<std::string> order;
+    form->OnResize = [&](TObject*) {
+        order.push_back("enter " + std::to_string(form->ClientWidth()));
+        if (form->Width() < 400)
+            form->SetWidth(400);
+        order.push_back("leave " + std::to_string(form->ClientWidth()));
+    };
+    form->SetWidth(300);
+    EXPECT_EQ(order, (std::vector<std::string>{"enter 292", "enter 392", "leave 392", "leave 392"}));
+}
+
+TEST_F(FormEventsTest, ShowRaisesShowThenOnePaintFromTheLoop)
+{
+    form->Show();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(paints, 0) << "paint comes from the event loop";
+    form->Invalidate();
+    form->Invalidate();
+    ProcessEvents();
+    EXPECT_EQ(paints, 1) << "requests are coalesced";
+    form->Show(); // already visible: only brought to the front
+    ProcessEvents();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(paints, 1);
+}
+
+TEST_F(FormEventsTest, PresentingOurOwnDrawingNeverRaisesPaint)
+{
+    form->Show();
+    ProcessEvents();
+    ASSERT_EQ(paints, 1);
+    TTimer timer(form.get());
+    timer.SetInterval(1);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) {
+        ++ticks;
+        form->Canvas()->Pen.Color = clNavy;
+        form->Canvas()->MoveTo(0, ticks % 100);
+        form->Canvas()->LineTo(100, ticks % 100);
+    };
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(150);
+    while (wait.isActive() || ticks < 3)
+        ProcessEvents();
+    timer.SetEnabled(false);
+    EXPECT_EQ(paints, 1);
+    EXPECT_GE(ticks, 3);
+}
+
+TEST_F(FormEventsTest, ResizeKeepsTheSurfaceAndPaintsTheNewAreaInTheFormColour)
+{
+    form->SetColor(clNavy);
+    form->Canvas()->Pen.Color = clYellow;
+    form->Canvas()->MoveTo(0, 0);
+    form->Canvas()->LineTo(10, 0);
+    form->SetWidth(form->Width() + 40);
+    EXPECT_EQ(form->Surface().width(), 240);
+    EXPECT_EQ(Pixel(form.get(), 5, 0), clYellow);
+    EXPECT_EQ(Pixel(form.get(), 230, 50), clNavy);
+    ProcessEvents();
+    EXPECT_EQ(paints, 0) << "a hidden form is not painted";
+}
+
+TEST_F(FormEventsTest, CloseOfASecondaryFormHidesItAfterOnClose)
+{
+    bool closed = false;
+    form->OnClose = [&](TObject*, TCloseAction& action) {
+        closed = true;
+        EXPECT_EQ(action, caHide);
+    };
+    form->Show();
+    form->Close();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form->Visible());
+    form->Show();
+    EXPECT_EQ(shows, 2);
+}
+
+} // namespace
