@@ -67,6 +67,9 @@ void TControl::SetHint(const std::string& hint, bool show)
 {
     hint_ = hint;
     widget_->setToolTip(show ? QString::fromStdString(hint) : QString());
+    // A screen reader reads an edit box by its hint; captioned controls keep their caption.
+    if (widget_->accessibleName().isEmpty())
+        widget_->setAccessibleName(QString::fromStdString(hint));
     widget_->setAccessibleDescription(QString::fromStdString(hint));
 }
 
@@ -241,6 +244,7 @@ std::string TRadioButton::Caption() const { return static_cast<QRadioButton*>(wi
 void TRadioButton::SetCaption(const std::string& caption)
 {
     static_cast<QRadioButton*>(widget_)->setText(QString::fromStdString(caption));
+    widget_->setAccessibleName(QString::fromStdString(caption));
 }
 
 bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
@@ -261,11 +265,13 @@ TUpDown::TUpDown(TForm* form, QWidget* parent) : TControl(form, new QWidget(Pare
     const struct {
         Qt::ArrowType arrow;
         int direction;
-    } arrows[] = {{Qt::UpArrow, +1}, {Qt::DownArrow, -1}};
+        const char* name;
+    } arrows[] = {{Qt::UpArrow, +1, "Αύξηση"}, {Qt::DownArrow, -1, "Μείωση"}};
     for (const auto& a : arrows) {
         auto* button = new QToolButton(widget_);
         button->setArrowType(a.arrow);
         button->setAutoRepeat(true);
+        button->setAccessibleName(QString::fromUtf8(a.name));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(button);
@@ -294,6 +300,12 @@ void TUpDown::SetAssociate(TEdit* edit)
 {
     associate_ = edit;
     SetPosition(position_);
+}
+
+std::string TUpDown::AccessibleName() const
+{
+    // A spinner is read as the value it changes.
+    return associate_ ? associate_->Widget()->accessibleName().toStdString() : std::string();
 }
 
 void TUpDown::Step(int direction)

@@ -230,4 +230,7 @@ void TForm::ApplyTabOrder()
                      [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+    for (TControl* control : controls_)
+        if (auto* upDown = dynamic_cast<TUpDown*>(control); upDown && upDown->Widget()->accessibleName().isEmpty())
+            upDown->Widget()->setAccessibleName(QString::fromStdString(upDown->AccessibleName()));
 }

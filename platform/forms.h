@@ -159,6 +159,7 @@ public:
     void SetAssociate(TEdit* edit);
     // One click on the upper (+1) or lower (-1) arrow, through the handler guard.
     void Step(int direction);
+    std::string AccessibleName() const;
 
 private:
     void DoStep(int direction);
@@ -227,9 +228,11 @@ public:
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
 
-    // Sets the keyboard order of the controls from their TabOrder.
+    // Ends a form's layout: the keyboard order of the controls from their
+    // TabOrder, and a spinner's accessible name from the edit it changes.
     void ApplyTabOrder();
     void RegisterControl(TControl* control) { controls_.push_back(control); }
+    const std::vector<TControl*>& Controls() const { return controls_; }
 
     QWidget* ClientWidget() const;
     const QImage& Surface() const { return surface_; }

@@ -2,15 +2,30 @@
 // application with a private runtime directory, created once for all tests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include <QtGlobal>
+#include <QString>
 
 #include "platform/vcl.h"
 
+namespace {
+
+// The offscreen platform cannot raise windows and says so on every Show.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("does not support raise()") || message.contains("does not support activateWindow()"))
+        return;
+    fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(QuietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     char runtimeDir[] = "/tmp/velorin-test-XXXXXX";
