@@ -20,23 +20,40 @@ bool TCanvas::TakeDirty()
     return was;
 }
 
+// Coordinates are logical pixels; on a high-density screen each covers a
+// scale x scale block of the surface, so shapes keep their design and text
+// (drawn by Qt at full resolution) stays sharp.
+int TCanvas::Scale() const { return std::max(1, static_cast<int>(surface_->devicePixelRatio() + 0.5)); }
+
+int TCanvas::LogicalWidth() const { return surface_->width() / Scale(); }
+
+int TCanvas::LogicalHeight() const { return surface_->height() / Scale(); }
+
 void TCanvas::Plot(int x, int y, std::uint32_t rgb)
 {
-    if (x < 0 || y < 0 || x >= surface_->width() || y >= surface_->height())
+    if (x < 0 || y < 0 || x >= LogicalWidth() || y >= LogicalHeight())
         return;
-    reinterpret_cast<std::uint32_t*>(surface_->scanLine(y))[x] = rgb;
+    const int scale = Scale();
+    if (scale == 1) {
+        reinterpret_cast<std::uint32_t*>(surface_->scanLine(y))[x] = rgb;
+        return;
+    }
+    FillSpan(x, x + 1, y, rgb);
 }
 
 void TCanvas::FillSpan(int x1, int x2, int y, std::uint32_t rgb)
 {
-    if (y < 0 || y >= surface_->height())
+    if (y < 0 || y >= LogicalHeight())
         return;
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, surface_->width());
+    x2 = std::min(x2, LogicalWidth());
     if (x1 >= x2)
         return;
-    auto* line = reinterpret_cast<std::uint32_t*>(surface_->scanLine(y));
-    std::fill(line + x1, line + x2, rgb);
+    const int scale = Scale();
+    for (int row = y * scale; row < (y + 1) * scale; ++row) {
+        auto* line = reinterpret_cast<std::uint32_t*>(surface_->scanLine(row));
+        std::fill(line + x1 * scale, line + x2 * scale, rgb);
+    }
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
@@ -59,7 +76,7 @@ void TCanvas::LineTo(int x, int y)
     const long long minorStart = xMajor ? y0 : x0;
     const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long minorDelta = xMajor ? ady : adx;
-    const long long majorLimit = xMajor ? surface_->width() : surface_->height();
+    const long long majorLimit = xMajor ? LogicalWidth() : LogicalHeight();
 
     // Only the steps whose major coordinate lies on the surface are visited,
     // so a line far off-screen costs nothing.
@@ -95,7 +112,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const std::uint32_t pen = SurfacePixel(Pen.Color);
     const std::uint32_t brush = SurfacePixel(Brush.Color);
     const int top = std::max(y1, 0);
-    const int bottom = std::min(y2, surface_->height());
+    const int bottom = std::min(y2, LogicalHeight());
     for (int y = top; y < bottom; ++y) {
         if (y == y1 || y == y2 - 1) {
             FillSpan(x1, x2, y, pen);
@@ -136,6 +153,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const int height = metrics.height();
     dirty_ = true;
     QPainter painter(surface_);
+    // The text stays inside its cell, so writing it again changes nothing.
+    painter.setClipRect(x, y, width, height);
     painter.fillRect(x, y, width, height, ToQColor(Brush.Color));
     painter.setFont(qfont_);
     painter.setPen(ToQColor(font_->Color));

@@ -40,6 +40,9 @@ public:
     bool TakeDirty();
 
 private:
+    int Scale() const;
+    int LogicalWidth() const;
+    int LogicalHeight() const;
     void Plot(int x, int y, std::uint32_t rgb);
     void FillSpan(int x1, int x2, int y, std::uint32_t rgb); // [x1, x2)
     const QFontMetrics& Metrics();

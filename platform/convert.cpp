@@ -1,6 +1,7 @@
 #include "platform/convert.h"
 
-#include <charconv>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -118,9 +119,12 @@ long double StrToFloat(const std::string& text)
     if (i != end)
         ThrowConvert(text);
 
-    long double value = 0;
-    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value))
+    // Correctly rounded in the C locale (Qt sets the user's locale process-wide);
+    // tiny values become subnormal or zero, too large ones are not numbers here.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
+    char* parsedEnd = nullptr;
+    const long double value = strtold_l(normal.c_str(), &parsedEnd, cLocale);
+    if (parsedEnd != normal.c_str() + normal.size() || !std::isfinite(value))
         ThrowConvert(text);
     return value;
 }

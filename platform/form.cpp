@@ -53,9 +53,22 @@ QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSi
 
 } // namespace
 
+namespace {
+
+// The surface holds device pixels: whole multiples of the logical ones.
+QImage MakeSurface(QSize client, const QWidget* window)
+{
+    const int scale = std::max(1, qRound(window->devicePixelRatioF()));
+    QImage surface(client * scale, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(scale);
+    return surface;
+}
+
+} // namespace
+
 TForm::TForm(TFormBorderStyle border)
     : window_(std::make_unique<FormWindow>(this)), border_(border), client_(300, 200),
-      surface_(client_, QImage::Format_RGB32), canvas_(&surface_, &font_)
+      surface_(MakeSurface(client_, window_.get())), canvas_(&surface_, &font_)
 {
     surface_.fill(ToQColor(color_));
     window_->resize(client_);
@@ -175,7 +188,7 @@ void TForm::ClientResized(QSize size)
 {
     if (size == client_ || size.isEmpty())
         return;
-    QImage resized(size, QImage::Format_RGB32);
+    QImage resized = MakeSurface(size, window_.get());
     resized.fill(ToQColor(color_));
     {
         QPainter painter(&resized);

@@ -113,3 +113,17 @@ TEST(FloatToStr, ReadsBackThroughStrToFloat)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StrToFloat, TinyValuesUnderflowQuietlyAndHugeOnesAreRejected)
+{
+    EXPECT_EQ(StrToFloat("1e-5000"), 0.0L);
+    EXPECT_GT(StrToFloat("3.6e-4951"), 0.0L) << "the smallest subnormal survives";
+    EXPECT_THROW(StrToFloat("1.2e4932"), EConvertError);
+    const long double largest = StrToFloat("1.18973149535723e4932");
+    EXPECT_TRUE(std::isfinite(largest));
+    EXPECT_EQ(FloatToStr(StrToFloat(FloatToStr(largest))), FloatToStr(largest));
+}
+
+} // namespace

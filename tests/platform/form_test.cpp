@@ -1,4 +1,5 @@
 #include <QTimer>
+#include <QWidget>
 
 #include "tests/platform/platform_fixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(FormEventsTest, ResizeKeepsTheSurfaceAndPaintsTheNewAreaInTheFormColour)
     form->Canvas()->MoveTo(0, 0);
     form->Canvas()->LineTo(10, 0);
     form->SetWidth(form->Width() + 40);
-    EXPECT_EQ(form->Surface().width(), 240);
+    EXPECT_EQ(form->Surface().deviceIndependentSize().width(), 240);
     EXPECT_EQ(Pixel(form.get(), 5, 0), clYellow);
     EXPECT_EQ(Pixel(form.get(), 230, 50), clNavy);
     ProcessEvents();
@@ -122,6 +123,26 @@ TEST_F(FormEventsTest, CloseOfASecondaryFormHidesItAfterOnClose)
     EXPECT_FALSE(form->Visible());
     form->Show();
     EXPECT_EQ(shows, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Run with QT_SCALE_FACTOR=2 too: the surface then holds twice the pixels in
+// each direction while every coordinate stays logical.
+TEST_F(PlatformTest, SurfaceHoldsDevicePixelsAtTheWindowsScale)
+{
+    const int scale = qRound(form->ClientWidget()->devicePixelRatioF());
+    EXPECT_EQ(form->Surface().size(), QSize(200, 120) * scale);
+    EXPECT_EQ(form->ClientWidth(), 200);
+    form->Canvas()->Pen.Color = clNavy;
+    form->Canvas()->MoveTo(10, 10);
+    form->Canvas()->LineTo(12, 10);
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < 2 * scale; ++dx)
+            EXPECT_EQ(form->Surface().pixel(10 * scale + dx, 10 * scale + dy), 0xFF000080u);
+    EXPECT_EQ(form->Surface().pixel(12 * scale, 10 * scale), 0xFFFFFFFFu);
 }
 
 } // namespace

@@ -34,10 +34,12 @@ protected:
     // Runs what the event loop has queued (paints, timers due).
     static void ProcessEvents() { Application->ProcessMessages(); }
 
-    // The surface pixel as a colour constant (0x00BBGGRR), for comparing with clNavy etc.
+    // The surface pixel at logical (x, y) as a colour constant (0x00BBGGRR),
+    // for comparing with clNavy etc.; on a high-density surface, its top-left device pixel.
     static TColor Pixel(const TForm* form, int x, int y)
     {
-        const QRgb rgb = form->Surface().pixel(x, y);
+        const int scale = qRound(form->Surface().devicePixelRatio());
+        const QRgb rgb = form->Surface().pixel(x * scale, y * scale);
         return static_cast<TColor>(qRed(rgb)) | (static_cast<TColor>(qGreen(rgb)) << 8) |
                (static_cast<TColor>(qBlue(rgb)) << 16);
     }
