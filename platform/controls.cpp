@@ -338,13 +338,16 @@ void TUpDown::DoStep(int direction)
 TTimer::TTimer(TForm* form) : form_(form), timer_(new QTimer(form->ClientWidget()))
 {
     timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_, &QTimer::timeout, [this] {
-        RunGuarded(form_, HandlerKind::Timer, [this] {
-            if (enabled_ && OnTimer)
-                OnTimer(this);
-        });
-    });
+    QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
     Apply();
+}
+
+void TTimer::Tick()
+{
+    RunGuarded(form_, HandlerKind::Timer, [this] {
+        if (enabled_ && OnTimer)
+            OnTimer(this);
+    });
 }
 
 TTimer::~TTimer() { timer_->stop(); }

@@ -179,6 +179,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     TNotifyEvent OnTimer;
+    // Same path as a real tick: through the form's handler guard, only while enabled.
+    void Tick();
 
 private:
     void Apply();
