@@ -209,6 +209,10 @@ void TForm::ClientResized(QSize size)
 
 bool TForm::HandleCloseRequest()
 {
+    if (ModalBoxScope::OpenFor(this)) {
+        ModalBoxScope::CloseAfterBox(this);
+        return false;
+    }
     TCloseAction action = isMainForm_ ? caFree : caHide;
     RunGuarded(this, HandlerKind::Close, [this, &action] {
         if (OnClose)

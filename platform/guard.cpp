@@ -5,6 +5,9 @@
 #include <set>
 #include <vector>
 
+#include <QTimer>
+#include <QWidget>
+
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/forms.h"
@@ -14,6 +17,7 @@ namespace {
 std::vector<TForm*> g_running;        // forms whose handlers are on the stack
 std::multiset<TForm*> g_inModalBox;   // forms with a box open
 std::set<TForm*> g_paintAfterBox;     // paints that waited for a box
+std::set<TForm*> g_closeAfterBox;     // closes that waited for a box
 int g_boxesOpen = 0;
 
 bool InBox(TForm* form) { return form && g_inModalBox.count(form) > 0; }
@@ -41,7 +45,7 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
         case HandlerKind::Input:
         case HandlerKind::Timer:
             return;
-        case HandlerKind::Close:
+        case HandlerKind::Close: // waits for the box in TForm, never gets here
         case HandlerKind::Show:
             break;
         }
@@ -75,10 +79,18 @@ ModalBoxScope::~ModalBoxScope()
         g_inModalBox.erase(g_inModalBox.find(form_));
         if (!InBox(form_) && g_paintAfterBox.erase(form_))
             form_->Invalidate();
+        if (!InBox(form_) && g_closeAfterBox.erase(form_)) {
+            TForm* form = form_;
+            QTimer::singleShot(0, form->ClientWidget(), [form] { form->Close(); });
+        }
     }
 }
 
 bool ModalBoxScope::AnyOpen() { return g_boxesOpen > 0; }
+
+bool ModalBoxScope::OpenFor(TForm* form) { return InBox(form); }
+
+void ModalBoxScope::CloseAfterBox(TForm* form) { g_closeAfterBox.insert(form); }
 
 std::string ExceptionDisplayText(const std::string& message)
 {

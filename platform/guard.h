@@ -12,7 +12,7 @@ enum class HandlerKind {
     Resize, // likewise: a failed pass re-runs on every resize
     Input,  // dropped while the form's message box is open
     Timer,  // likewise
-    Close,  // always runs: the user can always leave a window
+    Close,  // runs; while the form's box is open it waits for the box
     Show,
 };
 
@@ -30,6 +30,11 @@ public:
     ModalBoxScope(const ModalBoxScope&) = delete;
     ModalBoxScope& operator=(const ModalBoxScope&) = delete;
     static bool AnyOpen();
+    static bool OpenFor(TForm* form);
+    // Closing a form whose box is open waits for the box: the handler that
+    // opened it finishes first, then the form closes (and its close handler
+    // can undo what that handler started).
+    static void CloseAfterBox(TForm* form);
 
 private:
     TForm* form_;

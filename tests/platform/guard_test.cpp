@@ -91,3 +91,29 @@ TEST_F(PlatformTest, WhileAFormsBoxIsOpenItsFailuresNeitherStackBoxesNorRunPasse
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlatformTest, ClosingAFormWhileItsBoxIsOpenWaitsForTheHandlerToFinish)
+{
+    std::vector<std::string> order;
+    form->OnClose = [&](TObject*, TCloseAction&) { order.push_back("close handler"); };
+    TButton button(form.get());
+    button.OnClick = [&](TObject*) {
+        MessageBoxA(nullptr, "λ", nullptr, MB_OK);
+        order.push_back("handler finished");
+    };
+    SetMessageSink([&](const MessageRequest&) {
+        form->Close(); // the user closes the window while the box waits
+        order.push_back("box dismissed");
+        return IDOK;
+    });
+    form->Show();
+    button.Click();
+    EXPECT_TRUE(form->Visible());
+    ProcessEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"box dismissed", "handler finished", "close handler"}));
+    EXPECT_FALSE(form->Visible());
+}
+
+} // namespace
