@@ -1,6 +1,7 @@
 #include "sims/standing_waves/standing_waves_model.h"
 
 #include <cmath>
+#include <limits>
 
 namespace standing_waves {
 
@@ -44,6 +45,14 @@ bool WavelengthAccepted(float wavelength)
 {
     // Written so that NaN, which compares false, is rejected.
     return wavelength >= kMinWavelength && wavelength <= kMaxWavelength;
+}
+
+float WavelengthAsSingle(long double read)
+{
+    constexpr long double kLargest = std::numeric_limits<float>::max();
+    if (!(read >= -kLargest && read <= kLargest))
+        return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(read);
 }
 
 void AnimationState::Start(float checkedWavelength)

@@ -34,6 +34,11 @@ float StandingWave(float k, float omega, float x, float t);   // their sum
 // True iff kMinWavelength <= wavelength <= kMaxWavelength; NaN is outside.
 bool WavelengthAccepted(float wavelength);
 
+// The wavelength as read (extended precision) in the single precision it is
+// kept in. A value beyond the float range would not convert soundly, so it
+// becomes NaN, which WavelengthAccepted rejects.
+float WavelengthAsSingle(long double read);
+
 using Samples = std::array<float, kSampleCount>;
 
 enum class Wave { travelling, reflected, standing };

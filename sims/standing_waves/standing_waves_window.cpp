@@ -1,24 +1,156 @@
 #include "sims/standing_waves/standing_waves_window.h"
 
 #include <functional>
+#include <string>
 
 #include "app/main_menu.h"
+#include "sims/common/window_rules.h"
 
-// Placeholder until the window's own layout and drawing land.
+namespace sw = standing_waves;
+
 TStasima_Kymata::TStasima_Kymata()
 {
     SetCaption("Στάσιμα  Κύματα");
     SetColor(clNavy);
-    SetDesignedBounds(267, 109, 698, 513);
+    // Controls take the window font when they are made, so it comes first.
+    SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
+    SetDesignedBounds(223, 146, 804, 553);
+
+    Label6 = Make<TLabel>();
+    Label6->SetBounds(24, 24, 191, 19);
+    Label6->SetFont(TFont{"Times New Roman", 16, false, clYellow});
+    Label6->SetCaption("Μήκος κύματος ακτινοβολίας");
+
+    Label1 = Make<TLabel>();
+    Label1->SetBounds(56, 64, 22, 20);
+    Label1->SetFont(TFont{"MS Sans Serif", 16, false, clYellow});
+    Label1->SetCaption("λ =");
+
+    Edit1 = Make<TEdit>();
+    Edit1->SetBounds(80, 64, 98, 24);
+    Edit1->SetFont(TFont{"MS Sans Serif", 13, false, clWindowText});
+    Edit1->SetText("1");
+    Edit1->SetHint("Μήκος Κύματος", true);
+    Edit1->SetTabOrder(3);
+
+    const TFont bigButtonFont{"Times New Roman", 21, false, clWindowText};
+    Button1 = Make<TButton>();
+    Button1->SetBounds(32, 152, 161, 65);
+    Button1->SetCaption("Έναρξη");
+    Button1->SetFont(bigButtonFont);
+    Button1->SetCursor(crHandPoint);
+    Button1->SetTabOrder(0);
+    Button1->OnClick = std::bind_front(&TStasima_Kymata::Button1Click, this);
+
+    Button3 = Make<TButton>();
+    Button3->SetBounds(32, 240, 161, 65);
+    Button3->SetCaption("Παύση");
+    Button3->SetFont(bigButtonFont);
+    Button3->SetCursor(crHandPoint);
+    Button3->SetTabOrder(2);
+    Button3->OnClick = std::bind_front(&TStasima_Kymata::Button3Click, this);
+
     Button2 = Make<TButton>();
-    Button2->SetBounds(40, 392, 177, 49);
+    Button2->SetBounds(32, 328, 161, 65);
     Button2->SetCaption("ΕΞΟΔΟΣ");
+    Button2->SetFont(TFont{"Times New Roman", 13, false, clWindowText});
+    Button2->SetCursor(crHandPoint);
+    Button2->SetTabOrder(1);
     Button2->OnClick = std::bind_front(&TStasima_Kymata::Button2Click, this);
+
     StatusBar1 = Make<TStatusBar>();
     StatusBar1->SetPanelText(kCreditText);
+
+    Timer1 = Make<TTimer>();
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1);
+    Timer1->OnTimer = std::bind_front(&TStasima_Kymata::Timer1Timer, this);
+
     OnClose = std::bind_front(&TStasima_Kymata::FormClose, this);
+    OnPaint = std::bind_front(&TStasima_Kymata::Button1Click, this);
+    OnResize = std::bind_front(&TStasima_Kymata::Button1Click, this);
+    ApplyTabOrder();
+}
+
+sw::PanelLayout TStasima_Kymata::CurrentLayout() const
+{
+    return sw::ComputePanelLayout(sw::WindowMetrics{ClientWidth(), ClientHeight(), Button2->Left(), Button2->Width(),
+                                                    StatusBar1->Height()});
+}
+
+void TStasima_Kymata::DrawBox(const sw::RectCorners& box) { Canvas()->Rectangle(box.x1, box.y1, box.x2, box.y2); }
+
+void TStasima_Kymata::Button1Click(TObject*)
+{
+    Button1->SetEnabled(false);
+    Button3->SetEnabled(true);
+    EnforceMinimumSize(this, kAnimatedWindowMinimum);
+    const sw::PanelLayout layout = CurrentLayout();
+    Edit1->SetEnabled(false);
+
+    // A text that is not a number throws here and the start ends: nothing is drawn.
+    float wavelength = sw::WavelengthAsSingle(StrToFloat(Edit1->Text()));
+    animation_.wavelength = wavelength;
+    if (!sw::WavelengthAccepted(wavelength)) {
+        MessageBoxA(nullptr, "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", nullptr,
+                    MB_OK);
+        wavelength = sw::kFallbackWavelength;
+        animation_.wavelength = wavelength;
+        Edit1->SetText("1");
+    }
+    // k, ω, the ranges, t = 0 and the samples at t = 0.
+    animation_.Start(wavelength);
+
+    TCanvas* canvas = Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
+    // The brush stays white for the ticks: titles and scale labels stand on white.
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clBlack;
+
+    DrawBox(layout.travellingBox);
+    DrawBox(layout.reflectedBox);
+    DrawBox(layout.standingBox);
+    Timer1->SetEnabled(true);
+}
+
+void TStasima_Kymata::Timer1Timer(TObject*)
+{
+    EnforceMinimumSize(this, kAnimatedWindowMinimum);
+    const sw::PanelLayout layout = CurrentLayout();
+    animation_.Tick();
+
+    const struct {
+        sw::Wave wave;
+        PanelBounds bounds;
+        std::string title;
+    } panels[] = {
+        {sw::Wave::travelling, layout.travellingPanel, std::string(sw::kTravellingTitle)},
+        {sw::Wave::reflected, layout.reflectedPanel, std::string(sw::kReflectedTitle)},
+        {sw::Wave::standing, layout.standingPanel, std::string(sw::kStandingTitle)},
+    };
+    for (const auto& panel : panels) {
+        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, panel.bounds);
+        const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
+                               panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
+        DrawWavePanelFrame(Canvas(), frame, panel.title, drawing_);
+    }
+}
+
+void TStasima_Kymata::Button3Click(TObject*)
+{
+    Button1->SetEnabled(true);
+    Button3->SetEnabled(false);
+    Timer1->SetEnabled(false);
+    Edit1->SetEnabled(true);
 }
 
 void TStasima_Kymata::Button2Click(TObject*) { Close(); }
 
-void TStasima_Kymata::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }
+void TStasima_Kymata::FormClose(TObject*, TCloseAction&)
+{
+    // A hidden window has nothing to show; the next showing restarts the animation anyway.
+    Timer1->SetEnabled(false);
+    EnableMenuButtons();
+}

@@ -1,13 +1,39 @@
 #pragma once
+// The standing-waves window: a travelling wave, its reflection and their sum,
+// animated in three titled panels by a timer; the wavelength is the only input.
+#include "charts/wave_panel.h"
 #include "platform/vcl.h"
+#include "sims/standing_waves/standing_waves_model.h"
 
 class TStasima_Kymata : public TForm {
 public:
     TStasima_Kymata();
+
+    TLabel* Label6;
+    TLabel* Label1;
+    TEdit* Edit1;
+    TButton* Button1;
+    TButton* Button3;
     TButton* Button2;
     TStatusBar* StatusBar1;
-    void Button2Click(TObject* Sender);
+    TTimer* Timer1;
+
+    void Button1Click(TObject* Sender); // start: also the paint and resize handler
+    void Timer1Timer(TObject* Sender);  // one animation tick
+    void Button3Click(TObject* Sender); // pause
+    void Button2Click(TObject* Sender); // exit
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    const standing_waves::AnimationState& Animation() const { return animation_; }
+    // Fast draws the same pixels as the literal segment-by-segment calls; tests compare both.
+    void SetPanelDrawing(PanelDrawing drawing) { drawing_ = drawing; }
+
+private:
+    standing_waves::PanelLayout CurrentLayout() const;
+    void DrawBox(const standing_waves::RectCorners& box);
+
+    standing_waves::AnimationState animation_;
+    PanelDrawing drawing_ = PanelDrawing::Fast;
 };
 
 extern TStasima_Kymata* Stasima_Kymata;

@@ -73,6 +73,43 @@ close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 
 # Further windows: open_from_menu, check pictures, close_with, as above.
 
+# same_picture A B [X Y W H]: succeed if the two screenshots agree in the region.
+same_picture() {
+  local a=$1 b=$2 region=()
+  (($# >= 6)) && region=(-crop "${5}x${6}+${3}+${4}" +repage)
+  [[ $(convert "$a" "${region[@]}" -alpha off -depth 8 rgb:- | md5sum) == \
+     $(convert "$b" "${region[@]}" -alpha off -depth 8 rgb:- | md5sum) ]]
+}
+differs() { ! same_picture "$@"; }
+
+step "Standing waves: open from the menu, the curves move"
+STANDING=$(open_from_menu "${MENU_STANDING[@]}" "$STANDING_TITLE") || exit 1
+ok "window $STANDING"
+check "client size is $STANDING_SIZE" equals "$(window_size "$STANDING")" "$STANDING_SIZE"
+shot "$STANDING" "$ART/standing_waves-1.png"
+sleep 0.3
+shot "$STANDING" "$ART/standing_waves-2.png"
+check "top box is white at 230,20" equals "$(pixel "$ART/standing_waves-1.png" 230 20)" "$WHITE"
+check "purple amplitude axis at column 298" \
+  at_least "$(count_colour "$ART/standing_waves-2.png" '#800080' 298 45 1 95)" 90
+check "the curves change within 300 ms" \
+  differs "$ART/standing_waves-1.png" "$ART/standing_waves-2.png" "${STANDING_PANELS[@]}"
+
+step "Standing waves: Παύση stops the animation"
+click_at "$STANDING" "${STANDING_PAUSE[@]}" || fail "click on Παύση"
+sleep 0.3
+shot "$STANDING" "$ART/standing_waves-paused-1.png"
+sleep 0.3
+shot "$STANDING" "$ART/standing_waves-paused-2.png"
+check "the curves stand still" \
+  same_picture "$ART/standing_waves-paused-1.png" "$ART/standing_waves-paused-2.png" "${STANDING_PANELS[@]}"
+
+step "Standing waves: ΕΞΟΔΟΣ closes it and gives the menu back"
+close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
+STANDING=$(open_from_menu "${MENU_STANDING[@]}" "$STANDING_TITLE") || exit 1
+ok "menu Button4 works again: window $STANDING"
+close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
+
 step "Menu ΕΞΟΔΟΣ ends the program"
 click_at "$MENU" "${MENU_EXIT[@]}" || fail "click on the menu's ΕΞΟΔΟΣ"
 wait_exit "$APP_PID" 5

@@ -15,5 +15,11 @@ SINGLE_TITLE='Περίθλαση από απλή σχισμή'
 SINGLE_SIZE=698x513
 SINGLE_EXIT=(128 416)       # "ΕΞΟΔΟΣ" at 40,392
 
+STANDING_TITLE='Στάσιμα  Κύματα'
+STANDING_SIZE=804x553
+STANDING_PAUSE=(112 272)    # "Παύση" at 32,240, 161x65
+STANDING_EXIT=(112 360)     # "ΕΞΟΔΟΣ" at 32,328, 161x65
+STANDING_PANELS=(218 5 571 523) # x y w h: the three white boxes, status bar excluded
+
 NAVY='#000080'
 WHITE='#FFFFFF'

@@ -157,6 +157,32 @@ TEST(StandingWavesWavelength, AcceptsOnlyTheClosedRange)
         EXPECT_EQ(sw::WavelengthAccepted(c.wavelength), c.accepted) << c.wavelength;
 }
 
+TEST(StandingWavesWavelength, ReadValueIsNarrowedToSingleBeforeTheCheck)
+{
+    struct Case {
+        long double read;
+        bool accepted;
+    };
+    const long double largest = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        // Rounding to single precision lands exactly on a bound, which is accepted.
+        {5.00000001L, true}, {0.49999999L, true}, {5.0L, true}, {0.5L, true},
+        {5.01L, false},      {0.49L, false},
+        // Beyond the float range: outside, whatever the sign.
+        {1e300L, false},     {-1e300L, false},    {largest * 2, false},
+        {largest, false},    {1e-300L, false},    {std::numeric_limits<long double>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sw::WavelengthAccepted(sw::WavelengthAsSingle(c.read)), c.accepted) << double(c.read);
+
+    EXPECT_EQ(sw::WavelengthAsSingle(5.00000001L), 5.0f);
+    EXPECT_EQ(sw::WavelengthAsSingle(largest), std::numeric_limits<float>::max());
+    EXPECT_EQ(sw::WavelengthAsSingle(-largest), -std::numeric_limits<float>::max());
+    EXPECT_TRUE(std::isnan(sw::WavelengthAsSingle(1e300L)));
+    EXPECT_TRUE(std::isnan(sw::WavelengthAsSingle(-1e39L)));
+    EXPECT_EQ(sw::WavelengthAsSingle(2.5L), 2.5f);
+}
+
 // ---------------------------------------------------------------------------
 // Animation state
 

@@ -1,0 +1,428 @@
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+
+#include "app/main_menu.h"
+#include "sims/standing_waves/standing_waves_window.h"
+#include "tests/support/gui_fixture.h"
+#include "tests/support/text_probe.h"
+
+namespace {
+
+namespace sw = standing_waves;
+
+const char* const kRangeMessage = "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα";
+
+// Which controls are live: the window's state as the student sees it.
+struct Controls {
+    bool timer, button1, button3, edit1;
+    bool operator==(const Controls&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Controls& c)
+{
+    return out << "{timer " << c.timer << ", Button1 " << c.button1 << ", Button3 " << c.button3 << ", Edit1 "
+               << c.edit1 << "}";
+}
+
+constexpr Controls kCreated{false, true, true, true};
+constexpr Controls kRunning{true, false, true, false};
+constexpr Controls kPaused{false, true, false, true};
+
+class StandingWavesWindowTest : public GuiTest {
+protected:
+    static TStasima_Kymata* Window() { return Stasima_Kymata; }
+
+    static Controls Live()
+    {
+        return {Window()->Timer1->Enabled(), Window()->Button1->Enabled(), Window()->Button3->Enabled(),
+                Window()->Edit1->Enabled()};
+    }
+
+    static void Start() { Window()->Button1Click(nullptr); }
+
+    static void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Window()->Timer1Timer(nullptr);
+    }
+
+    // Paints the whole client area in `colour`, so that what a handler leaves alone shows.
+    static void Cover(TColor colour)
+    {
+        TCanvas* canvas = Window()->Canvas();
+        canvas->Pen.Color = colour;
+        canvas->Brush.Color = colour;
+        canvas->Rectangle(0, 0, Window()->ClientWidth(), Window()->ClientHeight());
+    }
+
+    static TColor At(int x, int y) { return Pixel(Window(), x, y); }
+
+    // The widget the Tab key moves to from `control`: labels and the status bar are passed over.
+    static QWidget* NextTabStop(const TControl* control)
+    {
+        QWidget* next = control->Widget()->nextInFocusChain();
+        while (next && next != control->Widget() && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Layout
+
+TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
+{
+    TStasima_Kymata* w = Window();
+    EXPECT_EQ(w->Caption(), "Στάσιμα  Κύματα");
+    EXPECT_EQ(w->ClientWidth(), 804);
+    EXPECT_EQ(w->ClientHeight(), 553);
+    EXPECT_EQ(w->Width(), 812);
+    EXPECT_EQ(w->Height(), 587);
+    EXPECT_EQ(w->Color(), clNavy);
+    EXPECT_EQ(w->Font(), (TFont{"MS Sans Serif", 11, false, clWindowText}));
+
+    const struct {
+        TControl* control;
+        QRect bounds;
+        std::string text;
+        TFont font;
+    } controls[] = {
+        {w->Label6, {24, 24, 191, 19}, "Μήκος κύματος ακτινοβολίας", {"Times New Roman", 16, false, clYellow}},
+        {w->Label1, {56, 64, 22, 20}, "λ =", {"MS Sans Serif", 16, false, clYellow}},
+        {w->Edit1, {80, 64, 98, 24}, "1", {"MS Sans Serif", 13, false, clWindowText}},
+        {w->Button1, {32, 152, 161, 65}, "Έναρξη", {"Times New Roman", 21, false, clWindowText}},
+        {w->Button3, {32, 240, 161, 65}, "Παύση", {"Times New Roman", 21, false, clWindowText}},
+        {w->Button2, {32, 328, 161, 65}, "ΕΞΟΔΟΣ", {"Times New Roman", 13, false, clWindowText}},
+    };
+    for (const auto& c : controls) {
+        EXPECT_EQ(c.control->Widget()->geometry(), c.bounds) << c.text;
+        EXPECT_EQ(c.control->Font(), c.font) << c.text;
+        EXPECT_TRUE(c.control->Enabled()) << c.text;
+    }
+    EXPECT_EQ(w->Label6->Caption(), "Μήκος κύματος ακτινοβολίας");
+    EXPECT_EQ(w->Label1->Caption(), "λ =");
+    EXPECT_EQ(w->Edit1->Text(), "1");
+    EXPECT_EQ(w->Edit1->Hint(), "Μήκος Κύματος");
+    EXPECT_EQ(w->Edit1->Widget()->toolTip().toStdString(), "Μήκος Κύματος");
+    EXPECT_EQ(w->Button1->Caption(), "Έναρξη");
+    EXPECT_EQ(w->Button3->Caption(), "Παύση");
+    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
+    for (TButton* button : {w->Button1, w->Button3, w->Button2})
+        EXPECT_EQ(button->Widget()->cursor().shape(), Qt::PointingHandCursor) << button->Caption();
+
+    // Keyboard order: Έναρξη, ΕΞΟΔΟΣ, Παύση, then the edit.
+    EXPECT_EQ(NextTabStop(w->Button1), w->Button2->Widget());
+    EXPECT_EQ(NextTabStop(w->Button2), w->Button3->Widget());
+    EXPECT_EQ(NextTabStop(w->Button3), w->Edit1->Widget());
+
+    EXPECT_EQ(w->StatusBar1->Widget()->geometry(), QRect(0, 534, 804, 19));
+    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+    EXPECT_EQ(w->Timer1->Interval(), 1);
+    EXPECT_EQ(Live(), kCreated);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing at the designed size
+
+TEST_F(StandingWavesWindowTest, StartClearsRightOfTheButtonsAndDrawsThreeOutlinedWhiteBoxes)
+{
+    Cover(clMaroon);
+    Start();
+
+    for (int y : {0, 100, 300, 552}) {
+        EXPECT_EQ(At(212, y), clMaroon) << "control area left alone, row " << y;
+        EXPECT_EQ(At(213, y), clNavy) << "clearing starts at column 213, row " << y;
+        EXPECT_EQ(At(803, y), clNavy) << "clearing reaches the right edge, row " << y;
+    }
+    const struct {
+        int x1, y1, x2, y2;
+    } boxes[] = {{218, 5, 789, 179}, {218, 189, 789, 363}, {218, 373, 789, 528}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE("box from row " + std::to_string(b.y1));
+        // Outline on the first and last row and column; right and bottom edges left out.
+        for (auto [x, y] : {std::pair{b.x1, b.y1}, {b.x2 - 1, b.y1}, {b.x1, b.y2 - 1}, {b.x2 - 1, b.y2 - 1},
+                            {(b.x1 + b.x2) / 2, b.y1}, {b.x1, (b.y1 + b.y2) / 2}})
+            EXPECT_EQ(At(x, y), clBlack) << x << "," << y;
+        for (auto [x, y] : {std::pair{b.x1 - 1, b.y1}, {b.x2, b.y1}, {b.x1, b.y1 - 1}, {b.x1, b.y2},
+                            {b.x2, b.y2 - 1}, {b.x2 - 1, b.y2}})
+            EXPECT_EQ(At(x, y), clNavy) << "just outside " << x << "," << y;
+        for (auto [x, y] : {std::pair{b.x1 + 1, b.y1 + 1}, {b.x2 - 2, b.y2 - 2}, {(b.x1 + b.x2) / 2, b.y1 + 40}})
+            EXPECT_EQ(At(x, y), clWhite) << "inside " << x << "," << y;
+    }
+}
+
+TEST_F(StandingWavesWindowTest, FirstTickDrawsAxesZeroLinesAndTitles)
+{
+    Start();
+    // The frame sampled at t = 0 is never drawn: the boxes are still blank inside.
+    EXPECT_EQ(At(298, 92), clWhite);
+    Ticks(1);
+
+    const struct {
+        int top, bottom, zero;
+        std::string_view title;
+    } panels[] = {{45, 139, 92, sw::kTravellingTitle}, {229, 323, 276, sw::kReflectedTitle},
+                  {413, 507, 460, sw::kStandingTitle}};
+    QImage scratch(10, 10, QImage::Format_RGB32);
+    TCanvas measure(&scratch, &Window()->Font());
+    for (const auto& p : panels) {
+        SCOPED_TRACE(std::string(p.title));
+        for (int y = p.top; y <= p.bottom; ++y)
+            EXPECT_EQ(At(298, y), clPurple) << "axis at column 298, row " << y;
+        EXPECT_EQ(At(297, (p.top + p.zero) / 2), clWhite) << "axis is one column wide";
+        for (int x = 298; x < 729; ++x)
+            EXPECT_EQ(At(x, p.zero), clPurple) << "zero line at " << x;
+        for (int y : {p.bottom, p.zero, p.top})
+            EXPECT_EQ(At(289, y), clPurple) << "tick at row " << y;
+        const std::string title(p.title);
+        const int x = (298 + 729) / 2 - measure.TextWidth(title) / 2;
+        const int y = p.top - measure.TextHeight(title) - 5;
+        EXPECT_TRUE(TextDrawnAt(Window(), x, y, title));
+    }
+    EXPECT_EQ(Window()->Animation().simTime, 0.07f);
+}
+
+// ---------------------------------------------------------------------------
+// Wavelength check
+
+TEST_F(StandingWavesWindowTest, WavelengthOutsideRangeWarnsAndRunsWithOne)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+        float runsWith;
+    } cases[] = {
+        {"0.5", true, 0.5f},     {"5.0", true, 5.0f},      {"2.5", true, 2.5f},   {"0.49", false, 1.0f},
+        {"5.01", false, 1.0f},   {"1e300", false, 1.0f},   {"-1e300", false, 1.0f}, {"0", false, 1.0f},
+        {"-1", false, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        boxes.clear();
+        Window()->Button3Click(nullptr);
+        Window()->Edit1->SetText(c.text);
+        Window()->Button1->Click();
+
+        if (c.accepted) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(Window()->Edit1->Text(), c.text);
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, kRangeMessage);
+            EXPECT_EQ(boxes[0].caption, kDefaultBoxTitle);
+            EXPECT_EQ(boxes[0].type, MB_OK);
+            EXPECT_EQ(Window()->Edit1->Text(), "1");
+        }
+        const sw::AnimationState& a = Window()->Animation();
+        EXPECT_EQ(a.wavelength, c.runsWith);
+        EXPECT_EQ(a.waveNumber, static_cast<float>(sw::kTwoPi / c.runsWith));
+        EXPECT_EQ(a.angularFrequency, a.waveNumber);
+        EXPECT_EQ(a.simTime, 0.0f);
+        EXPECT_EQ(Live(), kRunning);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// States
+
+TEST_F(StandingWavesWindowTest, ControlsFollowEveryHandler)
+{
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        Controls expected;
+    } steps[] = {
+        {"created", [] {}, kCreated},
+        {"start", [] { Start(); }, kRunning},
+        {"tick", [] { Ticks(1); }, kRunning},
+        {"pause", [] { Window()->Button3Click(nullptr); }, kPaused},
+        {"start again", [] { Window()->Button1->Click(); }, kRunning},
+        // A resize runs the start; the text is not a number, so it stops after disabling the edit.
+        {"conversion error",
+         [] {
+             Window()->Edit1->SetText("abc");
+             Window()->SetWidth(900);
+         },
+         kRunning},
+        {"pause after error", [] { Window()->Button3->Click(); }, kPaused},
+        {"conversion error while paused", [] { Window()->Button1->Click(); }, {false, false, true, false}},
+        {"pause once more", [] { Window()->Button3->Click(); }, kPaused},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        EXPECT_EQ(Live(), s.expected) << "after " << s.step;
+    }
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"'abc' is not a valid floating point value.",
+                                                   "'abc' is not a valid floating point value."}));
+}
+
+TEST_F(StandingWavesWindowTest, ConversionErrorDrawsNothingAndKeepsTheAnimation)
+{
+    for (const char* text : {"abc", "", "1,5", "nan"}) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        Window()->Edit1->SetText("2");
+        Window()->Button3Click(nullptr);
+        Window()->Button1->Click();
+        Ticks(3);
+        Window()->Button3Click(nullptr);
+        const sw::AnimationState before = Window()->Animation();
+        const QImage surface = Window()->Surface().copy();
+        boxes.clear();
+
+        Window()->Edit1->SetText(text);
+        Window()->Button1->Click();
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "'" + std::string(text) + "' is not a valid floating point value.");
+        EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
+        EXPECT_EQ(Window()->Surface(), surface) << "nothing is drawn";
+        const sw::AnimationState& after = Window()->Animation();
+        EXPECT_EQ(after.wavelength, 2.0f);
+        EXPECT_EQ(after.simTime, before.simTime);
+        EXPECT_EQ(after.yStanding, before.yStanding);
+        EXPECT_EQ(after.yTravellingPrev, before.yTravellingPrev);
+        EXPECT_EQ(Live(), (Controls{false, false, true, false}));
+        EXPECT_EQ(Window()->Edit1->Text(), text);
+    }
+}
+
+TEST_F(StandingWavesWindowTest, PauseThenStartRestartsAtZeroWithTheNewWavelength)
+{
+    Start();
+    Ticks(4);
+    Window()->Button3Click(nullptr);
+    EXPECT_GT(Window()->Animation().simTime, 0.25f);
+
+    Window()->Edit1->SetText("2");
+    Window()->Button1Click(nullptr);
+    EXPECT_EQ(Window()->Animation().simTime, 0.0f);
+    EXPECT_EQ(Window()->Animation().wavelength, 2.0f);
+    Ticks(1);
+
+    // The restarted window shows exactly what a fresh one started with λ = 2 shows.
+    TStasima_Kymata fresh;
+    fresh.Edit1->SetText("2");
+    fresh.Button1Click(nullptr);
+    fresh.Timer1Timer(nullptr);
+    ASSERT_EQ(Window()->Surface(), fresh.Surface());
+}
+
+// ---------------------------------------------------------------------------
+// Fast panel drawing
+
+// Runs a fixed scenario from the designed size and returns the surface at its checkpoints.
+std::vector<QImage> RunScenario(PanelDrawing drawing)
+{
+    TStasima_Kymata* w = Stasima_Kymata;
+    w->SetPanelDrawing(drawing);
+    std::vector<QImage> checkpoints;
+    w->Edit1->SetText("1");
+    w->Button1Click(nullptr);
+    for (int i = 0; i < 7; ++i)
+        w->Timer1Timer(nullptr);
+    checkpoints.push_back(w->Surface().copy());
+
+    w->Button3Click(nullptr);
+    w->Edit1->SetText("0.5");
+    w->Button1Click(nullptr);
+    for (int i = 0; i < 6; ++i)
+        w->Timer1Timer(nullptr);
+    checkpoints.push_back(w->Surface().copy());
+
+    w->SetWidth(1010); // runs the start through the resize handler
+    w->SetHeight(700);
+    for (int i = 0; i < 6; ++i)
+        w->Timer1Timer(nullptr);
+    checkpoints.push_back(w->Surface().copy());
+    return checkpoints;
+}
+
+TEST_F(StandingWavesWindowTest, FastPanelDrawingGivesTheSamePixelsAsTheLiteralCalls)
+{
+    const std::vector<QImage> literal = RunScenario(PanelDrawing::Literal);
+    ASSERT_EQ(Window()->ClientWidth(), 1002) << "the scenario ends resized";
+
+    // Back to the designed size: the same start as the first run.
+    Window()->SetWidth(812);
+    Window()->SetHeight(587);
+    ASSERT_EQ(Window()->ClientWidth(), 804);
+    ASSERT_EQ(Window()->ClientHeight(), 553);
+    const std::vector<QImage> fast = RunScenario(PanelDrawing::Fast);
+
+    ASSERT_EQ(literal.size(), fast.size());
+    EXPECT_NE(literal[0], literal[1]) << "the scenario must draw different frames";
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        SCOPED_TRACE("checkpoint " + std::to_string(i));
+        ASSERT_EQ(literal[i], fast[i]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Size
+
+TEST_F(StandingWavesWindowTest, ShrinkingBelowTheMinimumIsUndoneAndTheBoxesFollowTheSize)
+{
+    Start();
+    Window()->SetWidth(700);
+    EXPECT_EQ(Window()->Width(), 800);
+    Window()->SetHeight(500);
+    EXPECT_EQ(Window()->Height(), 560);
+    // Enlarging shows the window, so the frame is now the window system's.
+    const int clientWidth = Window()->ClientWidth(), clientHeight = Window()->ClientHeight();
+    ASSERT_NE(clientWidth, 804) << "the geometry must differ from the designed one";
+
+    const sw::PanelLayout layout = sw::ComputePanelLayout({clientWidth, clientHeight, 32, 161, 19});
+    const sw::RectCorners top = layout.travellingBox, bottom = layout.standingBox;
+    EXPECT_EQ(At(top.x2 - 1, top.y1), clBlack);
+    EXPECT_EQ(At(top.x2, top.y1), clNavy);
+    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2 - 1), clBlack);
+    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2), clNavy);
+
+    Ticks(1);
+    const PanelBounds p = layout.travellingPanel;
+    const int zero = p.bottom + (p.top - p.bottom) / 2;
+    EXPECT_EQ(At(p.right - 1, zero), clPurple) << "the zero line reaches the new right end";
+    EXPECT_EQ(At(p.left, p.top), clPurple) << "the axis stands on the new left end";
+    EXPECT_EQ(Window()->Animation().simTime, 0.07f);
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle with the menu
+
+TEST_F(StandingWavesWindowTest, ClosingStopsTheTimerAndReopeningRestartsAtZero)
+{
+    const std::function<void()> closers[] = {[] { Window()->Button2->Click(); }, [] { Window()->Close(); }};
+    for (const auto& close : closers) {
+        Arxiki_Forma->Button4->Click();
+        ASSERT_TRUE(Window()->Visible());
+        ProcessEvents(); // the first paint starts the animation
+        EXPECT_EQ(Live(), kRunning);
+        for (TButton* button : Arxiki_Forma->MenuButtons())
+            EXPECT_FALSE(button->Enabled());
+        Ticks(6);
+        EXPECT_GE(Window()->Animation().simTime, 0.4f);
+        Window()->Edit1->SetText("3");
+
+        close();
+        EXPECT_FALSE(Window()->Visible());
+        EXPECT_FALSE(Window()->Timer1->Enabled());
+        for (TButton* button : Arxiki_Forma->MenuButtons())
+            EXPECT_TRUE(button->Enabled());
+
+        Arxiki_Forma->Button4->Click();
+        ProcessEvents();
+        EXPECT_EQ(Live(), kRunning);
+        EXPECT_EQ(Window()->Animation().wavelength, 3.0f) << "the edit kept its text";
+        // At most one real tick can slip in while the events are processed.
+        EXPECT_LE(Window()->Animation().simTime, 0.07f);
+        close();
+    }
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+velorin_gui_test(standing_waves_window_tests ${CMAKE_CURRENT_LIST_DIR}/standing_waves/standing_waves_window_test.cpp)
