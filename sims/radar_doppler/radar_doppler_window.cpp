@@ -1,24 +1,189 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 
 #include <functional>
+#include <string>
 
 #include "app/main_menu.h"
+#include "sims/common/window_rules.h"
 
-// Placeholder until the window's own layout and drawing land.
-TRadar_Doppler::TRadar_Doppler()
+namespace rd = radar_doppler;
+
+namespace {
+
+const TFont kWindowFont{"MS Sans Serif", 11, false, clWindowText};
+const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
+
+} // namespace
+
+TRadar_Doppler::TRadar_Doppler() : state_(std::make_unique<rd::RadarState>())
 {
     SetCaption("Radar Doppler");
     SetColor(clNavy);
-    SetDesignedBounds(267, 109, 698, 513);
+    SetFont(kWindowFont);
+    SetDesignedBounds(222, 90, 768, 597); // outer 776 × 631
+
+    auto makeLabel = [this](int left, int top, int width, int height, const std::string& caption) {
+        TLabel* label = Make<TLabel>();
+        label->SetBounds(left, top, width, height);
+        label->SetFont(kLabelFont);
+        label->SetCaption(caption);
+        return label;
+    };
+    Label1 = makeLabel(16, 68, 21, 19, "υ =");
+    Label2 = makeLabel(122, 68, 30, 19, "km/h");
+    Label3 = makeLabel(26, 172, 17, 19, "f =");
+    Label4 = makeLabel(146, 172, 28, 19, "GHz");
+    Label5 = makeLabel(26, 236, 20, 19, "f' =");
+    Label6 = makeLabel(146, 235, 28, 19, "GHz");
+    Label7 = makeLabel(19, 288, 153, 65, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος");
+    Label7->SetAlignment(taCenter);
+    Label7->SetWordWrap(true);
+    Label8 = makeLabel(27, 32, 110, 19, "Ταχύτητα στόχου");
+    Label8->SetAlignment(taCenter);
+    Label9 = makeLabel(3, 144, 169, 19, "Εκπεμπόμενη ακτινοβολία");
+    Label9->SetAlignment(taCenter);
+    Label10 = makeLabel(3, 208, 165, 19, "Ανακλώμενη ακτινοβολία");
+
     Button2 = Make<TButton>();
-    Button2->SetBounds(40, 392, 177, 49);
+    Button2->SetBounds(26, 512, 135, 49);
     Button2->SetCaption("ΕΞΟΔΟΣ");
+    Button2->SetCursor(crHandPoint);
+    Button2->SetTabOrder(0);
     Button2->OnClick = std::bind_front(&TRadar_Doppler::Button2Click, this);
+
+    auto makeReadOnlyEdit = [this](int left, int top, int width, const std::string& text, const std::string& hint,
+                                   int tabOrder) {
+        TEdit* edit = Make<TEdit>();
+        edit->SetBounds(left, top, width, 21);
+        edit->SetText(text);
+        edit->SetHint(hint, true);
+        edit->SetReadOnly(true);
+        edit->SetCursor(crNo);
+        edit->SetTabOrder(tabOrder);
+        return edit;
+    };
+    Edit1 = makeReadOnlyEdit(48, 64, 49, "0", "Ταχύτητα αντικειμένου", 1);
+    Edit2 = makeReadOnlyEdit(50, 168, 89, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
+    Edit3 = makeReadOnlyEdit(50, 232, 89, "10", "Συχνότητα ανακλώμενου κύματος", 3);
+
+    UpDown1 = Make<TUpDown>();
+    UpDown1->SetBounds(97, 64, 15, 21);
+    UpDown1->SetRange(0, 500);
+    UpDown1->SetIncrement(10);
+    UpDown1->SetWrap(false);
+    UpDown1->SetAssociate(Edit1);
+    UpDown1->SetPosition(0);
+    UpDown1->SetCursor(crHandPoint);
+    UpDown1->SetTabOrder(4);
+
+    RadioGroup1 = Make<TRadioGroup>();
+    RadioGroup1->SetBounds(32, 360, 129, 121);
+    RadioGroup1->SetColor(clNavy);
+    RadioGroup1->SetTabOrder(5);
+
+    // Children of the window over the empty frame: siblings, so one exclusive group.
+    auto makeRadio = [this](int top, int width, const std::string& caption, int tabOrder) {
+        TRadioButton* radio = Make<TRadioButton>();
+        radio->SetBounds(56, top, width, 17);
+        radio->SetFont(kLabelFont);
+        radio->SetCaption(caption);
+        radio->SetTabOrder(tabOrder);
+        return radio;
+    };
+    Radio05 = makeRadio(376, 65, "0,5 m", 6);
+    Radio100 = makeRadio(400, 65, "100 km", 7);
+    Radio500 = makeRadio(424, 65, "500 km", 8);
+    Radio1000 = makeRadio(448, 89, "1000 km", 9);
+    // Checked before the handlers are bound: loading draws nothing.
+    Radio05->SetChecked(true);
+    Radio05->OnClick = std::bind_front(&TRadar_Doppler::Radio05Click, this);
+    Radio100->OnClick = std::bind_front(&TRadar_Doppler::Radio100Click, this);
+    Radio500->OnClick = std::bind_front(&TRadar_Doppler::Radio500Click, this);
+    Radio1000->OnClick = std::bind_front(&TRadar_Doppler::Radio1000Click, this);
+
     StatusBar1 = Make<TStatusBar>();
     StatusBar1->SetPanelText(kCreditText);
+
+    Timer1 = Make<TTimer>();
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1);
+    Timer1->OnTimer = std::bind_front(&TRadar_Doppler::Timer1Timer, this);
+
+    // Bound last, so that building the layout raises none of them.
+    Edit1->OnChange = std::bind_front(&TRadar_Doppler::mypaint, this);
     OnClose = std::bind_front(&TRadar_Doppler::FormClose, this);
+    OnPaint = std::bind_front(&TRadar_Doppler::mypaint, this);
+    OnResize = std::bind_front(&TRadar_Doppler::mypaint, this);
+    OnShow = std::bind_front(&TRadar_Doppler::mypaint, this);
+    ApplyTabOrder();
+}
+
+void TRadar_Doppler::Timer1Timer(TObject*)
+{
+    EnforceMinimumSize(this, kAnimatedWindowMinimum);
+    state_->Step();
+    DrawPanel(rd::Panel::emitted, layout_.emittedPanel);
+    DrawPanel(rd::Panel::echo, layout_.echoPanel);
+    DrawPanel(rd::Panel::resultant, layout_.resultantPanel);
+}
+
+void TRadar_Doppler::mypaint(TObject*)
+{
+    Timer1->SetEnabled(true);
+    PrepareRadarScene();
 }
 
 void TRadar_Doppler::Button2Click(TObject*) { Close(); }
 
-void TRadar_Doppler::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }
+void TRadar_Doppler::Radio05Click(TObject*) { SetResultantLength(rd::ResultantLength::halfMetre); }
+void TRadar_Doppler::Radio100Click(TObject*) { SetResultantLength(rd::ResultantLength::km100); }
+void TRadar_Doppler::Radio500Click(TObject*) { SetResultantLength(rd::ResultantLength::km500); }
+void TRadar_Doppler::Radio1000Click(TObject*) { SetResultantLength(rd::ResultantLength::km1000); }
+
+void TRadar_Doppler::FormClose(TObject*, TCloseAction&)
+{
+    // Stopped before the menu comes back, so no tick draws on a hidden window.
+    Timer1->SetEnabled(false);
+    EnableMenuButtons();
+}
+
+void TRadar_Doppler::SetResultantLength(rd::ResultantLength length)
+{
+    state_->resultantSpan = rd::ResultantSpan(length);
+    PrepareRadarScene();
+}
+
+void TRadar_Doppler::PrepareRadarScene()
+{
+    EnforceMinimumSize(this, kAnimatedWindowMinimum);
+
+    layout_ = rd::ComputePanelLayout(
+        {ClientWidth(), ClientHeight(), Button2->Left(), Button2->Width(), StatusBar1->Height()});
+
+    const rd::Doppler doppler = rd::ComputeDoppler(StrToFloat(Edit1->Text()));
+    Edit2->SetText(rd::GigahertzText(doppler.emittedFrequency));
+    Edit3->SetText(rd::GigahertzText(doppler.echoFrequency));
+    state_->SetWaveParameters(doppler);
+
+    // Everything right of the control column, up to the outer size.
+    TCanvas* canvas = Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(layout_.clearLeft, 0, Width(), Height());
+    // The white brush stays: the ticks write the amplitude labels on it.
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clMaroon;
+    for (const rd::RectCorners& box : {layout_.emittedBox, layout_.echoBox, layout_.resultantBox})
+        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+
+    state_->ResetAndSample();
+}
+
+void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds)
+{
+    const rd::PanelPixels pixels = state_->PanelPoints(panel, bounds);
+    const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
+                           bounds.left,    bounds.right,   bounds.bottom,
+                           bounds.top};
+    DrawWavePanelFrame(Canvas(), frame, drawing_);
+}

@@ -1,13 +1,65 @@
 #pragma once
+// Radar Doppler window: the target speed from a spinner, the emitted and echo
+// frequencies, a choice of length for the resultant, and three animated wave
+// panels (emitted, echo, resultant) drawn tick by tick.
+#include <memory>
+
+#include "charts/wave_panel.h"
 #include "platform/vcl.h"
+#include "sims/radar_doppler/radar_doppler_model.h"
 
 class TRadar_Doppler : public TForm {
 public:
     TRadar_Doppler();
+
     TButton* Button2;
+    TEdit* Edit1;
+    TLabel* Label1;
+    TLabel* Label2;
+    TEdit* Edit2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TEdit* Edit3;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TUpDown* UpDown1;
+    TRadioGroup* RadioGroup1;
+    TRadioButton* Radio05;
+    TRadioButton* Radio100;
+    TRadioButton* Radio500;
+    TRadioButton* Radio1000;
+    TTimer* Timer1;
     TStatusBar* StatusBar1;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+
+    void Timer1Timer(TObject* Sender);
+    void mypaint(TObject* Sender);
     void Button2Click(TObject* Sender);
+    void Radio05Click(TObject* Sender);
+    void Radio100Click(TObject* Sender);
+    void Radio500Click(TObject* Sender);
+    void Radio1000Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // What the ticks have computed and where they draw (read by tests and benchmarks).
+    const radar_doppler::RadarState& State() const { return *state_; }
+    const radar_doppler::PanelLayout& Layout() const { return layout_; }
+
+    // Fast by default; Literal makes every DrawWavePanel call of a frame.
+    void SetPanelDrawing(PanelDrawing drawing) { drawing_ = drawing; }
+
+private:
+    void PrepareRadarScene();
+    void SetResultantLength(radar_doppler::ResultantLength length);
+    void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds);
+
+    // About 170 KB: on the heap, so a form on the stack stays small.
+    std::unique_ptr<radar_doppler::RadarState> state_;
+    radar_doppler::PanelLayout layout_;
+    PanelDrawing drawing_ = PanelDrawing::Fast;
 };
 
 extern TRadar_Doppler* Radar_Doppler;

@@ -110,6 +110,66 @@ STANDING=$(open_from_menu "${MENU_STANDING[@]}" "$STANDING_TITLE") || exit 1
 ok "menu Button4 works again: window $STANDING"
 close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
 
+# moving ID NAME X Y W H: shoot ID as NAME-1.png, then succeed once a later shot differs in the region.
+# The emitted wave repeats every ten ticks, so a single later picture may match by chance.
+moving() {
+  local id=$1 name=$2 i
+  shift 2
+  shot "$id" "$ART/$name-1.png"
+  for i in 2 3 4 5 6; do
+    sleep 0.13
+    shot "$id" "$ART/$name-$i.png"
+    differs "$ART/$name-1.png" "$ART/$name-$i.png" "$@" && return 0
+  done
+  return 1
+}
+
+# maroon_per_row FILE X Y W H: maroon pixels in the region per row that the maroon spans.
+# Over 0.5 m the resultant is one smooth curve; over 100 km its samples land at unrelated
+# phases and the segments zigzag, several per column. Both swell and shrink with the
+# standing wave's phase, so the count is taken per row of their height.
+maroon_per_row() {
+  local file=$1 count geometry rows
+  count=$(count_colour "$file" '#800000' "$2" "$3" "$4" "$5")
+  geometry=$(convert "$file" -crop "${4}x${5}+${2}+${3}" +repage -alpha off \
+    -fill black +opaque '#800000' -format '%@' info:)
+  rows=${geometry#*x}
+  rows=${rows%%+*}
+  ((rows > 0)) || rows=1
+  printf '%s\n' $((count / rows))
+}
+
+step "Radar Doppler: open from the menu, the curves move"
+RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
+ok "window $RADAR"
+check "client size is $RADAR_SIZE" equals "$(window_size "$RADAR")" "$RADAR_SIZE"
+check "the emitted curve moves" moving "$RADAR" radar "${RADAR_EMITTED[@]}"
+check "emitted box is white at 200,20" equals "$(pixel "$ART/radar-1.png" 200 20)" "$WHITE"
+check "navy right of the controls at 181,3" equals "$(pixel "$ART/radar-1.png" 181 3)" "$NAVY"
+check "maroon amplitude axis at column 266" \
+  at_least "$(count_colour "$ART/radar-1.png" '#800000' 266 45 1 102)" 100
+radar_half_metre=$(maroon_per_row "$ART/radar-1.png" "${RADAR_RESULTANT[@]}")
+ok "resultant over 0.5 m: $radar_half_metre maroon pixels per row"
+
+step "Radar Doppler: 100 km redraws the resultant, not the emitted scale"
+click_at "$RADAR" "${RADAR_100KM[@]}" || fail "click on 100 km"
+sleep 0.3
+shot "$RADAR" "$ART/radar-100km.png"
+radar_100km=$(maroon_per_row "$ART/radar-100km.png" "${RADAR_RESULTANT[@]}")
+ok "resultant over 100 km: $radar_100km maroon pixels per row"
+check "the resultant over 100 km zigzags, twice as dense at least" at_least "$radar_100km" $((2 * radar_half_metre))
+check "the emitted scale is unchanged" \
+  same_picture "$ART/radar-1.png" "$ART/radar-100km.png" "${RADAR_SCALE[@]}"
+
+step "Radar Doppler: ΕΞΟΔΟΣ closes it and gives the menu back"
+close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
+RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
+ok "menu Button5 works again: window $RADAR"
+check "the animation runs again" moving "$RADAR" radar-again "${RADAR_EMITTED[@]}"
+check "the length stays 100 km" \
+  at_least "$(maroon_per_row "$ART/radar-again-1.png" "${RADAR_RESULTANT[@]}")" $((2 * radar_half_metre))
+close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
+
 step "Menu ΕΞΟΔΟΣ ends the program"
 click_at "$MENU" "${MENU_EXIT[@]}" || fail "click on the menu's ΕΞΟΔΟΣ"
 wait_exit "$APP_PID" 5

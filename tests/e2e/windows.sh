@@ -21,5 +21,13 @@ STANDING_PAUSE=(112 272)    # "Παύση" at 32,240, 161x65
 STANDING_EXIT=(112 360)     # "ΕΞΟΔΟΣ" at 32,328, 161x65
 STANDING_PANELS=(218 5 571 523) # x y w h: the three white boxes, status bar excluded
 
+RADAR_TITLE='Radar Doppler'
+RADAR_SIZE=792x597          # widened to 800 outer on the first show
+RADAR_100KM=(88 408)        # "100 km" at 56,400, 65x17
+RADAR_EXIT=(93 536)         # "ΕΞΟΔΟΣ" at 26,512, 135x49
+RADAR_SCALE=(187 6 79 180)  # x y w h: the emitted box left of its axis at 266 (amplitude labels)
+RADAR_EMITTED=(267 6 509 180)   # the emitted box right of its axis
+RADAR_RESULTANT=(267 390 509 180) # the resultant box right of its axis
+
 NAVY='#000080'
 WHITE='#FFFFFF'

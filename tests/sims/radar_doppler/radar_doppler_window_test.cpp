@@ -1,0 +1,571 @@
+#include "sims/radar_doppler/radar_doppler_window.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/main_menu.h"
+#include "tests/support/gui_fixture.h"
+
+namespace rd = radar_doppler;
+
+namespace {
+
+// A box's pixels: the frame runs along the outermost rows and columns.
+struct BoxPixels {
+    int left, top, right, bottom; // inclusive
+};
+
+BoxPixels PixelsOf(const rd::RectCorners& c)
+{
+    return {std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::max(c.x1, c.x2) - 1, std::max(c.y1, c.y2) - 1};
+}
+
+// The three boxes at a client size of 792 × 597.
+const BoxPixels kDesignedBoxes[] = {{186, 5, 776, 186}, {186, 197, 776, 378}, {186, 389, 776, 570}};
+
+std::string WithSeparator(std::string text, char separator)
+{
+    std::replace(text.begin(), text.end(), ',', separator);
+    return text;
+}
+
+// "x,y" of the first pixel where two surfaces differ, or "" if they are equal.
+std::string FirstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+class RadarWindowTest : public GuiTest {
+protected:
+    // As the student does: the menu's button, then the loop runs the first paint.
+    static void Open()
+    {
+        Arxiki_Forma->Button5Click(nullptr);
+        ProcessEvents();
+    }
+
+    // Ticks called directly: the event loop never adds one of its own.
+    static void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Radar_Doppler->Timer1Timer(nullptr);
+    }
+
+    static void StepSpeedTo(int speed)
+    {
+        for (int guard = 0; guard < 60 && Radar_Doppler->UpDown1->Position() != speed; ++guard)
+            Radar_Doppler->UpDown1->Step(Radar_Doppler->UpDown1->Position() < speed ? +1 : -1);
+    }
+
+    static int CountInside(const BoxPixels& box, TColor colour)
+    {
+        int count = 0;
+        for (int y = box.top + 1; y < box.bottom; ++y)
+            for (int x = box.left + 1; x < box.right; ++x)
+                count += Pixel(Radar_Doppler, x, y) == colour;
+        return count;
+    }
+
+    static int NonWhiteInside(const BoxPixels& box)
+    {
+        return (box.right - box.left - 1) * (box.bottom - box.top - 1) - CountInside(box, clWhite);
+    }
+
+    static std::array<BoxPixels, 3> CurrentBoxes()
+    {
+        const rd::PanelLayout& layout = Radar_Doppler->Layout();
+        return {PixelsOf(layout.emittedBox), PixelsOf(layout.echoBox), PixelsOf(layout.resultantBox)};
+    }
+
+    static bool AllMenuButtonsEnabled(bool enabled)
+    {
+        for (TButton* button : Arxiki_Forma->MenuButtons())
+            if (button->Enabled() != enabled)
+                return false;
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Layout
+
+TEST_F(RadarWindowTest, LayoutAtLoad)
+{
+    TRadar_Doppler* w = Radar_Doppler;
+    EXPECT_EQ(w->Caption(), "Radar Doppler");
+    EXPECT_EQ(w->Width(), 776);
+    EXPECT_EQ(w->Height(), 631);
+    EXPECT_EQ(w->ClientWidth(), 768);
+    EXPECT_EQ(w->ClientHeight(), 597);
+    EXPECT_EQ(w->Color(), clNavy);
+    const TFont windowFont{"MS Sans Serif", 11, false, clWindowText};
+    const TFont labelFont{"Times New Roman", 16, false, clYellow};
+    EXPECT_EQ(w->Font(), windowFont);
+
+    const struct {
+        TLabel* label;
+        QRect bounds;
+        const char* caption;
+        bool centred;
+    } labels[] = {
+        {w->Label1, {16, 68, 21, 19}, "υ =", false},
+        {w->Label2, {122, 68, 30, 19}, "km/h", false},
+        {w->Label3, {26, 172, 17, 19}, "f =", false},
+        {w->Label4, {146, 172, 28, 19}, "GHz", false},
+        {w->Label5, {26, 236, 20, 19}, "f' =", false},
+        {w->Label6, {146, 235, 28, 19}, "GHz", false},
+        {w->Label7, {19, 288, 153, 65}, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος", true},
+        {w->Label8, {27, 32, 110, 19}, "Ταχύτητα στόχου", true},
+        {w->Label9, {3, 144, 169, 19}, "Εκπεμπόμενη ακτινοβολία", true},
+        {w->Label10, {3, 208, 165, 19}, "Ανακλώμενη ακτινοβολία", false},
+    };
+    for (const auto& l : labels) {
+        EXPECT_EQ(l.label->Widget()->geometry(), l.bounds) << l.caption;
+        EXPECT_EQ(l.label->Caption(), l.caption);
+        EXPECT_EQ(l.label->Font(), labelFont) << l.caption;
+        const auto* qlabel = static_cast<QLabel*>(l.label->Widget());
+        EXPECT_EQ(bool(qlabel->alignment() & Qt::AlignHCenter), l.centred) << l.caption;
+        EXPECT_EQ(qlabel->wordWrap(), l.label == w->Label7) << l.caption;
+    }
+
+    EXPECT_EQ(w->Button2->Widget()->geometry(), QRect(26, 512, 135, 49));
+    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->Button2->Font(), windowFont);
+    EXPECT_EQ(w->Button2->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w->Button2->TabOrder(), 0);
+
+    const struct {
+        TEdit* edit;
+        QRect bounds;
+        const char* text;
+        const char* hint;
+        int tabOrder;
+    } edits[] = {
+        {w->Edit1, {48, 64, 49, 21}, "0", "Ταχύτητα αντικειμένου", 1},
+        {w->Edit2, {50, 168, 89, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", 2},
+        {w->Edit3, {50, 232, 89, 21}, "10", "Συχνότητα ανακλώμενου κύματος", 3},
+    };
+    for (const auto& e : edits) {
+        EXPECT_EQ(e.edit->Widget()->geometry(), e.bounds) << e.hint;
+        EXPECT_EQ(e.edit->Text(), e.text);
+        EXPECT_EQ(e.edit->Hint(), e.hint);
+        EXPECT_EQ(e.edit->Widget()->toolTip().toStdString(), e.hint) << "the hint is shown";
+        EXPECT_TRUE(e.edit->ReadOnly());
+        EXPECT_EQ(e.edit->Widget()->cursor().shape(), Qt::ForbiddenCursor);
+        EXPECT_EQ(e.edit->TabOrder(), e.tabOrder);
+        EXPECT_EQ(e.edit->Font(), windowFont);
+    }
+    EXPECT_TRUE(bool(w->Edit1->OnChange)) << "the speed redraws";
+    EXPECT_FALSE(bool(w->Edit2->OnChange)) << "writing a frequency must not redraw";
+    EXPECT_FALSE(bool(w->Edit3->OnChange)) << "writing a frequency must not redraw";
+
+    EXPECT_EQ(w->UpDown1->Widget()->geometry(), QRect(97, 64, 15, 21));
+    EXPECT_EQ(w->UpDown1->Associate(), w->Edit1);
+    EXPECT_EQ(w->UpDown1->Min(), 0);
+    EXPECT_EQ(w->UpDown1->Max(), 500);
+    EXPECT_EQ(w->UpDown1->Increment(), 10);
+    EXPECT_EQ(w->UpDown1->Position(), 0);
+    EXPECT_FALSE(w->UpDown1->Wrap());
+    EXPECT_EQ(w->UpDown1->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w->UpDown1->TabOrder(), 4);
+
+    EXPECT_EQ(w->RadioGroup1->Widget()->geometry(), QRect(32, 360, 129, 121));
+    EXPECT_EQ(w->RadioGroup1->Color(), clNavy);
+    EXPECT_TRUE(static_cast<QGroupBox*>(w->RadioGroup1->Widget())->title().isEmpty());
+    EXPECT_EQ(w->RadioGroup1->TabOrder(), 5);
+
+    const struct {
+        TRadioButton* radio;
+        QRect bounds;
+        const char* caption;
+        int tabOrder;
+    } radios[] = {
+        {w->Radio05, {56, 376, 65, 17}, "0,5 m", 6},
+        {w->Radio100, {56, 400, 65, 17}, "100 km", 7},
+        {w->Radio500, {56, 424, 65, 17}, "500 km", 8},
+        {w->Radio1000, {56, 448, 89, 17}, "1000 km", 9},
+    };
+    for (const auto& r : radios) {
+        EXPECT_EQ(r.radio->Widget()->geometry(), r.bounds) << r.caption;
+        EXPECT_EQ(r.radio->Caption(), r.caption);
+        EXPECT_EQ(r.radio->Font(), labelFont) << r.caption;
+        EXPECT_EQ(r.radio->TabOrder(), r.tabOrder);
+        EXPECT_EQ(r.radio->Checked(), r.radio == w->Radio05) << r.caption;
+        EXPECT_EQ(r.radio->Widget()->parentWidget(), w->ClientWidget()) << "over the frame, not inside it";
+    }
+
+    EXPECT_EQ(w->StatusBar1->Widget()->geometry(), QRect(0, 578, 768, 19));
+    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+    EXPECT_EQ(w->Timer1->Interval(), 1);
+    EXPECT_FALSE(w->Timer1->Enabled());
+    EXPECT_DOUBLE_EQ(static_cast<double>(w->State().resultantSpan), 0.5);
+
+    // Keyboard order follows the tab orders.
+    EXPECT_EQ(w->Button2->Widget()->nextInFocusChain(), w->Edit1->Widget());
+    EXPECT_EQ(w->Edit3->Widget()->nextInFocusChain(), w->UpDown1->Widget());
+    EXPECT_EQ(w->RadioGroup1->Widget()->nextInFocusChain(), w->Radio05->Widget());
+    EXPECT_EQ(w->Radio500->Widget()->nextInFocusChain(), w->Radio1000->Widget());
+}
+
+// ---------------------------------------------------------------------------
+// Speed and frequencies
+
+TEST_F(RadarWindowTest, EchoFrequencyFollowsTheSpinnerWithEitherSeparator)
+{
+    Open();
+    const struct {
+        int speed;
+        const char* echo; // written with a comma
+    } cases[] = {{10, "10,0000001851852"}, {100, "10,0000018518519"}, {500, "10,0000092592593"}, {0, "10"}};
+    for (char separator : {',', '.'}) {
+        SetDecimalSeparator(separator);
+        for (const auto& c : cases) {
+            StepSpeedTo(c.speed);
+            ASSERT_EQ(Radar_Doppler->Edit1->Text(), std::to_string(c.speed));
+            EXPECT_EQ(Radar_Doppler->Edit3->Text(), WithSeparator(c.echo, separator))
+                << c.speed << " km/h, separator " << separator;
+            EXPECT_EQ(Radar_Doppler->Edit2->Text(), "10") << c.speed << " km/h";
+        }
+    }
+}
+
+TEST_F(RadarWindowTest, SpinnerStepsByTenAndStopsAtBothEnds)
+{
+    Open();
+    SetDecimalSeparator(','); // the speed is a plain integer whatever the separator
+    TUpDown* upDown = Radar_Doppler->UpDown1;
+    upDown->Step(-1);
+    EXPECT_EQ(upDown->Position(), 0);
+    EXPECT_EQ(Radar_Doppler->Edit1->Text(), "0");
+    for (int expected = 10; expected <= 500; expected += 10) {
+        upDown->Step(+1);
+        ASSERT_EQ(Radar_Doppler->Edit1->Text(), std::to_string(expected));
+    }
+    upDown->Step(+1);
+    EXPECT_EQ(upDown->Position(), 500);
+    EXPECT_EQ(Radar_Doppler->Edit1->Text(), "500") << "no wrap at the top";
+    EXPECT_EQ(Radar_Doppler->Edit3->Text(), "10,0000092592593");
+    upDown->Step(-1);
+    EXPECT_EQ(Radar_Doppler->Edit1->Text(), "490");
+}
+
+TEST_F(RadarWindowTest, AtSpeedZeroTheEchoHasTheEmittedWaveNumberAndFrequency)
+{
+    Open();
+    const rd::RadarState& state = Radar_Doppler->State();
+    EXPECT_EQ(Radar_Doppler->Edit3->Text(), Radar_Doppler->Edit2->Text());
+    EXPECT_GT(state.kEmitted, 0);
+    EXPECT_EQ(state.kEcho, state.kEmitted);
+    EXPECT_EQ(state.omegaEcho, state.omegaEmitted);
+    Radar_Doppler->UpDown1->Step(+1);
+    EXPECT_GT(state.kEcho, state.kEmitted) << "a closing target shortens the echo";
+    EXPECT_GT(state.omegaEcho, state.omegaEmitted);
+    Radar_Doppler->UpDown1->Step(-1);
+    EXPECT_EQ(state.kEcho, state.kEmitted);
+    EXPECT_EQ(state.omegaEcho, state.omegaEmitted);
+}
+
+// ---------------------------------------------------------------------------
+// Size
+
+// Outer sizes are what the rule sets; the client follows from the frame that
+// the window system reports for a shown window (the test platform's differs
+// from the designed 8 x 34).
+TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
+{
+    ASSERT_FALSE(Radar_Doppler->Visible());
+    ASSERT_EQ(Radar_Doppler->Width(), 776);
+    Open();
+    EXPECT_TRUE(Radar_Doppler->Visible());
+    EXPECT_EQ(Radar_Doppler->Width(), 800);
+    EXPECT_EQ(Radar_Doppler->ClientWidth(), 800 - Radar_Doppler->FrameSize().width());
+    EXPECT_EQ(Radar_Doppler->ClientHeight(), 597) << "the height is left as designed";
+    EXPECT_GE(Radar_Doppler->Height(), 560);
+    EXPECT_TRUE(Radar_Doppler->Timer1->Enabled());
+    EXPECT_TRUE(AllMenuButtonsEnabled(false));
+}
+
+TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
+{
+    Open();
+    const struct {
+        int setWidth, setHeight; // 0: left alone
+        int width, height;       // 0: the height the window had
+    } cases[] = {
+        {700, 0, 800, 0}, {799, 0, 800, 0}, {0, 500, 800, 560}, {0, 559, 800, 560}, {900, 400, 900, 560},
+        {850, 0, 850, 0}, {0, 600, 800, 600},
+    };
+    for (const auto& c : cases) {
+        Radar_Doppler->SetWidth(800);
+        Radar_Doppler->SetHeight(640);
+        const int heightBefore = Radar_Doppler->Height();
+        if (c.setWidth)
+            Radar_Doppler->SetWidth(c.setWidth);
+        if (c.setHeight)
+            Radar_Doppler->SetHeight(c.setHeight);
+        const std::string name = std::to_string(c.setWidth) + "x" + std::to_string(c.setHeight);
+        EXPECT_EQ(Radar_Doppler->Width(), c.width) << name;
+        EXPECT_EQ(Radar_Doppler->Height(), c.height ? c.height : heightBefore) << name;
+        // The scene was laid out and drawn for the corrected client size.
+        const rd::PanelLayout expected = rd::ComputePanelLayout(
+            {Radar_Doppler->ClientWidth(), Radar_Doppler->ClientHeight(), 26, 135, TStatusBar::kHeight});
+        const BoxPixels box = PixelsOf(expected.resultantBox);
+        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom), clMaroon) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, box.bottom), clNavy) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom + 1), clNavy) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, Radar_Doppler->ClientWidth() - 1, 0), clNavy) << name;
+    }
+}
+
+// A shrink whose resize has not been handled yet: the tick restores the width,
+// the nested resize prepares afresh, and the tick then goes on from time 0.
+TEST_F(RadarWindowTest, TickAdvancesOneStepAfterApplyingTheMinimumSize)
+{
+    Open();
+    Radar_Doppler->mypaint(nullptr);
+    Radar_Doppler->Timer1->Tick();
+    EXPECT_EQ(Radar_Doppler->State().simTime, rd::kTimeStep) << "the timer is bound to Timer1Timer";
+    Ticks(2);
+    EXPECT_GT(Radar_Doppler->State().simTime, 2 * rd::kTimeStep);
+
+    const TNotifyEvent onResize = Radar_Doppler->OnResize;
+    Radar_Doppler->OnResize = nullptr;
+    Radar_Doppler->SetWidth(700);
+    Radar_Doppler->OnResize = onResize;
+    ASSERT_EQ(Radar_Doppler->Width(), 700);
+    Ticks(1);
+    EXPECT_EQ(Radar_Doppler->Width(), 800);
+    EXPECT_EQ(Radar_Doppler->State().simTime, rd::kTimeStep);
+}
+
+// ---------------------------------------------------------------------------
+// Background and boxes
+
+// Hidden, the window's frame is the designed 8 x 34, so the outer width of 800
+// gives the designed client of 792 x 597 whatever frame the test platform
+// reports for a shown window.
+TEST_F(RadarWindowTest, AtTheWidenedDesignedSizeTheSceneIsNavyWithThreeEmptyBoxes)
+{
+    Radar_Doppler->SetWidth(800);
+    ASSERT_EQ(Radar_Doppler->ClientWidth(), 792);
+    ASSERT_EQ(Radar_Doppler->ClientHeight(), 597);
+    // Marks the columns around the edge of the cleared area, and draws curves.
+    TCanvas* canvas = Radar_Doppler->Canvas();
+    canvas->Pen.Color = clAqua;
+    for (int x = 176; x <= 186; ++x) {
+        canvas->MoveTo(x, 0);
+        canvas->LineTo(x, Radar_Doppler->ClientHeight());
+    }
+    Ticks(2);
+    for (const BoxPixels& box : kDesignedBoxes)
+        ASSERT_GT(CountInside(box, clMaroon), 100) << "curves drawn at row " << box.top;
+
+    Radar_Doppler->mypaint(nullptr);
+    for (int y : {0, 100, 300, 577, 596}) {
+        EXPECT_EQ(Pixel(Radar_Doppler, 180, y), clAqua) << "control column untouched, row " << y;
+        EXPECT_EQ(Pixel(Radar_Doppler, 181, y), clNavy) << "row " << y;
+        EXPECT_EQ(Pixel(Radar_Doppler, 791, y), clNavy) << "row " << y;
+    }
+    for (const BoxPixels& box : kDesignedBoxes) {
+        const std::string at = "box at row " + std::to_string(box.top);
+        for (int x : {box.left, (box.left + box.right) / 2, box.right}) {
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top), clMaroon) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom), clMaroon) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top - 1), clNavy) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom + 1), clNavy) << at << ", x " << x;
+        }
+        for (int y : {box.top, (box.top + box.bottom) / 2, box.bottom}) {
+            EXPECT_EQ(Pixel(Radar_Doppler, box.left, y), clMaroon) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.right, y), clMaroon) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.left - 1, y), clNavy) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, y), clNavy) << at << ", y " << y;
+        }
+        EXPECT_EQ(NonWhiteInside(box), 0) << at << " is empty until the next tick";
+    }
+    EXPECT_EQ(Radar_Doppler->Canvas()->Brush.Color, clWhite) << "labels of the next tick stand on white";
+}
+
+TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
+{
+    Open();
+    const struct {
+        const char* name;
+        std::function<void()> redraw;
+    } triggers[] = {
+        {"paint", [] { Radar_Doppler->OnPaint(Radar_Doppler); }},
+        {"show", [] { Radar_Doppler->OnShow(Radar_Doppler); }},
+        {"resize", [] { Radar_Doppler->SetWidth(Radar_Doppler->Width() + 20); }},
+        {"speed", [] { Radar_Doppler->UpDown1->Step(+1); }},
+        {"length", [] { (Radar_Doppler->Radio05->Checked() ? Radar_Doppler->Radio100 : Radar_Doppler->Radio05)
+                            ->SetChecked(true); }},
+        {"mypaint", [] { Radar_Doppler->mypaint(nullptr); }},
+    };
+    for (const auto& t : triggers) {
+        Ticks(2);
+        for (const BoxPixels& box : CurrentBoxes())
+            ASSERT_GT(CountInside(box, clMaroon), 100) << t.name;
+        t.redraw();
+        EXPECT_EQ(Radar_Doppler->State().simTime, 0) << t.name;
+        for (const BoxPixels& box : CurrentBoxes())
+            EXPECT_EQ(NonWhiteInside(box), 0) << t.name << ": box at row " << box.top;
+    }
+}
+
+TEST_F(RadarWindowTest, LengthChoiceSetsOnlyTheResultantRangeAndLeavesTheTimerAlone)
+{
+    Open();
+    TRadar_Doppler* w = Radar_Doppler;
+    w->Timer1->SetEnabled(false);
+    const struct {
+        TRadioButton* radio;
+        long double span;
+    } cases[] = {{w->Radio100, 1e5L}, {w->Radio500, 5e5L}, {w->Radio1000, 1e6L}, {w->Radio05, 0.5L}};
+    for (const auto& c : cases) {
+        c.radio->SetChecked(true);
+        const rd::RadarState& state = w->State();
+        EXPECT_EQ(state.resultantSpan, c.span) << c.radio->Caption();
+        EXPECT_NEAR(static_cast<double>(state.xResultant[rd::kSampleCount - 1]), static_cast<double>(c.span),
+                    static_cast<double>(c.span) * 1e-12)
+            << c.radio->Caption();
+        EXPECT_NEAR(static_cast<double>(state.xEmitted[rd::kSampleCount - 1]), 0.5, 1e-12) << c.radio->Caption();
+        for (TRadioButton* other : {w->Radio05, w->Radio100, w->Radio500, w->Radio1000})
+            EXPECT_EQ(other->Checked(), other == c.radio) << c.radio->Caption();
+        EXPECT_FALSE(w->Timer1->Enabled()) << c.radio->Caption();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+
+TEST_F(RadarWindowTest, ClosingStopsTheTimerAndReopeningKeepsSpeedAndLength)
+{
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closers[] = {
+        {"ΕΞΟΔΟΣ", [] { Radar_Doppler->Button2->Click(); }},
+        {"close box", [] { Radar_Doppler->Close(); }},
+    };
+    Open();
+    StepSpeedTo(30);
+    Radar_Doppler->Radio500->SetChecked(true);
+    for (const auto& c : closers) {
+        c.close();
+        EXPECT_FALSE(Radar_Doppler->Visible()) << c.name;
+        EXPECT_FALSE(Radar_Doppler->Timer1->Enabled()) << c.name;
+        EXPECT_TRUE(AllMenuButtonsEnabled(true)) << c.name;
+        const long double stoppedAt = Radar_Doppler->State().simTime;
+        Radar_Doppler->Timer1->Tick();
+        EXPECT_EQ(Radar_Doppler->State().simTime, stoppedAt) << c.name << ": a stopped timer does not tick";
+
+        Open();
+        EXPECT_TRUE(Radar_Doppler->Timer1->Enabled()) << c.name;
+        EXPECT_EQ(Radar_Doppler->Edit1->Text(), "30") << c.name;
+        EXPECT_EQ(Radar_Doppler->UpDown1->Position(), 30) << c.name;
+        EXPECT_EQ(Radar_Doppler->Edit3->Text(), "10.0000005555556") << c.name;
+        EXPECT_TRUE(Radar_Doppler->Radio500->Checked()) << c.name;
+        EXPECT_FALSE(Radar_Doppler->Radio05->Checked()) << c.name;
+        EXPECT_EQ(Radar_Doppler->State().resultantSpan, 5e5L) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+// A reference built from the model alone (speed, length, layout of the client
+// size) must match what the window draws: right speed, range, bounds, and the
+// previous frame erased rather than the current one.
+TEST_F(RadarWindowTest, TicksDrawTheModelWavesInTheirPanels)
+{
+    Open();
+    StepSpeedTo(120);
+    Radar_Doppler->Radio500->SetChecked(true);
+    Radar_Doppler->mypaint(nullptr);
+
+    const int width = Radar_Doppler->ClientWidth(), height = Radar_Doppler->ClientHeight();
+    TForm reference;
+    reference.SetColor(clNavy);
+    reference.SetFont(Radar_Doppler->Font());
+    reference.SetDesignedBounds(0, 0, width, height);
+    const rd::PanelLayout layout = rd::ComputePanelLayout({width, height, 26, 135, TStatusBar::kHeight});
+    TCanvas* canvas = reference.Canvas();
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clMaroon;
+    for (const rd::RectCorners& box : {layout.emittedBox, layout.echoBox, layout.resultantBox})
+        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    auto state = std::make_unique<rd::RadarState>();
+    state->resultantSpan = 5e5L;
+    state->SetWaveParameters(rd::ComputeDoppler(120));
+    state->ResetAndSample();
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        Ticks(1);
+        state->Step();
+        const std::pair<rd::Panel, PanelBounds> panels[] = {{rd::Panel::emitted, layout.emittedPanel},
+                                                             {rd::Panel::echo, layout.echoPanel},
+                                                             {rd::Panel::resultant, layout.resultantPanel}};
+        for (const auto& [panel, b] : panels) {
+            const rd::PanelPixels p = state->PanelPoints(panel, b);
+            DrawWavePanelFrame(canvas, {p.columns, p.oldRows, p.newRows, b.left, b.right, b.bottom, b.top},
+                               PanelDrawing::Fast);
+        }
+        EXPECT_EQ(FirstDifference(Radar_Doppler->Surface(), reference.Surface()), "") << "tick " << tick;
+    }
+}
+
+// The same ticks, drawn once with every DrawWavePanel call and once with the
+// whole-frame shortcut, must leave the same surface.
+TEST_F(RadarWindowTest, FastTicksDrawTheSamePixelsAsTheLiteralCalls)
+{
+    Open();
+    TRadar_Doppler* w = Radar_Doppler;
+    auto render = [w](PanelDrawing drawing) {
+        w->SetPanelDrawing(drawing);
+        w->mypaint(nullptr);
+        Ticks(3);
+        return w->Surface().copy();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+    } scenarios[] = {
+        {"0.5 m", [w] { w->Radio05->SetChecked(true); }},
+        {"100 km", [w] { w->Radio100->SetChecked(true); }},
+        {"500 km", [w] { w->Radio500->SetChecked(true); }},
+        {"1000 km", [w] { w->Radio1000->SetChecked(true); }},
+        {"1000 km at 250 km/h", [] { StepSpeedTo(250); }},
+        {"0.5 m at 250 km/h in 1000 x 700", [w] {
+             w->Radio05->SetChecked(true);
+             w->SetWidth(1000);
+             w->SetHeight(700);
+         }},
+    };
+    for (const auto& s : scenarios) {
+        s.setUp();
+        w->mypaint(nullptr);
+        const QImage blank = w->Surface().copy();
+        const QImage literal = render(PanelDrawing::Literal);
+        ASSERT_NE(literal, blank) << s.name << ": the ticks drew nothing";
+        const QImage fast = render(PanelDrawing::Fast);
+        EXPECT_EQ(FirstDifference(fast, literal), "") << s.name;
+    }
+    EXPECT_EQ(w->Width(), 1000) << "the last scenario ran at its own size";
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+velorin_gui_test(radar_doppler_window_tests ${CMAKE_CURRENT_LIST_DIR}/radar_doppler/radar_doppler_window_test.cpp)
