@@ -29,10 +29,11 @@ void SetBackground(QWidget* widget, TColor color)
 
 void SetTextColor(QWidget* widget, TColor color)
 {
+    // Enabled states only: a disabled control keeps the style's greyed text.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    palette.setColor(QPalette::ButtonText, ToQColor(color));
-    palette.setColor(QPalette::Text, ToQColor(color));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, ToQColor(color));
     widget->setPalette(palette);
 }
 

@@ -27,7 +27,13 @@ protected:
         QPainter painter(this);
         painter.drawImage(0, 0, form_->surface_);
     }
-    void resizeEvent(QResizeEvent* event) override { form_->ClientResized(event->size()); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // The window system reports sizes late, sometimes after the window was
+        // hidden: a hidden form only follows them; it runs no handler, which
+        // could show it again. Showing it paints it anyway.
+        form_->ClientResized(event->size(), /*raiseOnResize=*/isVisible());
+    }
     void showEvent(QShowEvent* event) override
     {
         if (event->spontaneous())
@@ -184,7 +190,7 @@ void TForm::RunPendingPaint()
 
 void TForm::ShownBySystem() { Invalidate(); }
 
-void TForm::ClientResized(QSize size)
+void TForm::ClientResized(QSize size, bool raiseOnResize)
 {
     if (size == client_ || size.isEmpty())
         return;
@@ -200,6 +206,8 @@ void TForm::ClientResized(QSize size)
         if (auto* bar = dynamic_cast<TStatusBar*>(control))
             bar->AlignToBottom(client_);
     window_->update();
+    if (!raiseOnResize)
+        return;
     RunGuarded(this, HandlerKind::Resize, [this] {
         if (OnResize)
             OnResize(this);

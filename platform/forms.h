@@ -257,7 +257,7 @@ protected:
 
 private:
     friend class FormWindow;
-    void ClientResized(QSize size);
+    void ClientResized(QSize size, bool raiseOnResize = true);
     void ShownBySystem();
     void RunPendingPaint();
     bool HandleCloseRequest();

@@ -1,3 +1,4 @@
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 
@@ -143,6 +144,38 @@ TEST_F(PlatformTest, SurfaceHoldsDevicePixelsAtTheWindowsScale)
         for (int dx = 0; dx < 2 * scale; ++dx)
             EXPECT_EQ(form->Surface().pixel(10 * scale + dx, 10 * scale + dy), 0xFF000080u);
     EXPECT_EQ(form->Surface().pixel(12 * scale, 10 * scale), 0xFFFFFFFFu);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormEventsTest, LateWindowSystemSizesOfAHiddenFormRunNoHandler)
+{
+    // A hidden form whose resize handler enforces a minimum and shows it, as the windows do.
+    form->OnResize = [this](TObject*) {
+        ++resizes;
+        if (form->Width() < 400) {
+            form->SetWidth(400);
+            form->Show();
+        }
+    };
+    form->Show();
+    form->SetWidth(300); // the handler answers with 400
+    form->Close();
+    const int before = resizes;
+    ProcessEvents(); // the window system's own reports of 300 and 400 arrive now
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(resizes, before);
+}
+
+TEST_F(PlatformTest, DisabledControlsKeepTheirGreyedText)
+{
+    TButton button(form.get());
+    button.SetFont(TFont{"Times New Roman", 16, false, clNavy});
+    const QPalette palette = button.Widget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), ToQColor(clNavy));
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), ToQColor(clNavy));
 }
 
 } // namespace
