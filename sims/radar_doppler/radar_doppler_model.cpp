@@ -18,6 +18,44 @@ void SampleAll(RadarState& s)
     }
 }
 
+// The arrays and the horizontal range end of one panel.
+struct PanelSamples {
+    const Samples* x;
+    const Samples* previous;
+    const Samples* current;
+    long double span;
+};
+
+PanelSamples SamplesOf(const RadarState& s, Panel panel)
+{
+    switch (panel) {
+    case Panel::echo:
+        return {&s.xEcho, &s.yEchoPrev, &s.yEcho, s.waveSpan};
+    case Panel::resultant:
+        return {&s.xResultant, &s.yResultantPrev, &s.yResultant, s.resultantSpan};
+    case Panel::emitted:
+        break;
+    }
+    return {&s.xEmitted, &s.yEmittedPrev, &s.yEmitted, s.waveSpan};
+}
+
+void MapColumns(const RadarState& s, const PanelSamples& p, PanelBounds b, std::array<int, kSampleCount>& columns)
+{
+    for (int i = 0; i < kSampleCount; ++i)
+        columns[i] = ValueToPixel<long double>((*p.x)[i], s.xMin, p.span, b.left, b.right);
+}
+
+void MapRows(const RadarState& s, const Samples& values, PanelBounds b, std::array<int, kSampleCount>& rows)
+{
+    for (int i = 0; i < kSampleCount; ++i)
+        rows[i] = ValueToPixel<long double>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
+}
+
+bool SameBounds(PanelBounds a, PanelBounds b)
+{
+    return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
+}
+
 // The box's first corner is below the panel, the second above it.
 RectCorners BoxAround(PanelBounds p)
 {
@@ -89,6 +127,8 @@ void RadarState::SetWaveParameters(const Doppler& doppler)
 
 void RadarState::ResetAndSample()
 {
+    ++samplingCount;
+    stepCount = 0;
     simTime = 0;
     for (int i = 0; i < kSampleCount; ++i) {
         xEmitted[i] = i * (waveSpan - xMin) * kSampleStepFactor + xMin;
@@ -100,6 +140,7 @@ void RadarState::ResetAndSample()
 
 void RadarState::Step()
 {
+    ++stepCount;
     simTime += kTimeStep;
     yEmittedPrev = yEmitted;
     yEchoPrev = yEcho;
@@ -109,27 +150,34 @@ void RadarState::Step()
 
 PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
 {
-    const Samples* x = &xEmitted;
-    const Samples* previous = &yEmittedPrev;
-    const Samples* current = &yEmitted;
-    long double span = waveSpan;
-    if (panel == Panel::echo) {
-        x = &xEcho;
-        previous = &yEchoPrev;
-        current = &yEcho;
-    } else if (panel == Panel::resultant) {
-        x = &xResultant;
-        previous = &yResultantPrev;
-        current = &yResultant;
-        span = resultantSpan;
-    }
+    const PanelSamples samples = SamplesOf(*this, panel);
     PanelPixels pixels;
-    for (int i = 0; i < kSampleCount; ++i) {
-        pixels.columns[i] = ValueToPixel<long double>((*x)[i], xMin, span, bounds.left, bounds.right);
-        pixels.oldRows[i] = ValueToPixel<long double>((*previous)[i], ampMin, ampMax, bounds.bottom, bounds.top);
-        pixels.newRows[i] = ValueToPixel<long double>((*current)[i], ampMin, ampMax, bounds.bottom, bounds.top);
-    }
+    MapColumns(*this, samples, bounds, pixels.columns);
+    MapRows(*this, *samples.previous, bounds, pixels.oldRows);
+    MapRows(*this, *samples.current, bounds, pixels.newRows);
     return pixels;
+}
+
+const PanelPixels& RadarState::TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const
+{
+    const PanelSamples samples = SamplesOf(*this, panel);
+    const bool nextFrame = track.mapped && track.panel == panel && SameBounds(track.bounds, bounds) &&
+                           track.span == samples.span && track.sampling == samplingCount &&
+                           track.steps + 1 == stepCount;
+    if (nextFrame) {
+        track.pixels.oldRows = track.pixels.newRows;
+    } else {
+        MapColumns(*this, samples, bounds, track.pixels.columns);
+        MapRows(*this, *samples.previous, bounds, track.pixels.oldRows);
+    }
+    MapRows(*this, *samples.current, bounds, track.pixels.newRows);
+    track.mapped = true;
+    track.panel = panel;
+    track.bounds = bounds;
+    track.span = samples.span;
+    track.sampling = samplingCount;
+    track.steps = stepCount;
+    return track.pixels;
 }
 
 PanelLayout ComputePanelLayout(const WindowMetrics& m)

@@ -3,6 +3,7 @@
 // the echo and their resultant sampled for the animation, and the panel
 // layout of the window. Qt-free and in extended precision throughout.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "charts/pixel_map.h"
@@ -61,6 +62,17 @@ struct PanelPixels {
     std::array<int, kSampleCount> newRows{};
 };
 
+// One panel's pixels kept from tick to tick by RadarState::TrackPanelPoints.
+struct PanelTrack {
+    PanelPixels pixels;
+    bool mapped = false;
+    Panel panel = Panel::emitted;
+    PanelBounds bounds;
+    long double span = 0;
+    std::uint64_t sampling = 0;
+    std::uint64_t steps = 0;
+};
+
 // The simulation state of the window. About 170 KB: keep it off the stack.
 struct RadarState {
     long double simTime = 0;
@@ -82,6 +94,9 @@ struct RadarState {
     Samples yResultantPrev{};
     Samples yEmittedPrev{};
     Samples yEchoPrev{};
+    // Let a PanelTrack tell whether it holds the frame just before the current one.
+    std::uint64_t samplingCount = 0; // ResetAndSample calls
+    std::uint64_t stepCount = 0;     // Steps since the last ResetAndSample
 
     // Takes kEmitted, kEcho, omegaEmitted and omegaEcho from `doppler`.
     void SetWaveParameters(const Doppler& doppler);
@@ -98,6 +113,13 @@ struct RadarState {
     // from xMin…(its span) onto left…right, rows from ampMin…ampMax onto
     // bottom…top.
     PanelPixels PanelPoints(Panel panel, PanelBounds bounds) const;
+
+    // The same pixels as PanelPoints, kept in `track`. When the track holds
+    // this panel's frame of the step before, on the same bounds and range,
+    // its new rows are the previous values' rows and its columns still hold,
+    // so only the current values are mapped. Assumes the sample arrays change
+    // only through ResetAndSample and Step.
+    const PanelPixels& TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const;
 };
 
 // What the layout depends on: the client size, the exit button and the status bar.

@@ -15,7 +15,8 @@ const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
 
 } // namespace
 
-TRadar_Doppler::TRadar_Doppler() : state_(std::make_unique<rd::RadarState>())
+TRadar_Doppler::TRadar_Doppler()
+    : state_(std::make_unique<rd::RadarState>()), tracks_(std::make_unique<std::array<rd::PanelTrack, 3>>())
 {
     SetCaption("Radar Doppler");
     SetColor(clNavy);
@@ -122,9 +123,9 @@ void TRadar_Doppler::Timer1Timer(TObject*)
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     state_->Step();
-    DrawPanel(rd::Panel::emitted, layout_.emittedPanel);
-    DrawPanel(rd::Panel::echo, layout_.echoPanel);
-    DrawPanel(rd::Panel::resultant, layout_.resultantPanel);
+    DrawPanel(rd::Panel::emitted, layout_.emittedPanel, (*tracks_)[0]);
+    DrawPanel(rd::Panel::echo, layout_.echoPanel, (*tracks_)[1]);
+    DrawPanel(rd::Panel::resultant, layout_.resultantPanel, (*tracks_)[2]);
 }
 
 void TRadar_Doppler::mypaint(TObject*)
@@ -179,9 +180,9 @@ void TRadar_Doppler::PrepareRadarScene()
     state_->ResetAndSample();
 }
 
-void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds)
+void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)
 {
-    const rd::PanelPixels pixels = state_->PanelPoints(panel, bounds);
+    const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, bounds, track);
     const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
                            bounds.left,    bounds.right,   bounds.bottom,
                            bounds.top};

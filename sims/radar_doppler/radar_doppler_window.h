@@ -2,6 +2,7 @@
 // Radar Doppler window: the target speed from a spinner, the emitted and echo
 // frequencies, a choice of length for the resultant, and three animated wave
 // panels (emitted, echo, resultant) drawn tick by tick.
+#include <array>
 #include <memory>
 
 #include "charts/wave_panel.h"
@@ -54,10 +55,12 @@ public:
 private:
     void PrepareRadarScene();
     void SetResultantLength(radar_doppler::ResultantLength length);
-    void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds);
+    void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds, radar_doppler::PanelTrack& track);
 
-    // About 170 KB: on the heap, so a form on the stack stays small.
+    // About 215 KB together: on the heap, so a form on the stack stays small.
     std::unique_ptr<radar_doppler::RadarState> state_;
+    // Emitted, echo, resultant: each tick maps only the new values.
+    std::unique_ptr<std::array<radar_doppler::PanelTrack, 3>> tracks_;
     radar_doppler::PanelLayout layout_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,6 +321,67 @@ TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
             EXPECT_EQ(emitted.oldRows[3], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
             EXPECT_EQ(echo.newRows[600], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
             EXPECT_EQ(resultant.newRows[1199], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+        }
+    }
+}
+
+// A track must always give what PanelPoints gives, whether it may reuse the
+// rows of the step before or must map everything again.
+TEST(RadarDopplerPixels, TrackedPointsEqualFreshlyMappedOnes)
+{
+    const PanelBounds bounds{266, 717, 531, 429};
+    const PanelBounds otherBounds{266, 900, 600, 400};
+    struct Case {
+        const char* name;
+        rd::Panel panel;     // mapped into the track before
+        rd::Panel nextPanel; // mapped after `between`
+        PanelBounds nextBounds;
+        std::function<void(rd::RadarState&)> between;
+    };
+    const Case cases[] = {
+        {"one step", rd::Panel::resultant, rd::Panel::resultant, bounds, [](rd::RadarState& s) { s.Step(); }},
+        {"two steps", rd::Panel::echo, rd::Panel::echo, bounds,
+         [](rd::RadarState& s) {
+             s.Step();
+             s.Step();
+         }},
+        {"nothing", rd::Panel::emitted, rd::Panel::emitted, bounds, [](rd::RadarState&) {}},
+        {"new speed, reset and step", rd::Panel::echo, rd::Panel::echo, bounds,
+         [](rd::RadarState& s) {
+             s.SetWaveParameters(rd::ComputeDoppler(500));
+             s.ResetAndSample();
+             s.Step();
+         }},
+        {"other bounds", rd::Panel::echo, rd::Panel::echo, otherBounds, [](rd::RadarState& s) { s.Step(); }},
+        {"other span", rd::Panel::resultant, rd::Panel::resultant, bounds,
+         [](rd::RadarState& s) {
+             s.Step();
+             s.resultantSpan = 1e6L;
+         }},
+        {"other panel", rd::Panel::emitted, rd::Panel::resultant, bounds, [](rd::RadarState& s) { s.Step(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool mappedAtReset : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (mappedAtReset ? ", tracked from the reset" : ""));
+            auto s = Prepared(120, rd::ResultantLength::km100);
+            auto track = std::make_unique<rd::PanelTrack>();
+            if (!mappedAtReset)
+                s->Step();
+            s->TrackPanelPoints(c.panel, bounds, *track);
+            c.between(*s);
+            const rd::PanelPixels& tracked = s->TrackPanelPoints(c.nextPanel, c.nextBounds, *track);
+            const rd::PanelPixels fresh = s->PanelPoints(c.nextPanel, c.nextBounds);
+            EXPECT_EQ(tracked.columns, fresh.columns);
+            EXPECT_EQ(tracked.oldRows, fresh.oldRows);
+            EXPECT_EQ(tracked.newRows, fresh.newRows);
+            // Followed over more steps, it keeps agreeing.
+            for (int step = 0; step < 3; ++step) {
+                s->Step();
+                const rd::PanelPixels& next = s->TrackPanelPoints(c.nextPanel, c.nextBounds, *track);
+                const rd::PanelPixels expected = s->PanelPoints(c.nextPanel, c.nextBounds);
+                EXPECT_EQ(next.oldRows, expected.oldRows) << "step " << step;
+                EXPECT_EQ(next.newRows, expected.newRows) << "step " << step;
+            }
         }
     }
 }

@@ -490,42 +490,46 @@ TEST_F(RadarWindowTest, ClosingStopsTheTimerAndReopeningKeepsSpeedAndLength)
 
 // A reference built from the model alone (speed, length, layout of the client
 // size) must match what the window draws: right speed, range, bounds, and the
-// previous frame erased rather than the current one.
+// previous frame erased rather than the current one, also after a new speed.
 TEST_F(RadarWindowTest, TicksDrawTheModelWavesInTheirPanels)
 {
     Open();
-    StepSpeedTo(120);
     Radar_Doppler->Radio500->SetChecked(true);
-    Radar_Doppler->mypaint(nullptr);
-
     const int width = Radar_Doppler->ClientWidth(), height = Radar_Doppler->ClientHeight();
     TForm reference;
     reference.SetColor(clNavy);
     reference.SetFont(Radar_Doppler->Font());
     reference.SetDesignedBounds(0, 0, width, height);
-    const rd::PanelLayout layout = rd::ComputePanelLayout({width, height, 26, 135, TStatusBar::kHeight});
     TCanvas* canvas = reference.Canvas();
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clMaroon;
-    for (const rd::RectCorners& box : {layout.emittedBox, layout.echoBox, layout.resultantBox})
-        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    const rd::PanelLayout layout = rd::ComputePanelLayout({width, height, 26, 135, TStatusBar::kHeight});
+    const std::pair<rd::Panel, PanelBounds> panels[] = {{rd::Panel::emitted, layout.emittedPanel},
+                                                         {rd::Panel::echo, layout.echoPanel},
+                                                         {rd::Panel::resultant, layout.resultantPanel}};
     auto state = std::make_unique<rd::RadarState>();
     state->resultantSpan = 5e5L;
-    state->SetWaveParameters(rd::ComputeDoppler(120));
-    state->ResetAndSample();
 
-    for (int tick = 1; tick <= 3; ++tick) {
-        Ticks(1);
-        state->Step();
-        const std::pair<rd::Panel, PanelBounds> panels[] = {{rd::Panel::emitted, layout.emittedPanel},
-                                                             {rd::Panel::echo, layout.echoPanel},
-                                                             {rd::Panel::resultant, layout.resultantPanel}};
-        for (const auto& [panel, b] : panels) {
-            const rd::PanelPixels p = state->PanelPoints(panel, b);
-            DrawWavePanelFrame(canvas, {p.columns, p.oldRows, p.newRows, b.left, b.right, b.bottom, b.top},
-                               PanelDrawing::Fast);
+    for (int speed : {120, 250}) {
+        StepSpeedTo(speed);
+        canvas->Pen.Color = clNavy;
+        canvas->Brush.Color = clNavy;
+        canvas->Rectangle(0, 0, width, height);
+        canvas->Brush.Color = clWhite;
+        canvas->Pen.Color = clMaroon;
+        for (const rd::RectCorners& box : {layout.emittedBox, layout.echoBox, layout.resultantBox})
+            canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+        state->SetWaveParameters(rd::ComputeDoppler(speed));
+        state->ResetAndSample();
+        for (int tick = 1; tick <= 3; ++tick) {
+            Ticks(1);
+            state->Step();
+            for (const auto& [panel, b] : panels) {
+                const rd::PanelPixels p = state->PanelPoints(panel, b);
+                DrawWavePanelFrame(canvas, {p.columns, p.oldRows, p.newRows, b.left, b.right, b.bottom, b.top},
+                                   PanelDrawing::Fast);
+            }
+            EXPECT_EQ(FirstDifference(Radar_Doppler->Surface(), reference.Surface()), "")
+                << speed << " km/h, tick " << tick;
         }
-        EXPECT_EQ(FirstDifference(Radar_Doppler->Surface(), reference.Surface()), "") << "tick " << tick;
     }
 }
 
