@@ -25,34 +25,55 @@ bool TCanvas::TakeDirty()
 // (drawn by Qt at full resolution) stays sharp.
 int TCanvas::Scale() const { return std::max(1, static_cast<int>(surface_->devicePixelRatio() + 0.5)); }
 
-int TCanvas::LogicalWidth() const { return surface_->width() / Scale(); }
-
-int TCanvas::LogicalHeight() const { return surface_->height() / Scale(); }
-
-void TCanvas::Plot(int x, int y, std::uint32_t rgb)
+TCanvas::Raster TCanvas::Target()
 {
-    if (x < 0 || y < 0 || x >= LogicalWidth() || y >= LogicalHeight())
+    Raster raster;
+    raster.scale = Scale();
+    raster.width = surface_->width() / raster.scale;
+    raster.height = surface_->height() / raster.scale;
+    if (raster.width > 0 && raster.height > 0) {
+        raster.bits = reinterpret_cast<std::uint32_t*>(surface_->bits());
+        raster.stride = surface_->bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+    }
+    return raster;
+}
+
+void TCanvas::Raster::Plot(int x, int y, std::uint32_t rgb) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
         return;
-    const int scale = Scale();
     if (scale == 1) {
-        reinterpret_cast<std::uint32_t*>(surface_->scanLine(y))[x] = rgb;
+        bits[y * stride + x] = rgb;
         return;
     }
     FillSpan(x, x + 1, y, rgb);
 }
 
-void TCanvas::FillSpan(int x1, int x2, int y, std::uint32_t rgb)
+void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const
 {
-    if (y < 0 || y >= LogicalHeight())
-        return;
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, LogicalWidth());
-    if (x1 >= x2)
+    x2 = std::min(x2, width);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, height);
+    if (x1 >= x2 || y1 >= y2)
         return;
-    const int scale = Scale();
-    for (int row = y * scale; row < (y + 1) * scale; ++row) {
-        auto* line = reinterpret_cast<std::uint32_t*>(surface_->scanLine(row));
-        std::fill(line + x1 * scale, line + x2 * scale, rgb);
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(x2 - x1) * scale;
+    const int rows = (y2 - y1) * scale;
+    std::uint32_t* pixel = bits + static_cast<std::ptrdiff_t>(y1) * scale * stride + static_cast<std::ptrdiff_t>(x1) * scale;
+    if (count == 1) {
+        // A single column, as most of the intensity strip's are.
+        for (int row = 0; row < rows; ++row, pixel += stride)
+            *pixel = rgb;
+        return;
+    }
+    for (int row = 0; row < rows; ++row, pixel += stride) {
+        // Eight at a time, a fixed count the compiler turns into vector stores.
+        std::ptrdiff_t i = 0;
+        for (; i + 8 <= count; i += 8)
+            for (int k = 0; k < 8; ++k)
+                pixel[i + k] = rgb;
+        for (; i < count; ++i)
+            pixel[i] = rgb;
     }
 }
 
@@ -76,7 +97,8 @@ void TCanvas::LineTo(int x, int y)
     const long long minorStart = xMajor ? y0 : x0;
     const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long minorDelta = xMajor ? ady : adx;
-    const long long majorLimit = xMajor ? LogicalWidth() : LogicalHeight();
+    const Raster raster = Target();
+    const long long majorLimit = xMajor ? raster.width : raster.height;
 
     // Only the steps whose major coordinate lies on the surface are visited,
     // so a line far off-screen costs nothing.
@@ -93,9 +115,9 @@ void TCanvas::LineTo(int x, int y)
         // Rounds the exact minor coordinate to the nearest pixel, halves away from the start.
         const long long minor = minorStart + minorSign * ((2 * i * minorDelta + steps) / (2 * steps));
         if (xMajor)
-            Plot(static_cast<int>(major), static_cast<int>(minor), rgb);
+            raster.Plot(static_cast<int>(major), static_cast<int>(minor), rgb);
         else
-            Plot(static_cast<int>(minor), static_cast<int>(major), rgb);
+            raster.Plot(static_cast<int>(minor), static_cast<int>(major), rgb);
     }
 }
 
@@ -111,17 +133,16 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     // Half-open box: the right column x2 and bottom row y2 stay untouched.
     const std::uint32_t pen = SurfacePixel(Pen.Color);
     const std::uint32_t brush = SurfacePixel(Brush.Color);
-    const int top = std::max(y1, 0);
-    const int bottom = std::min(y2, LogicalHeight());
-    for (int y = top; y < bottom; ++y) {
-        if (y == y1 || y == y2 - 1) {
-            FillSpan(x1, x2, y, pen);
-        } else {
-            FillSpan(x1, x1 + 1, y, pen);
-            FillSpan(x1 + 1, x2 - 1, y, brush);
-            FillSpan(x2 - 1, x2, y, pen);
-        }
+    const Raster raster = Target();
+    if (pen == brush) {
+        raster.FillBlock(x1, y1, x2, y2, pen);
+        return;
     }
+    raster.FillBlock(x1, y1, x2, y1 + 1, pen);                 // top edge
+    raster.FillBlock(x1, y2 - 1, x2, y2, pen);                 // bottom edge
+    raster.FillBlock(x1, y1 + 1, x1 + 1, y2 - 1, pen);         // left edge
+    raster.FillBlock(x2 - 1, y1 + 1, x2, y2 - 1, pen);         // right edge
+    raster.FillBlock(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brush);   // inside
 }
 
 const QFontMetrics& TCanvas::Metrics()

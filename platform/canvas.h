@@ -2,6 +2,8 @@
 // The form's canvas: draws into the form's persistent surface image with the
 // pixel rules the windows rely on (no antialiasing, half-open boxes, LineTo
 // without its end point, text cells filled with the brush).
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,11 +42,20 @@ public:
     bool TakeDirty();
 
 private:
+    // The surface as one primitive writes it, looked up once per primitive
+    // rather than once per pixel. Coordinates are logical pixels.
+    struct Raster {
+        std::uint32_t* bits = nullptr;
+        std::ptrdiff_t stride = 0; // surface pixels per row
+        int scale = 1;             // surface pixels per logical pixel
+        int width = 0;             // logical size
+        int height = 0;
+        void Plot(int x, int y, std::uint32_t rgb) const;
+        void FillSpan(int x1, int x2, int y, std::uint32_t rgb) const { FillBlock(x1, y, x2, y + 1, rgb); }
+        void FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const; // [x1, x2) x [y1, y2)
+    };
     int Scale() const;
-    int LogicalWidth() const;
-    int LogicalHeight() const;
-    void Plot(int x, int y, std::uint32_t rgb);
-    void FillSpan(int x1, int x2, int y, std::uint32_t rgb); // [x1, x2)
+    Raster Target();
     const QFontMetrics& Metrics();
 
     QImage* surface_;
