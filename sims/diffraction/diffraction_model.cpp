@@ -1,6 +1,5 @@
 #include "sims/diffraction/diffraction_model.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -104,15 +103,6 @@ std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry&
                                    geometry.chartTop);
     }
     return points;
-}
-
-int StripLevel(float intensity)
-{
-    const double level = std::log10(1.0 + 99.0 * static_cast<double>(intensity)) * 0.5 * 255.0;
-    // Negative or NaN intensities give NaN or -inf here; both map to black.
-    if (!(level > 0.0))
-        return 0;
-    return static_cast<int>(std::min(level, 255.0));
 }
 
 double PhaseFactor(float length, float wavelength)

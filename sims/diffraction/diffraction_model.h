@@ -87,10 +87,6 @@ Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt);
 // from [0, 1] onto [chartBottom, chartTop].
 std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry& geometry);
 
-// Grey level of a strip column, logarithmic in the intensity:
-// trunc(log10(1 + 99 I) * 0.5 * 255), clamped to 0..255.
-int StripLevel(float intensity);
-
 // Building blocks of the formulas.
 
 // length / wavelength * pi in double precision; raises for a zero wavelength,

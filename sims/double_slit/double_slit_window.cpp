@@ -3,22 +3,105 @@
 #include <functional>
 
 #include "app/main_menu.h"
+#include "sims/diffraction/diffraction_window.h"
+#include "sims/double_slit/double_slit_model.h"
 
-// Placeholder until the window's own layout and drawing land.
+using diffraction::PlaceButton;
+using diffraction::PlaceEdit;
+using diffraction::PlaceLabel;
+using diffraction::PlaceSpinner;
+
 TPerithlasi2::TPerithlasi2()
 {
     SetCaption("Περίθλαση από διπλή σχισμή");
     SetColor(clNavy);
-    SetDesignedBounds(267, 109, 698, 513);
+    SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
+    SetDesignedBounds(267, 131, 698, 512);
+
+    Edit1 = Make<TEdit>();
+    Edit2 = Make<TEdit>();
+    Edit3 = Make<TEdit>();
+    Edit4 = Make<TEdit>();
+    PlaceEdit(Edit1, 88, 120, "5", "Πλάτος της σχισμής", 0);
+    PlaceEdit(Edit2, 88, 48, "3", "μήκος κύματος της ακτινοβολίας", 1);
+    PlaceEdit(Edit3, 88, 280, "-80", "Ελάχιστη γωνία περίθλασης", 2);
+    PlaceEdit(Edit4, 88, 312, "80", "Μέγιστη γωνία περίθλασης", 3);
+
+    Button1 = Make<TButton>();
     Button2 = Make<TButton>();
-    Button2->SetBounds(40, 392, 177, 49);
-    Button2->SetCaption("ΕΞΟΔΟΣ");
+    PlaceButton(Button1, 48, 376, "Νέος Υπολογισμός", 4);
+    PlaceButton(Button2, 48, 432, "ΕΞΟΔΟΣ", 5);
+    Button1->OnClick = std::bind_front(&TPerithlasi2::Button1Click, this);
     Button2->OnClick = std::bind_front(&TPerithlasi2::Button2Click, this);
+
+    Label1 = Make<TLabel>();
+    Label2 = Make<TLabel>();
+    Label3 = Make<TLabel>();
+    Label4 = Make<TLabel>();
+    Label5 = Make<TLabel>();
+    PlaceLabel(Label1, 48, 192, 24, "D =");
+    PlaceLabel(Label2, 56, 48, 21, "λ =");
+    PlaceLabel(Label3, 40, 280, 34, "min =");
+    PlaceLabel(Label4, 40, 312, 38, "max =");
+    PlaceLabel(Label5, 16, 299, 14, "θ°");
+
+    Edit5 = Make<TEdit>();
+    PlaceEdit(Edit5, 88, 192, "10", "Απόσταση μεταξύ 2 σχισμών", 6);
+
+    Label6 = Make<TLabel>();
+    PlaceLabel(Label6, 56, 120, 21, "d =");
+
+    UpDown1 = Make<TUpDown>();
+    UpDown2 = Make<TUpDown>();
+    UpDown3 = Make<TUpDown>();
+    UpDown4 = Make<TUpDown>();
+    UpDown5 = Make<TUpDown>();
+    PlaceSpinner(UpDown1, 209, 120, Edit1, 1, 20, 5, 7);
+    PlaceSpinner(UpDown2, 209, 48, Edit2, 1, 20, 3, 8);
+    PlaceSpinner(UpDown3, 209, 192, Edit5, 0, 20, 10, 9);
+    PlaceSpinner(UpDown4, 209, 280, Edit3, -90, -1, -80, 10);
+    PlaceSpinner(UpDown5, 209, 312, Edit4, 1, 90, 80, 11);
+
     StatusBar1 = Make<TStatusBar>();
     StatusBar1->SetPanelText(kCreditText);
+
+    Label7 = Make<TLabel>();
+    Label8 = Make<TLabel>();
+    Label9 = Make<TLabel>();
+    Label10 = Make<TLabel>();
+    PlaceLabel(Label7, 32, 96, 184, "Πλάτος σχισμής περίθλασης");
+    PlaceLabel(Label8, 32, 24, 191, "Μήκος κύματος ακτινοβολίας");
+    PlaceLabel(Label9, 88, 168, 127, "Απόσταση σχισμών");
+    PlaceLabel(Label10, 88, 248, 124, "Περιοχή σχεδίασης");
+
     OnClose = std::bind_front(&TPerithlasi2::FormClose, this);
+    OnPaint = std::bind_front(&TPerithlasi2::Button1Click, this);
+    OnResize = std::bind_front(&TPerithlasi2::Button1Click, this);
+    ApplyTabOrder();
 }
 
 void TPerithlasi2::Button2Click(TObject*) { Close(); }
+
+void TPerithlasi2::Button1Click(TObject*)
+{
+    diffraction::RunPlotPass({
+        .form = this,
+        .exitButton = Button2,
+        .statusBar = StatusBar1,
+        .minAngleEdit = Edit3,
+        .maxAngleEdit = Edit4,
+        .angleAxisTitle = "θ (σε μοίρες)",
+        .readSlits =
+            [this] {
+                double_slit::Slits slits;
+                slits.width = diffraction::ReadSingle(Edit1);
+                slits.separation = diffraction::ReadSingle(Edit5);
+                slits.wavelength = diffraction::ReadSingle(Edit2);
+                return diffraction::PatternOfRange([slits](diffraction::AngleRange range) {
+                    return double_slit::ComputePattern(range, slits);
+                });
+            },
+    });
+}
 
 void TPerithlasi2::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }

@@ -1,24 +1,97 @@
 #include "sims/polarization/polarization_window.h"
 
 #include <functional>
+#include <vector>
 
 #include "app/main_menu.h"
+#include "charts/axes.h"
+#include "sims/common/window_rules.h"
+#include "sims/polarization/polarization_model.h"
 
-// Placeholder until the window's own layout and drawing land.
 TPolosi::TPolosi()
 {
     SetCaption("Πόλωση");
-    SetColor(clNavy);
-    SetDesignedBounds(267, 109, 698, 513);
+    SetColor(clMaroon);
+    SetFont(TFont{"Times New Roman", 13, true, clWindowText});
+    SetDesignedBounds(266, 253, 698, 432);
+
+    const TFont buttonFont{"MS Sans Serif", 12, false, clWindowText};
+    Button1 = Make<TButton>();
+    Button1->SetBounds(32, 112, 107, 57);
+    Button1->SetCaption("ΥΠΟΛΟΓΙΣΜΟΣ");
+    Button1->SetFont(buttonFont);
+    Button1->SetCursor(crHandPoint);
+    Button1->SetTabOrder(0);
+    Button1->OnClick = std::bind_front(&TPolosi::Button1Click, this);
+
     Button2 = Make<TButton>();
-    Button2->SetBounds(40, 392, 177, 49);
+    Button2->SetBounds(32, 200, 107, 57);
     Button2->SetCaption("ΕΞΟΔΟΣ");
+    Button2->SetFont(buttonFont);
+    Button2->SetCursor(crHandPoint);
+    Button2->SetTabOrder(1);
     Button2->OnClick = std::bind_front(&TPolosi::Button2Click, this);
+
+    // The only control whose hint is shown.
+    Edit1 = Make<TEdit>();
+    Edit1->SetBounds(32, 56, 113, 24);
+    Edit1->SetFont(TFont{"MS Sans Serif", 15, false, clWindowText});
+    Edit1->SetText("0");
+    Edit1->SetHint("Γωνία Ανιχνευτή");
+    Edit1->SetTabOrder(2);
+
+    Label1 = Make<TLabel>();
+    Label1->SetBounds(32, 32, 117, 15);
+    Label1->SetFont(TFont{"Times New Roman", 13, false, clAqua});
+    Label1->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
+
+    UpDown1 = Make<TUpDown>();
+    UpDown1->SetBounds(145, 56, 12, 24);
+    UpDown1->SetRange(0, 180);
+    UpDown1->SetIncrement(1);
+    UpDown1->SetWrap(false);
+    UpDown1->SetPosition(0);
+    UpDown1->SetAssociate(Edit1);
+    UpDown1->SetCursor(crHandPoint);
+    UpDown1->SetTabOrder(3);
+
     StatusBar1 = Make<TStatusBar>();
     StatusBar1->SetPanelText(kCreditText);
+
     OnClose = std::bind_front(&TPolosi::FormClose, this);
+    OnPaint = std::bind_front(&TPolosi::Button1Click, this);
+    OnResize = std::bind_front(&TPolosi::Button1Click, this);
+    ApplyTabOrder();
 }
 
 void TPolosi::Button2Click(TObject*) { Close(); }
+
+void TPolosi::Button1Click(TObject*)
+{
+    EnforceMinimumSize(this, kPlottingWindowMinimum);
+    const polarization::Geometry g =
+        polarization::ComputeGeometry(Button2->Left(), Button2->Width(), ClientWidth(), ClientHeight());
+
+    TCanvas* canvas = Canvas();
+    canvas->Brush.Color = clMaroon;
+    canvas->Pen.Color = clMaroon;
+    canvas->Rectangle(g.clearLeft, 0, Width(), Height());
+    canvas->Brush.Color = clWhite;
+
+    const float detectorAngle = static_cast<float>(StrToFloat(Edit1->Text()));
+    // Raises before anything is drawn if the samples are unusable.
+    const polarization::Curve curve = polarization::ComputeCurve(detectorAngle);
+
+    canvas->Pen.Color = clNavy;
+    canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
+    DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
+              polarization::kAngleMax, "Θ (σε μοίρες)", TickLabelStyle::General);
+    DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f, "I(Θ) / Imax", 70);
+
+    const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve, g);
+    canvas->MoveTo(points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        canvas->LineTo(points[i].x, points[i].y);
+}
 
 void TPolosi::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }

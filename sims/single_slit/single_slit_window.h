@@ -1,11 +1,34 @@
 #pragma once
+// The single-slit diffraction window: the Fraunhofer pattern of one slit as a
+// curve on labelled axes and as a grey-level intensity strip.
 #include "platform/vcl.h"
 
 class TPerithlasi1 : public TForm {
 public:
     TPerithlasi1();
+
+    TEdit* Edit1; // slit width d
+    TEdit* Edit2; // wavelength λ
+    TEdit* Edit3; // θmin
+    TEdit* Edit4; // θmax
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TButton* Button1;
+    TLabel* Label6;
     TButton* Button2;
+    TUpDown* UpDown1;
+    TUpDown* UpDown2;
+    TUpDown* UpDown3;
+    TUpDown* UpDown4;
     TStatusBar* StatusBar1;
+    TLabel* Label7;
+    TLabel* Label8;
+
+    // The compute-and-plot pass; also bound to paint and resize.
+    void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

@@ -71,6 +71,24 @@ ok "menu Button1 works again: window $SINGLE"
 shot "$SINGLE" "$ART/single_slit-again.png"
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 
+step "Double slit: open from the menu, ΕΞΟΔΟΣ closes it"
+DOUBLE=$(open_from_menu "${MENU_DOUBLE_SLIT[@]}" "$DOUBLE_TITLE") || exit 1
+ok "window $DOUBLE"
+check "client size is $DOUBLE_SIZE" equals "$(window_size "$DOUBLE")" "$DOUBLE_SIZE"
+shot "$DOUBLE" "$ART/double_slit.png"
+check "navy curve peak in column 477, y 70..75" \
+  at_least "$(count_colour "$ART/double_slit.png" "$NAVY" 477 70 1 6)" 1
+close_with "$DOUBLE" "${DOUBLE_EXIT[@]}" "$DOUBLE_TITLE"
+
+step "Polarization: open from the menu, ΕΞΟΔΟΣ closes it"
+POLARIZATION=$(open_from_menu "${MENU_POLARIZATION[@]}" "$POLARIZATION_TITLE") || exit 1
+ok "window $POLARIZATION"
+check "client size is $POLARIZATION_SIZE" equals "$(window_size "$POLARIZATION")" "$POLARIZATION_SIZE"
+shot "$POLARIZATION" "$ART/polarization.png"
+check "navy curve peak at 440,70 (Θ 90.8)" equals "$(pixel "$ART/polarization.png" 440 70)" "$NAVY"
+check "maroon right of the buttons at 165,40" equals "$(pixel "$ART/polarization.png" 165 40)" "$MAROON"
+close_with "$POLARIZATION" "${POLARIZATION_EXIT[@]}" "$POLARIZATION_TITLE"
+
 # Further windows: open_from_menu, check pictures, close_with, as above.
 
 # same_picture A B [X Y W H]: succeed if the two screenshots agree in the region.

@@ -15,6 +15,14 @@ SINGLE_TITLE='Περίθλαση από απλή σχισμή'
 SINGLE_SIZE=698x513
 SINGLE_EXIT=(128 416)       # "ΕΞΟΔΟΣ" at 40,392
 
+DOUBLE_TITLE='Περίθλαση από διπλή σχισμή'
+DOUBLE_SIZE=698x512
+DOUBLE_EXIT=(136 456)       # "ΕΞΟΔΟΣ" at 48,432, 177x49
+
+POLARIZATION_TITLE='Πόλωση'
+POLARIZATION_SIZE=698x432
+POLARIZATION_EXIT=(85 228)  # "ΕΞΟΔΟΣ" at 32,200, 107x57
+
 STANDING_TITLE='Στάσιμα  Κύματα'
 STANDING_SIZE=804x553
 STANDING_PAUSE=(112 272)    # "Παύση" at 32,240, 161x65
@@ -30,4 +38,5 @@ RADAR_EMITTED=(267 6 509 180)   # the emitted box right of its axis
 RADAR_RESULTANT=(267 390 509 180) # the resultant box right of its axis
 
 NAVY='#000080'
+MAROON='#800000'
 WHITE='#FFFFFF'

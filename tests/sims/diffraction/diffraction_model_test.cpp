@@ -242,28 +242,6 @@ TEST(MapCurveToPixelsTest, ZeroIntensityLiesOnTheAxis)
     EXPECT_EQ(points.back().x, g.chartRight);
 }
 
-// --- Strip level ---
-
-struct LevelCase {
-    float intensity;
-    int level;
-};
-
-class StripLevelTest : public ::testing::TestWithParam<LevelCase> {};
-
-TEST_P(StripLevelTest, LogarithmicGreyClampedToAByte)
-{
-    EXPECT_EQ(StripLevel(GetParam().intensity), GetParam().level);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, StripLevelTest,
-                         ::testing::Values(LevelCase{0.0f, 0}, LevelCase{0.01f, 38}, LevelCase{0.1f, 132},
-                                           LevelCase{0.5f, 217}, LevelCase{1.0f, 255},
-                                           // Rounding slightly outside [0, 1] must still give a byte.
-                                           LevelCase{1.0001f, 255}, LevelCase{2.0f, 255},
-                                           LevelCase{-1e-7f, 0}, LevelCase{-1.0f, 0}, LevelCase{kNaN, 0},
-                                           LevelCase{kInf, 255}));
-
 // --- Formula building blocks ---
 
 struct PhaseFactorCase {

@@ -1,0 +1,128 @@
+#include "sims/diffraction/diffraction_window.h"
+
+#include <vector>
+
+#include "charts/axes.h"
+#include "platform/canvas.h"
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "sims/common/window_rules.h"
+
+namespace diffraction {
+
+namespace {
+
+constexpr int kLabelHeight = 19;
+constexpr int kEditWidth = 121;
+constexpr int kEditHeight = 21;
+constexpr int kSpinnerWidth = 12;
+constexpr int kButtonWidth = 177;
+constexpr int kButtonHeight = 49;
+const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
+
+const char* MessageText(RangeMessage message)
+{
+    switch (message) {
+    case RangeMessage::OutOfOrder:
+        return "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!";
+    case RangeMessage::OutOfBounds:
+        return "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!";
+    case RangeMessage::None:
+        break;
+    }
+    return nullptr;
+}
+
+void FillRect(TCanvas* canvas, const PixelRect& rect)
+{
+    canvas->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+} // namespace
+
+void PlaceLabel(TLabel* label, int left, int top, int width, const std::string& caption)
+{
+    label->SetBounds(left, top, width, kLabelHeight);
+    label->SetFont(kLabelFont);
+    label->SetCaption(caption);
+}
+
+void PlaceEdit(TEdit* edit, int left, int top, const std::string& text, const std::string& hint, int tabOrder)
+{
+    edit->SetBounds(left, top, kEditWidth, kEditHeight);
+    edit->SetText(text);
+    edit->SetHint(hint);
+    edit->SetTabOrder(tabOrder);
+}
+
+void PlaceSpinner(TUpDown* spinner, int left, int top, TEdit* associate, int min, int max, int position,
+                  int tabOrder)
+{
+    spinner->SetBounds(left, top, kSpinnerWidth, kEditHeight);
+    spinner->SetRange(min, max);
+    spinner->SetWrap(false);
+    spinner->SetPosition(position);
+    spinner->SetAssociate(associate);
+    spinner->SetCursor(crHandPoint);
+    spinner->SetTabOrder(tabOrder);
+}
+
+void PlaceButton(TButton* button, int left, int top, const std::string& caption, int tabOrder)
+{
+    button->SetBounds(left, top, kButtonWidth, kButtonHeight);
+    button->SetCaption(caption);
+    button->SetCursor(crHandPoint);
+    button->SetTabOrder(tabOrder);
+}
+
+float ReadSingle(const TEdit* edit)
+{
+    return static_cast<float>(StrToFloat(edit->Text()));
+}
+
+void RunPlotPass(const PlotWindow& window)
+{
+    TForm* form = window.form;
+    EnforceMinimumSize(form, kPlottingWindowMinimum);
+
+    const Geometry g = ComputeGeometry(window.exitButton->Left(), window.exitButton->Width(), form->ClientWidth(),
+                                       form->ClientHeight(), window.statusBar->Height());
+
+    // The clearing reaches the outer size; what lies beyond the client is clipped.
+    TCanvas* canvas = form->Canvas();
+    canvas->Brush.Color = clNavy;
+    canvas->Pen.Color = clNavy;
+    canvas->Rectangle(g.clearLeft, 0, form->Width(), form->Height());
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clBlack;
+
+    const PatternOfRange patternOf = window.readSlits();
+    const AngleRange requested{ReadSingle(window.minAngleEdit), ReadSingle(window.maxAngleEdit)};
+    const RangeCheck check = CheckAngleRange(requested);
+    if (check.message != RangeMessage::None) {
+        MessageBoxA(nullptr, MessageText(check.message), nullptr, MB_OK);
+        window.minAngleEdit->SetText(FloatToStr(check.range.min));
+        window.maxAngleEdit->SetText(FloatToStr(check.range.max));
+    }
+
+    // Raises for unusable inputs before anything is drawn from them.
+    const Pattern pattern = patternOf(check.range);
+
+    canvas->Pen.Color = clNavy;
+    FillRect(canvas, g.stripPanel);
+    DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
+                       pattern.intensities, pattern.range.min, pattern.range.max);
+
+    canvas->Pen.Color = clNavy;
+    FillRect(canvas, g.chartPanel);
+    DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
+              window.angleAxisTitle, TickLabelStyle::Fixed);
+    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
+
+    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, g);
+    canvas->MoveTo(curve.front().x, curve.front().y);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        canvas->LineTo(curve[i].x, curve[i].y);
+}
+
+} // namespace diffraction

@@ -1,0 +1,54 @@
+#pragma once
+// What the single- and double-slit windows share: the styling of their
+// controls and the whole compute-and-plot pass. The windows differ only in
+// their inputs, their intensity formula and the angle axis title.
+#include <functional>
+#include <string>
+
+#include "platform/forms.h"
+#include "sims/diffraction/diffraction_model.h"
+
+namespace diffraction {
+
+// --- Layout: every slit window's controls look alike ---
+
+// Times New Roman 16 px yellow, 19 px high.
+void PlaceLabel(TLabel* label, int left, int top, int width, const std::string& caption);
+// 121 x 21, its hint shown as a tooltip.
+void PlaceEdit(TEdit* edit, int left, int top, const std::string& text, const std::string& hint, int tabOrder);
+// 12 x 21 beside its edit, hand cursor, no wrap-around; writes `position` into the edit.
+void PlaceSpinner(TUpDown* spinner, int left, int top, TEdit* associate, int min, int max, int position,
+                  int tabOrder);
+// 177 x 49, hand cursor.
+void PlaceButton(TButton* button, int left, int top, const std::string& caption, int tabOrder);
+
+// --- The plot pass ---
+
+// The value of an edit box in single precision; raises EConvertError for
+// text that is not a number.
+float ReadSingle(const TEdit* edit);
+
+// Computes the pattern over a checked angle range.
+using PatternOfRange = std::function<Pattern(AngleRange range)>;
+
+struct PlotWindow {
+    TForm* form = nullptr;
+    const TButton* exitButton = nullptr; // the controls end 20 px left of the clearing
+    const TStatusBar* statusBar = nullptr;
+    TEdit* minAngleEdit = nullptr;
+    TEdit* maxAngleEdit = nullptr;
+    std::string angleAxisTitle;
+    // Reads the slit inputs from their edits, in the window's order; the
+    // pattern is computed only after the angle range has been checked, so
+    // that a range message always comes before a floating-point error.
+    std::function<PatternOfRange()> readSlits;
+};
+
+// Enforces the minimum size, clears the area right of the controls, reads and
+// checks the inputs (a message box and reset range edits for a bad range),
+// computes the pattern and draws the strip, the axes and the curve. A
+// conversion or floating-point error propagates before anything beyond the
+// clearing is drawn.
+void RunPlotPass(const PlotWindow& window);
+
+} // namespace diffraction

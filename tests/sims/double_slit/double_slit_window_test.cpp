@@ -1,0 +1,384 @@
+#include <QPoint>
+
+#include <algorithm>
+#include <QWidget>
+
+#include "app/main_menu.h"
+#include "sims/diffraction/diffraction_window.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/single_slit/single_slit_model.h"
+#include "tests/sims/diffraction/plot_checks.h"
+#include "tests/support/text_probe.h"
+
+namespace {
+
+const std::string kOrderMessage = "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!";
+const std::string kBoundsMessage = "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!";
+
+// The plot at the designed client size 698 x 512.
+constexpr int kClearLeft = 245;
+constexpr int kLeft = 330;
+constexpr int kRight = 623;
+constexpr int kBottom = 267;
+constexpr int kTop = 70;
+constexpr int kStripBottom = 473;
+constexpr int kStripTop = 347;
+
+// Column of an angle over the default range -80 to 80.
+constexpr int ColumnOf(double angle)
+{
+    return static_cast<int>((angle + 80.0) * (kRight - kLeft) / 160.0 + kLeft + 0.5);
+}
+
+class DoubleSlitWindowTest : public PlotWindowTest {
+protected:
+    static void SetInputs(const std::string& d, const std::string& separation, const std::string& lambda,
+                          const std::string& min, const std::string& max)
+    {
+        Perithlasi2->Edit1->SetText(d);
+        Perithlasi2->Edit5->SetText(separation);
+        Perithlasi2->Edit2->SetText(lambda);
+        Perithlasi2->Edit3->SetText(min);
+        Perithlasi2->Edit4->SetText(max);
+    }
+    static void Plot() { Perithlasi2->Button1->Click(); }
+    static bool NavyAt(int x, int y) { return Pixel(Perithlasi2, x, y) == clNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi2, x, y) == clWhite; }
+    static int CurveTop(int x) { return CurveTopIn(Perithlasi2, x, kTop, kBottom); }
+    // Whether the curve comes down to the axis, or the row above it, within a column of x.
+    static bool ReachesTheAxisNear(int x)
+    {
+        return std::max({CurveTop(x - 1), CurveTop(x), CurveTop(x + 1)}) >= kBottom - 1;
+    }
+};
+
+TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
+{
+    TPerithlasi2* w = Perithlasi2;
+    EXPECT_EQ(w->Caption(), "Περίθλαση από διπλή σχισμή");
+    EXPECT_EQ(w->ClientWidget()->pos(), QPoint(267, 131));
+    EXPECT_EQ(w->Width(), 706);
+    EXPECT_EQ(w->Height(), 546);
+    EXPECT_EQ(w->ClientWidth(), 698);
+    EXPECT_EQ(w->ClientHeight(), 512);
+    EXPECT_EQ(w->Color(), clNavy);
+    EXPECT_EQ(w->Font(), (TFont{"MS Sans Serif", 11, false, clWindowText}));
+
+    plot_checks::ExpectPlacements({
+        {"Edit1", w->Edit1, {88, 120, 121, 21}, false, 0},
+        {"Edit2", w->Edit2, {88, 48, 121, 21}, false, 1},
+        {"Edit3", w->Edit3, {88, 280, 121, 21}, false, 2},
+        {"Edit4", w->Edit4, {88, 312, 121, 21}, false, 3},
+        {"Button1", w->Button1, {48, 376, 177, 49}, true, 4},
+        {"Button2", w->Button2, {48, 432, 177, 49}, true, 5},
+        {"Edit5", w->Edit5, {88, 192, 121, 21}, false, 6},
+        {"UpDown1", w->UpDown1, {209, 120, 12, 21}, true, 7},
+        {"UpDown2", w->UpDown2, {209, 48, 12, 21}, true, 8},
+        {"UpDown3", w->UpDown3, {209, 192, 12, 21}, true, 9},
+        {"UpDown4", w->UpDown4, {209, 280, 12, 21}, true, 10},
+        {"UpDown5", w->UpDown5, {209, 312, 12, 21}, true, 11},
+        {"Label1", w->Label1, {48, 192, 24, 19}, false, -1},
+        {"Label2", w->Label2, {56, 48, 21, 19}, false, -1},
+        {"Label3", w->Label3, {40, 280, 34, 19}, false, -1},
+        {"Label4", w->Label4, {40, 312, 38, 19}, false, -1},
+        {"Label5", w->Label5, {16, 299, 14, 19}, false, -1},
+        {"Label6", w->Label6, {56, 120, 21, 19}, false, -1},
+        {"Label7", w->Label7, {32, 96, 184, 19}, false, -1},
+        {"Label8", w->Label8, {32, 24, 191, 19}, false, -1},
+        {"Label9", w->Label9, {88, 168, 127, 19}, false, -1},
+        {"Label10", w->Label10, {88, 248, 124, 19}, false, -1},
+        {"StatusBar1", w->StatusBar1, {0, 493, 698, 19}, false, -1},
+    });
+    // d, λ, θmin, θmax, the buttons, then D; the spinners follow.
+    plot_checks::ExpectTabChain({w->Edit1, w->Edit2, w->Edit3, w->Edit4, w->Button1, w->Button2, w->Edit5,
+                                 w->UpDown1, w->UpDown2, w->UpDown3, w->UpDown4, w->UpDown5});
+    plot_checks::ExpectSpinners({
+        {"UpDown1", w->UpDown1, w->Edit1, 1, 20, 5},
+        {"UpDown2", w->UpDown2, w->Edit2, 1, 20, 3},
+        {"UpDown3", w->UpDown3, w->Edit5, 0, 20, 10},
+        {"UpDown4", w->UpDown4, w->Edit3, -90, -1, -80},
+        {"UpDown5", w->UpDown5, w->Edit4, 1, 90, 80},
+    });
+
+    const struct {
+        TLabel* label;
+        const char* caption;
+    } labels[] = {{w->Label1, "D ="},
+                  {w->Label2, "λ ="},
+                  {w->Label3, "min ="},
+                  {w->Label4, "max ="},
+                  {w->Label5, "θ°"},
+                  {w->Label6, "d ="},
+                  {w->Label7, "Πλάτος σχισμής περίθλασης"},
+                  {w->Label8, "Μήκος κύματος ακτινοβολίας"},
+                  {w->Label9, "Απόσταση σχισμών"},
+                  {w->Label10, "Περιοχή σχεδίασης"}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(l.label->Caption(), l.caption);
+        EXPECT_EQ(l.label->Font(), (TFont{"Times New Roman", 16, false, clYellow})) << l.caption;
+    }
+
+    const struct {
+        TEdit* edit;
+        const char* text;
+        const char* hint;
+    } edits[] = {{w->Edit1, "5", "Πλάτος της σχισμής"},
+                 {w->Edit2, "3", "μήκος κύματος της ακτινοβολίας"},
+                 {w->Edit3, "-80", "Ελάχιστη γωνία περίθλασης"},
+                 {w->Edit4, "80", "Μέγιστη γωνία περίθλασης"},
+                 {w->Edit5, "10", "Απόσταση μεταξύ 2 σχισμών"}};
+    for (const auto& e : edits) {
+        EXPECT_EQ(e.edit->Text(), e.text);
+        EXPECT_EQ(e.edit->Widget()->toolTip().toStdString(), e.hint);
+    }
+    EXPECT_EQ(w->Button1->Caption(), "Νέος Υπολογισμός");
+    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+}
+
+TEST_F(DoubleSlitWindowTest, PanelsFollowTheDesignGeometry)
+{
+    Paint(Perithlasi2, clWhite);
+    Plot();
+    ASSERT_TRUE(boxes.empty());
+    const struct {
+        int x, y;
+        TColor colour;
+        const char* what;
+    } expected[] = {
+        {kClearLeft - 1, 100, clWhite, "left of the clearing: untouched"},
+        {kClearLeft, 100, clNavy, "the clearing starts 20 px right of the buttons"},
+        {kLeft - 80, 100, clNavy, "panel outline at XL - 80"},
+        {kLeft - 79, 100, clWhite, "chart panel"},
+        {kRight + 58, 100, clWhite, "chart panel's last white column"},
+        {kRight + 59, 100, clNavy, "panel outline"},
+        {400, 10, clNavy, "chart panel top outline"},
+        {400, 11, clWhite, "chart panel"},
+        {400, kBottom + 58, clWhite, "chart panel's last white row"},
+        {400, kBottom + 59, clNavy, "chart panel bottom outline"},
+        {260, kStripTop - 10, clNavy, "strip panel top outline"},
+        {260, kStripTop - 9, clWhite, "strip panel"},
+        {260, kStripBottom + 8, clWhite, "strip panel's last white row"},
+        {260, kStripBottom + 9, clNavy, "strip panel bottom outline"},
+        {kLeft, kStripTop - 1, clWhite, "above the strip"},
+        {kRight, kStripTop, clWhite, "right of the strip"},
+        {kLeft - 1, kStripTop, clWhite, "left of the strip"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(Pixel(Perithlasi2, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
+    // The strip is grey under the whole chart width, white under the central maximum.
+    EXPECT_GE(GreyLevelAt(Perithlasi2, ColumnOf(0.0), 400), 250);
+    EXPECT_GE(GreyLevelAt(Perithlasi2, ColumnOf(8.63), 400), 0);
+    EXPECT_LE(GreyLevelAt(Perithlasi2, ColumnOf(8.63), 400), 5);
+    EXPECT_GE(GreyLevelAt(Perithlasi2, ColumnOf(17.46), 400), 150);
+}
+
+TEST_F(DoubleSlitWindowTest, DefaultsPeakAtZeroAngle)
+{
+    Plot();
+    EXPECT_EQ(ColumnOf(0.0), 477);
+    EXPECT_TRUE(NavyAt(477, kTop));
+    for (int x : ColumnsWithColour(Perithlasi2, kTop, kLeft + 1, kRight, clNavy))
+        EXPECT_LE(std::abs(x - 477), 1) << x;
+    EXPECT_TRUE(ColumnsWithColour(Perithlasi2, kTop - 1, kLeft - 79, kRight + 58, clNavy).empty());
+}
+
+TEST_F(DoubleSlitWindowTest, DefaultsInterferenceZerosAndBrightFringes)
+{
+    Plot();
+    // D sin θ = (k + ½) λ, and d sin θ = λ where the envelope vanishes.
+    for (double zero : {8.63, 26.74, 36.87, 48.59}) {
+        EXPECT_TRUE(ReachesTheAxisNear(ColumnOf(-zero))) << -zero;
+        EXPECT_TRUE(ReachesTheAxisNear(ColumnOf(zero))) << zero;
+    }
+    // The first-order fringes near ±17.5 degrees rise to I of about 0.4:
+    // rows 178 to 190.
+    for (double fringe : {-17.46, 17.46}) {
+        EXPECT_FALSE(ReachesTheAxisNear(ColumnOf(fringe))) << fringe;
+        EXPECT_GE(CurveTop(ColumnOf(fringe)), 178) << fringe;
+        EXPECT_LE(CurveTop(ColumnOf(fringe)), 190) << fringe;
+    }
+    EXPECT_FALSE(ReachesTheAxisNear(ColumnOf(0.0)));
+}
+
+TEST_F(DoubleSlitWindowTest, DefaultsMissTheSecondOrderFringe)
+{
+    Plot();
+    // D sin θ = 2 λ at ±36.9 degrees, where the envelope is zero: no fringe
+    // rises there, the curve stays within a few pixels of the axis.
+    for (double side : {-1.0, 1.0}) {
+        for (int x = ColumnOf(side * 33.0); x != ColumnOf(side * 41.0); x += side > 0 ? 1 : -1)
+            EXPECT_GE(CurveTop(x), kBottom - 4) << x;
+    }
+}
+
+TEST_F(DoubleSlitWindowTest, AxesCarryTheRangeInFixedLabelsAndTheirTitles)
+{
+    Plot();
+    TCanvas* canvas = Perithlasi2->Canvas();
+    const struct {
+        int x;
+        const char* text;
+    } labels[] = {{330, "-80.0"}, {379, "-53.3"}, {428, "-26.7"}, {477, "0.0"},
+                  {525, "26.7"},  {574, "53.3"},  {623, "80.0"}};
+    for (const auto& l : labels) {
+        EXPECT_TRUE(NavyAt(l.x, kBottom + 9)) << l.text;
+        EXPECT_TRUE(TextDrawnAt(Perithlasi2, l.x - canvas->TextWidth(l.text) / 2, kBottom + 12, l.text)) << l.text;
+    }
+    const std::string xTitle = "θ (σε μοίρες)";
+    EXPECT_TRUE(TextDrawnAt(Perithlasi2, 476 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
+    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kLeft - 60, 169 - canvas->TextHeight("I(θ)") / 2, "I(θ)"));
+}
+
+TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
+{
+    SetInputs("5", "0", "3", "-80", "80");
+    Plot();
+    ASSERT_TRUE(boxes.empty());
+    const QImage doubleSlit = Perithlasi2->Surface().copy();
+
+    // The same pass on the same window, with the single-slit formula.
+    TPerithlasi2* w = Perithlasi2;
+    diffraction::RunPlotPass({
+        .form = w,
+        .exitButton = w->Button2,
+        .statusBar = w->StatusBar1,
+        .minAngleEdit = w->Edit3,
+        .maxAngleEdit = w->Edit4,
+        .angleAxisTitle = "θ (σε μοίρες)",
+        .readSlits =
+            [w] {
+                const float d = diffraction::ReadSingle(w->Edit1);
+                const float lambda = diffraction::ReadSingle(w->Edit2);
+                return diffraction::PatternOfRange(
+                    [d, lambda](diffraction::AngleRange range) { return single_slit::ComputePattern(range, d, lambda); });
+            },
+    });
+    EXPECT_EQ(Perithlasi2->Surface(), doubleSlit);
+    // And that differs from the pattern with the slits apart.
+    SetInputs("5", "10", "3", "-80", "80");
+    Plot();
+    EXPECT_NE(Perithlasi2->Surface(), doubleSlit);
+}
+
+struct RangeCase {
+    const char* name;
+    const char* min;
+    const char* max;
+    std::vector<std::string> boxes;
+    const char* minAfter;
+    const char* maxAfter;
+    const char* firstLabel;
+    const char* lastLabel;
+    bool startsAtTop;
+};
+
+class DoubleSlitRangeTest : public DoubleSlitWindowTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(DoubleSlitRangeTest, ChecksTheRangeWithTheSingleSlitResets)
+{
+    const RangeCase& c = GetParam();
+    SetInputs("5", "10", "3", c.min, c.max);
+    Plot();
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    for (const MessageRequest& box : boxes) {
+        EXPECT_EQ(box.caption, kDefaultBoxTitle);
+        EXPECT_EQ(box.type, MB_OK);
+    }
+    EXPECT_EQ(Perithlasi2->Edit3->Text(), c.minAfter);
+    EXPECT_EQ(Perithlasi2->Edit4->Text(), c.maxAfter);
+    TCanvas* canvas = Perithlasi2->Canvas();
+    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
+    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
+    EXPECT_EQ(NavyAt(kLeft + 1, kTop), c.startsAtTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DoubleSlitRangeTest,
+    ::testing::Values(
+        // Reset to -60..60, not to this window's own -80..80.
+        RangeCase{"Reversed", "20", "10", {kOrderMessage}, "-60", "60", "-60.0", "60.0", false},
+        RangeCase{"MinBelowBound", "-95", "80", {kBoundsMessage}, "-90", "90", "-90.0", "90.0", false},
+        RangeCase{"Defaults", "-80", "80", {}, "-80", "80", "-80.0", "80.0", false},
+        RangeCase{"FromZero", "0", "80", {}, "0", "80", "0.0", "80.0", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FailureCase {
+    const char* name;
+    const char* d;
+    const char* separation;
+    const char* lambda;
+    const char* min;
+    const char* max;
+    std::vector<std::string> boxes;
+};
+
+class DoubleSlitFailureTest : public DoubleSlitWindowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DoubleSlitFailureTest, StopsAfterTheClearingAndReportsTheError)
+{
+    const FailureCase& c = GetParam();
+    Plot();
+    ASSERT_GT(PixelsOtherThan(Perithlasi2, kClearLeft, clNavy), 0);
+    SetInputs(c.d, c.separation, c.lambda, c.min, c.max);
+    Plot();
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(boxes.back().caption, "Velorin");
+    EXPECT_EQ(boxes.back().type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(PixelsOtherThan(Perithlasi2, kClearLeft, clNavy), 0);
+    EXPECT_EQ(Perithlasi2->Edit3->Text(), c.min) << "no range check before the inputs are read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DoubleSlitFailureTest,
+    ::testing::Values(
+        // D is read before the angles: a bad D stops the pass before the range check.
+        FailureCase{"TextForSeparation", "5", "abc", "3", "20", "10", {"'abc' is not a valid floating point value."}},
+        FailureCase{"TextForMax", "5", "10", "3", "-80", "8O", {"'8O' is not a valid floating point value."}},
+        FailureCase{"ZeroLambda", "5", "10", "0", "-80", "80", {"Floating point division by zero."}},
+        FailureCase{"ZeroSlit", "0", "10", "3", "-80", "80", {"Invalid floating point operation."}},
+        FailureCase{"SeparationBeyondSinglePrecision", "5", "1e39", "3", "-80", "80", {"Floating point overflow."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DoubleSlitWindowTest, NarrowerThanTheMinimumSnapsBack)
+{
+    Perithlasi2->Show();
+    ProcessEvents();
+    const int height = Perithlasi2->Height();
+    Perithlasi2->SetWidth(500);
+    EXPECT_EQ(Perithlasi2->Width(), 650);
+    EXPECT_EQ(Perithlasi2->Height(), height);
+    // The chart panel's right outline follows the client: XR + 59.
+    const int outline = Perithlasi2->ClientWidth() - 75 + 59;
+    EXPECT_TRUE(WhiteAt(outline - 1, 100));
+    EXPECT_TRUE(NavyAt(outline, 100));
+}
+
+TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
+{
+    Arxiki_Forma->Button2->Click();
+    ProcessEvents();
+    ASSERT_TRUE(Perithlasi2->Visible());
+    EXPECT_TRUE(NavyAt(477, kTop));
+    SetInputs("4", "0", "2", "-30", "70");
+    Perithlasi2->Button2->Click();
+    EXPECT_FALSE(Perithlasi2->Visible());
+    EXPECT_TRUE(Arxiki_Forma->Button2->Enabled());
+
+    Arxiki_Forma->Button2->Click();
+    ProcessEvents();
+    const struct {
+        TEdit* edit;
+        const char* text;
+    } kept[] = {{Perithlasi2->Edit1, "4"},
+                {Perithlasi2->Edit5, "0"},
+                {Perithlasi2->Edit2, "2"},
+                {Perithlasi2->Edit3, "-30"},
+                {Perithlasi2->Edit4, "70"}};
+    for (const auto& k : kept)
+        EXPECT_EQ(k.edit->Text(), k.text);
+    TCanvas* canvas = Perithlasi2->Canvas();
+    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kRight - canvas->TextWidth("70.0") / 2, kBottom + 12, "70.0"));
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+velorin_gui_test(double_slit_window_tests ${CMAKE_CURRENT_LIST_DIR}/double_slit/double_slit_window_test.cpp)

@@ -1,0 +1,282 @@
+#include <QPoint>
+
+#include <cstdlib>
+#include <QWidget>
+
+#include "app/main_menu.h"
+#include "sims/polarization/polarization_window.h"
+#include "tests/sims/diffraction/plot_checks.h"
+#include "tests/support/text_probe.h"
+
+namespace {
+
+// The plot at the designed client size 698 x 432.
+constexpr int kClearLeft = 159;
+constexpr int kLeft = 254;
+constexpr int kRight = 623;
+constexpr int kBottom = 362;
+constexpr int kTop = 70;
+constexpr int kFrameLeft = 174;
+constexpr int kFrameRight = 683; // excluded
+constexpr int kFrameTop = 10;
+constexpr int kFrameBottom = 422; // excluded
+
+class PolarizationWindowTest : public PlotWindowTest {
+protected:
+    static void PlotFor(const std::string& detectorAngle)
+    {
+        Polosi->Edit1->SetText(detectorAngle);
+        Polosi->Button1->Click();
+    }
+    static bool NavyAt(int x, int y) { return Pixel(Polosi, x, y) == clNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(Polosi, x, y) == clWhite; }
+    static std::vector<int> CurveColumnsOnTheChartTop()
+    {
+        return ColumnsWithColour(Polosi, kTop, kLeft + 1, kRight, clNavy);
+    }
+};
+
+TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
+{
+    TPolosi* w = Polosi;
+    EXPECT_EQ(w->Caption(), "Πόλωση");
+    EXPECT_EQ(w->ClientWidget()->pos(), QPoint(266, 253));
+    EXPECT_EQ(w->Width(), 706);
+    EXPECT_EQ(w->Height(), 466);
+    EXPECT_EQ(w->ClientWidth(), 698);
+    EXPECT_EQ(w->ClientHeight(), 432);
+    EXPECT_EQ(w->Color(), clMaroon);
+    EXPECT_EQ(w->Font(), (TFont{"Times New Roman", 13, true, clWindowText}));
+
+    plot_checks::ExpectPlacements({
+        {"Button1", w->Button1, {32, 112, 107, 57}, true, 0},
+        {"Button2", w->Button2, {32, 200, 107, 57}, true, 1},
+        {"Edit1", w->Edit1, {32, 56, 113, 24}, false, 2},
+        {"UpDown1", w->UpDown1, {145, 56, 12, 24}, true, 3},
+        {"Label1", w->Label1, {32, 32, 117, 15}, false, -1},
+        {"StatusBar1", w->StatusBar1, {0, 413, 698, 19}, false, -1},
+    });
+    plot_checks::ExpectTabChain({w->Button1, w->Button2, w->Edit1, w->UpDown1});
+    plot_checks::ExpectSpinners({{"UpDown1", w->UpDown1, w->Edit1, 0, 180, 0}});
+
+    EXPECT_EQ(w->Label1->Caption(), "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
+    EXPECT_EQ(w->Label1->Font(), (TFont{"Times New Roman", 13, false, clAqua}));
+    EXPECT_EQ(w->Edit1->Font(), (TFont{"MS Sans Serif", 15, false, clWindowText}));
+    EXPECT_EQ(w->Edit1->Widget()->toolTip().toStdString(), "Γωνία Ανιχνευτή");
+    for (TButton* button : {w->Button1, w->Button2}) {
+        EXPECT_EQ(button->Font(), (TFont{"MS Sans Serif", 12, false, clWindowText}));
+        EXPECT_TRUE(button->Widget()->toolTip().isEmpty()) << "only the edit box shows a hint";
+    }
+    EXPECT_EQ(w->Button1->Caption(), "ΥΠΟΛΟΓΙΣΜΟΣ");
+    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+}
+
+TEST_F(PolarizationWindowTest, PassClearsInMaroonAndFramesThePlot)
+{
+    Paint(Polosi, clWhite);
+    PlotFor("0");
+    ASSERT_TRUE(boxes.empty());
+    const struct {
+        int x, y;
+        TColor colour;
+        const char* what;
+    } expected[] = {
+        {kClearLeft - 1, 100, clWhite, "left of the clearing: untouched"},
+        {kClearLeft, 100, clMaroon, "the clearing starts 20 px right of the buttons"},
+        {kFrameLeft - 1, 100, clMaroon, "left of the frame"},
+        {kFrameLeft, 100, clNavy, "frame outline at XL - 80"},
+        {kFrameLeft + 1, 100, clWhite, "inside the frame"},
+        {kFrameRight - 2, 100, clWhite, "the frame's last white column"},
+        {kFrameRight - 1, 100, clNavy, "frame outline"},
+        {kFrameRight, 100, clMaroon, "right of the frame"},
+        {697, 100, clMaroon, "clearing up to the right edge"},
+        {300, kFrameTop - 1, clMaroon, "above the frame"},
+        {300, kFrameTop, clNavy, "frame top at YT - 60"},
+        {300, kFrameTop + 1, clWhite, "inside the frame"},
+        {300, kFrameBottom - 2, clWhite, "the frame's last white row, behind the status bar"},
+        {300, kFrameBottom - 1, clNavy, "frame bottom"},
+        {300, kFrameBottom, clMaroon, "below the frame"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(Pixel(Polosi, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
+}
+
+TEST_F(PolarizationWindowTest, AxesHaveGeneralAngleLabelsAndFixedIntensityLabels)
+{
+    PlotFor("0");
+    TCanvas* canvas = Polosi->Canvas();
+    const struct {
+        int x;
+        const char* text;
+    } xTicks[] = {{254, "0"}, {316, "30"}, {377, "60"}, {439, "90"}, {500, "120"}, {562, "150"}, {623, "180"}};
+    for (const auto& t : xTicks) {
+        EXPECT_TRUE(NavyAt(t.x, kBottom + 9)) << t.text;
+        EXPECT_TRUE(WhiteAt(t.x + 1, kBottom + 9)) << t.text;
+        EXPECT_TRUE(TextDrawnAt(Polosi, t.x - canvas->TextWidth(t.text) / 2, kBottom + 12, t.text)) << t.text;
+    }
+    const struct {
+        int y;
+        const char* text;
+    } yTicks[] = {{362, "0.0"}, {304, "0.2"}, {245, "0.4"}, {187, "0.6"}, {128, "0.8"}, {70, "1.0"}};
+    for (const auto& t : yTicks) {
+        EXPECT_TRUE(NavyAt(kLeft - 9, t.y)) << t.text;
+        EXPECT_TRUE(WhiteAt(kLeft - 10, t.y)) << t.text;
+        EXPECT_TRUE(TextDrawnAt(Polosi, kLeft - 12 - canvas->TextWidth(t.text), t.y - canvas->TextHeight(t.text) / 2,
+                                t.text))
+            << t.text;
+    }
+    const std::string xTitle = "Θ (σε μοίρες)";
+    EXPECT_TRUE(TextDrawnAt(Polosi, 438 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
+    const std::string yTitle = "I(Θ) / Imax";
+    EXPECT_TRUE(TextDrawnAt(Polosi, kLeft - 70, 216 - canvas->TextHeight(yTitle) / 2, yTitle));
+}
+
+struct PeakCase {
+    const char* name;
+    const char* detectorAngle;
+    std::vector<int> peakColumns; // where the curve reaches the chart top
+};
+
+class PolarizationPeakTest : public PolarizationWindowTest, public ::testing::WithParamInterface<PeakCase> {};
+
+TEST_P(PolarizationPeakTest, CurveReachesTheTopOnlyAtItsHighestSamples)
+{
+    const PeakCase& c = GetParam();
+    PlotFor(c.detectorAngle);
+    ASSERT_TRUE(boxes.empty());
+    const std::vector<int> top = CurveColumnsOnTheChartTop();
+    for (int peak : c.peakColumns)
+        EXPECT_TRUE(NavyAt(peak, kTop)) << peak;
+    for (int x : top) {
+        bool nearAPeak = false;
+        for (int peak : c.peakColumns)
+            nearAPeak = nearAPeak || std::abs(x - peak) <= 6; // within 1.5 samples
+        EXPECT_TRUE(nearAPeak) << x;
+    }
+    EXPECT_TRUE(ColumnsWithColour(Polosi, kTop - 1, kFrameLeft + 1, kFrameRight - 2, clNavy).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolarizationPeakTest,
+    ::testing::Values(PeakCase{"Parallel", "0", {440}},        // sample 51, Θ 90.8
+                      PeakCase{"Crossed", "90", {348, 532}},   // Θ 45.8 and 135.8
+                      PeakCase{"Diagonal", "45", {484}},       // Θ 112.4
+                      PeakCase{"Negative", "-45", {392}},      // Θ 67.4: no range is enforced
+                      PeakCase{"Fractional", "12.5", {451}}), // Θ 96.2
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PolarizationWindowTest, CrossedHasItsMinimumOnTheAxisBetweenThePeaks)
+{
+    PlotFor("90");
+    EXPECT_FALSE(ColumnsWithColour(Polosi, kBottom - 1, 430, 450, clNavy).empty()) << "Θ near 90";
+    EXPECT_TRUE(WhiteAt(394, kBottom - 1)) << "Θ 68: the curve is well above the axis";
+}
+
+TEST_F(PolarizationWindowTest, HalfTurnOfTheDetectorDrawsTheSameSurface)
+{
+    PlotFor("0");
+    const QImage parallel = Polosi->Surface().copy();
+    PlotFor("180");
+    EXPECT_EQ(Polosi->Surface(), parallel);
+    PlotFor("90");
+    EXPECT_NE(Polosi->Surface(), parallel);
+}
+
+struct FailureCase {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class PolarizationFailureTest : public PolarizationWindowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PolarizationFailureTest, StopsAfterTheMaroonClearing)
+{
+    const FailureCase& c = GetParam();
+    PlotFor("0");
+    ASSERT_GT(PixelsOtherThan(Polosi, kClearLeft, clMaroon), 0);
+    PlotFor(c.text);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(boxes.back().caption, "Velorin");
+    EXPECT_EQ(boxes.back().type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(PixelsOtherThan(Polosi, kClearLeft, clMaroon), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolarizationFailureTest,
+    ::testing::Values(FailureCase{"Text", "abc", "'abc' is not a valid floating point value."},
+                      FailureCase{"Empty", "", "'' is not a valid floating point value."},
+                      FailureCase{"DegreeSign", "45°", "'45°' is not a valid floating point value."},
+                      // Beyond single precision: no finite sample can be computed.
+                      FailureCase{"Huge", "1e39", "Invalid floating point operation."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SizeCase {
+    const char* name;
+    int width, height;       // requested outer size
+    int gotWidth, gotHeight; // after the pass
+};
+
+class PolarizationSizeTest : public PolarizationWindowTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(PolarizationSizeTest, PlotBoxFollowsTheRightAndBottomEdges)
+{
+    const SizeCase& c = GetParam();
+    // Shown first, so that the frame is the one the window system reports.
+    Polosi->Show();
+    ProcessEvents();
+    Polosi->SetWidth(c.width);
+    Polosi->SetHeight(c.height);
+    EXPECT_EQ(Polosi->Width(), c.gotWidth);
+    EXPECT_EQ(Polosi->Height(), c.gotHeight);
+    EXPECT_TRUE(boxes.empty());
+    // The axes end at XR = client width - 75 and lie on YB = client height - 70.
+    const int right = Polosi->ClientWidth() - 75;
+    const int bottom = Polosi->ClientHeight() - 70;
+    EXPECT_TRUE(NavyAt(right, bottom));
+    EXPECT_TRUE(WhiteAt(right + 1, bottom));
+    EXPECT_TRUE(WhiteAt(right, bottom - 1));
+    // XL and YT stay put: the axis corner and the top tick.
+    EXPECT_TRUE(NavyAt(kLeft, bottom));
+    EXPECT_TRUE(WhiteAt(kLeft - 1, bottom - 1));
+    EXPECT_TRUE(NavyAt(kLeft - 9, kTop));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PolarizationSizeTest,
+                         ::testing::Values(SizeCase{"Enlarged", 900, 600, 900, 600},
+                                           SizeCase{"BelowTheMinimum", 600, 300, 650, 400},
+                                           SizeCase{"OnlyTooLow", 800, 399, 800, 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PolarizationWindowTest, SpinningDrawsNothingUntilTheNextPassAndStopsAt180)
+{
+    PlotFor("0");
+    const QImage before = Polosi->Surface().copy();
+    Polosi->UpDown1->Step(+1);
+    EXPECT_EQ(Polosi->Edit1->Text(), "1");
+    EXPECT_EQ(Polosi->Surface(), before);
+    Polosi->Edit1->SetText("180");
+    Polosi->UpDown1->Step(+1);
+    EXPECT_EQ(Polosi->Edit1->Text(), "180");
+}
+
+TEST_F(PolarizationWindowTest, MenuOpensItAndReopeningKeepsTheAngle)
+{
+    Arxiki_Forma->Button3->Click();
+    ProcessEvents();
+    ASSERT_TRUE(Polosi->Visible());
+    EXPECT_TRUE(NavyAt(440, kTop));
+    Polosi->Edit1->SetText("90");
+    Polosi->Button2->Click();
+    EXPECT_FALSE(Polosi->Visible());
+    EXPECT_TRUE(Arxiki_Forma->Button3->Enabled());
+
+    Arxiki_Forma->Button3->Click();
+    ProcessEvents();
+    EXPECT_EQ(Polosi->Edit1->Text(), "90");
+    EXPECT_TRUE(NavyAt(348, kTop));
+    EXPECT_FALSE(NavyAt(440, kTop));
+}
+
+} // namespace

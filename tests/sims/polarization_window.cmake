@@ -1,0 +1,1 @@
+velorin_gui_test(polarization_window_tests ${CMAKE_CURRENT_LIST_DIR}/polarization/polarization_window_test.cpp)

@@ -1,0 +1,1 @@
+velorin_gui_test(single_slit_window_tests ${CMAKE_CURRENT_LIST_DIR}/single_slit/single_slit_window_test.cpp)
