@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -107,7 +108,9 @@ void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeig
 
 QSize TForm::FrameSize() const
 {
-    if (window_->isVisible()) {
+    // The offscreen platform reports a made-up frame; it has none to report.
+    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (window_->isVisible() && !offscreen) {
         const QSize reported = window_->frameGeometry().size() - window_->geometry().size();
         if (reported.width() > 0 || reported.height() > 0)
             return reported;

@@ -179,3 +179,17 @@ TEST_F(PlatformTest, DisabledControlsKeepTheirGreyedText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormEventsTest, OuterSizeStaysClientPlusFrameOnceShown)
+{
+    TForm sizeable;
+    sizeable.SetDesignedBounds(267, 109, 698, 513);
+    sizeable.Show();
+    ProcessEvents();
+    EXPECT_EQ(sizeable.Width(), 706);
+    EXPECT_EQ(sizeable.Height(), 547);
+}
+
+} // namespace
