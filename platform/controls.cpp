@@ -21,8 +21,10 @@ QWidget* ParentOf(TForm* form, QWidget* parent) { return parent ? parent : form-
 
 void SetBackground(QWidget* widget, TColor color)
 {
+    // Buttons, radio buttons included, fill from the Button role, frames from Window.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
+    palette.setColor(widget->backgroundRole(), ToQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -169,6 +171,23 @@ std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text
 void TLabel::SetCaption(const std::string& caption)
 {
     static_cast<QLabel*>(widget_)->setText(QString::fromStdString(caption));
+    FitCaption();
+}
+
+void TLabel::FitCaption()
+{
+    // Labels size themselves to their caption: where the substitute font runs
+    // a little wider than the designed width, the text grows instead of being
+    // cut, about the label's alignment. Always measured from the designed bounds.
+    auto* label = static_cast<QLabel*>(widget_);
+    QRect bounds = designed_.isValid() ? designed_ : label->geometry();
+    const int grow = label->fontMetrics().horizontalAdvance(label->text()) - bounds.width();
+    if (!label->wordWrap() && grow > 0) {
+        if (label->alignment() & Qt::AlignHCenter)
+            bounds.moveLeft(bounds.left() - grow / 2);
+        bounds.setWidth(bounds.width() + grow);
+    }
+    label->setGeometry(bounds);
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -177,13 +196,29 @@ void TLabel::SetAlignment(TAlignment alignment)
                                      : alignment == taRightJustify ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
     static_cast<QLabel*>(widget_)->setAlignment(horizontal | Qt::AlignTop);
+    FitCaption();
 }
 
-void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(widget_)->setWordWrap(wrap); }
+void TLabel::SetWordWrap(bool wrap)
+{
+    static_cast<QLabel*>(widget_)->setWordWrap(wrap);
+    FitCaption();
+}
 
-void TLabel::SetFont(const TFont& font) { TControl::SetFont(font); }
+void TLabel::SetFont(const TFont& font)
+{
+    TControl::SetFont(font);
+    FitCaption();
+}
 
 void TLabel::SetColor(TColor color) { TControl::SetColor(color); }
+
+void TLabel::SetBounds(int left, int top, int width, int height)
+{
+    designed_ = QRect(left, top, width, height);
+    TControl::SetBounds(left, top, width, height);
+    FitCaption();
+}
 
 // ---- TPanel ---------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include "platform/canvas.h"
@@ -40,7 +41,7 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    void SetBounds(int left, int top, int width, int height);
+    virtual void SetBounds(int left, int top, int width, int height);
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
@@ -103,6 +104,11 @@ public:
     void SetWordWrap(bool wrap);
     void SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+private:
+    void FitCaption();
+    QRect designed_;
 };
 
 class TPanel : public TControl {

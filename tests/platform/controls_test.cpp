@@ -1,3 +1,4 @@
+#include <QPalette>
 #include <QTimer>
 #include <QToolButton>
 
@@ -131,6 +132,31 @@ TEST_F(PlatformTest, TimerIntervalHasAOneFrameFloorAndDisablingStopsItAtOnce)
     while (wait.isActive())
         ProcessEvents();
     EXPECT_EQ(ticks, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlatformTest, LabelGrowsToItsCaptionRatherThanCuttingIt)
+{
+    TLabel label(form.get());
+    label.SetFont(TFont{"Times New Roman", 16, false, clYellow});
+    label.SetBounds(122, 68, 10, 19);
+    label.SetCaption("km/h");
+    const int needed = label.Widget()->fontMetrics().horizontalAdvance("km/h");
+    EXPECT_GE(label.Width(), needed);
+    label.SetBounds(122, 68, 200, 19);
+    EXPECT_EQ(label.Width(), 200) << "a wide enough label keeps its designed width";
+}
+
+TEST_F(PlatformTest, RadioButtonBackgroundTakesItsColour)
+{
+    TRadioButton radio(form.get());
+    radio.SetColor(clNavy);
+    const QWidget* widget = radio.Widget();
+    EXPECT_EQ(widget->palette().color(widget->backgroundRole()), ToQColor(clNavy));
+    EXPECT_TRUE(widget->autoFillBackground());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/vcl.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/layout_checks.h"
 
 // Pixel questions the plotting windows' tests ask of a surface.
 class PlotWindowTest : public GuiTest {
@@ -99,7 +100,7 @@ inline void ExpectPlacements(const std::vector<ControlPlacement>& placements)
 {
     for (const ControlPlacement& p : placements) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(p.control->Widget()->geometry(), p.bounds);
+        ExpectDesignedBounds(p.control, p.bounds);
         EXPECT_TRUE(p.control->Visible());
         EXPECT_EQ(p.control->Widget()->cursor().shape() == Qt::PointingHandCursor, p.handCursor);
         EXPECT_EQ(p.control->TabOrder(), p.tabOrder);

@@ -15,6 +15,7 @@
 
 #include "app/main_menu.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/layout_checks.h"
 
 namespace rd = radar_doppler;
 
@@ -136,7 +137,8 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         {w->Label10, {3, 208, 165, 19}, "Ανακλώμενη ακτινοβολία", false},
     };
     for (const auto& l : labels) {
-        EXPECT_EQ(l.label->Widget()->geometry(), l.bounds) << l.caption;
+        SCOPED_TRACE(l.caption);
+        ExpectDesignedBounds(l.label, l.bounds);
         EXPECT_EQ(l.label->Caption(), l.caption);
         EXPECT_EQ(l.label->Font(), labelFont) << l.caption;
         const auto* qlabel = static_cast<QLabel*>(l.label->Widget());

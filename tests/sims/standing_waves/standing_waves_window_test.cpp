@@ -10,6 +10,7 @@
 #include "app/main_menu.h"
 #include "sims/standing_waves/standing_waves_window.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/layout_checks.h"
 #include "tests/support/text_probe.h"
 
 namespace {
@@ -101,7 +102,8 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
         {w->Button2, {32, 328, 161, 65}, "ΕΞΟΔΟΣ", {"Times New Roman", 13, false, clWindowText}},
     };
     for (const auto& c : controls) {
-        EXPECT_EQ(c.control->Widget()->geometry(), c.bounds) << c.text;
+        SCOPED_TRACE(c.text);
+        ExpectDesignedBounds(c.control, c.bounds);
         EXPECT_EQ(c.control->Font(), c.font) << c.text;
         EXPECT_TRUE(c.control->Enabled()) << c.text;
     }
