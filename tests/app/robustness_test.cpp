@@ -1,0 +1,214 @@
+// Whole-program robustness: random use, long runs, idle windows.
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/main_menu.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_window.h"
+#include "tests/support/gui_fixture.h"
+
+namespace {
+
+std::vector<TForm*> SimulationWindows()
+{
+    return {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+}
+
+TForm* ShownSimulation()
+{
+    for (TForm* window : SimulationWindows())
+        if (window->Visible())
+            return window;
+    return nullptr;
+}
+
+int ShownSimulationCount()
+{
+    int shown = 0;
+    for (TForm* window : SimulationWindows())
+        shown += window->Visible();
+    return shown;
+}
+
+std::vector<QObject*> LiveQtObjects()
+{
+    std::vector<QObject*> objects;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        objects.push_back(top);
+        for (QObject* child : top->findChildren<QObject*>())
+            objects.push_back(child);
+    }
+    return objects;
+}
+
+class RobustnessTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        // Boxes count how many are open at once; a user may go on clicking while one waits.
+        SetMessageSink([this](const MessageRequest& request) {
+            boxes.push_back(request);
+            ++openBoxes;
+            maxOpenBoxes = std::max(maxOpenBoxes, openBoxes);
+            if (userActsDuringBoxes && random() % 3 == 0)
+                RandomEvent();
+            --openBoxes;
+            return IDOK;
+        });
+    }
+
+    void RandomEvent()
+    {
+        static const char* const texts[] = {"4", "-60", "60", "0", "", "abc", "1e300", "-1e300", "0.5", "5.01",
+                                            "0,5", " 7 ", "1e-40", "90", "-90", "100", "NaN", "inf", "3", "-0",
+                                            "1e38", "0.0001", "12345678901234567890", "-95"};
+        TForm* shown = ShownSimulation();
+        const int choice = static_cast<int>(random() % 100);
+        if (choice < 8 || !shown) {
+            TButton* entries[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
+                                  Arxiki_Forma->Button4, Arxiki_Forma->Button5};
+            entries[random() % 5]->Click(); // a disabled button ignores the click
+        } else if (choice < 55) {
+            const auto& controls = shown->Controls();
+            TControl* control = controls[random() % controls.size()];
+            if (auto* button = dynamic_cast<TButton*>(control))
+                button->Click();
+            else if (auto* edit = dynamic_cast<TEdit*>(control); edit && !edit->ReadOnly() && edit->Enabled())
+                edit->SetText(texts[random() % std::size(texts)]);
+            else if (auto* upDown = dynamic_cast<TUpDown*>(control))
+                upDown->Step(random() % 2 ? +1 : -1);
+            else if (auto* radio = dynamic_cast<TRadioButton*>(control))
+                radio->SetChecked(true);
+        } else if (choice < 70) {
+            if (random() % 2)
+                shown->SetWidth(static_cast<int>(100 + random() % 1400));
+            else
+                shown->SetHeight(static_cast<int>(100 + random() % 1000));
+        } else if (choice < 85) {
+            Stasima_Kymata->Timer1->Tick();
+            Radar_Doppler->Timer1->Tick();
+        } else if (choice < 90) {
+            shown->Close();
+        } else {
+            ProcessEvents();
+        }
+    }
+
+    void RunMonkey(unsigned seed, int events)
+    {
+        SCOPED_TRACE(::testing::Message() << "monkey seed " << seed);
+        random.seed(seed);
+        for (int i = 0; i < events; ++i) {
+            RandomEvent();
+            ASSERT_LE(ShownSimulationCount(), 1) << "event " << i;
+            const bool idle = ShownSimulationCount() == 0;
+            for (TButton* button : Arxiki_Forma->MenuButtons())
+                ASSERT_EQ(button->Enabled(), idle) << "event " << i;
+            ASSERT_LE(maxOpenBoxes, 1) << "event " << i;
+            const std::pair<TForm*, TTimer*> animated[] = {{Stasima_Kymata, Stasima_Kymata->Timer1},
+                                                          {Radar_Doppler, Radar_Doppler->Timer1}};
+            for (const auto& [window, timer] : animated) {
+                if (!window->Visible()) {
+                    ASSERT_FALSE(timer->Enabled()) << window->Caption() << " ticks while hidden, event " << i;
+                }
+            }
+        }
+    }
+
+    std::mt19937 random;
+    int openBoxes = 0;
+    int maxOpenBoxes = 0;
+    bool userActsDuringBoxes = true;
+};
+
+TEST_F(RobustnessTest, RandomUseKeepsTheMenuContractAndNeverStacksBoxes)
+{
+    Arxiki_Forma->Show();
+    for (unsigned seed : {20261217u, 7u, 4242u})
+        ASSERT_NO_FATAL_FAILURE(RunMonkey(seed, 1500));
+    EXPECT_FALSE(boxes.empty()) << "the random texts must have reached the checks";
+}
+
+long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's quarantine makes resident memory meaningless here";
+#endif
+    Arxiki_Forma->Show();
+    long baselineBytes = 0;
+    std::size_t baselineObjects = 0;
+    constexpr int kRounds = 20, kTicksPerRound = 1000;
+    for (int round = 0; round < kRounds; ++round) {
+        Arxiki_Forma->Button5->Click();
+        ProcessEvents();
+        for (int tick = 0; tick < kTicksPerRound; ++tick) {
+            if (tick % 250 == 0)
+                Radar_Doppler->UpDown1->Step(round % 2 ? -1 : +1);
+            if (tick % 400 == 0)
+                (tick % 800 ? Radar_Doppler->Radio100 : Radar_Doppler->Radio05)->SetChecked(true);
+            Radar_Doppler->Timer1Timer(nullptr);
+        }
+        Radar_Doppler->Close();
+        Arxiki_Forma->Button4->Click();
+        ProcessEvents();
+        for (int tick = 0; tick < kTicksPerRound; ++tick) {
+            if (tick == kTicksPerRound / 2) {
+                Stasima_Kymata->Button3->Click();
+                Stasima_Kymata->Button1->Click();
+            }
+            Stasima_Kymata->Timer1Timer(nullptr);
+        }
+        Stasima_Kymata->Close();
+        ProcessEvents();
+        if (round == 0) {
+            baselineBytes = ResidentBytes();
+            baselineObjects = LiveQtObjects().size();
+        }
+    }
+    const long grownBytes = ResidentBytes() - baselineBytes;
+    std::printf("[ soak     ] %d ticks per window; resident memory grew by %ld bytes; %zu live Qt objects\n",
+                kRounds * kTicksPerRound, grownBytes, LiveQtObjects().size());
+    EXPECT_LE(grownBytes, 2L * 1024 * 1024);
+    EXPECT_EQ(LiveQtObjects().size(), baselineObjects);
+}
+
+TEST_F(RobustnessTest, ClosedWindowsMakeNoTimerWakeUps)
+{
+    Arxiki_Forma->Show();
+    for (TButton* entry : {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
+                           Arxiki_Forma->Button4, Arxiki_Forma->Button5}) {
+        entry->Click();
+        ProcessEvents();
+        ShownSimulation()->Close();
+        ProcessEvents();
+    }
+    ASSERT_EQ(ShownSimulationCount(), 0);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (QObject* object : LiveQtObjects()) {
+        EXPECT_TRUE(dispatcher->registeredTimers(object).isEmpty())
+            << object->metaObject()->className() << " " << object->objectName().toStdString();
+        if (auto* timer = qobject_cast<QTimer*>(object)) {
+            EXPECT_FALSE(timer->isActive());
+        }
+    }
+}
+
+} // namespace
