@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds Velorin with its tests and runs every test; non-zero exit on any failure.
+# Builds Velorin and runs every test: the suite, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
+# bounded time. Non-zero exit on any failure or finding.
+# VELORIN_QUICK=1 runs only the plain suite (for quick local iterations).
 set -euo pipefail
 cd "$(dirname "$0")"
 # shellcheck source=tools/setup.sh
 source tools/setup.sh
 
 BUILD=${VELORIN_BUILD_DIR:-build}
+FUZZ_SECONDS=${VELORIN_FUZZ_SECONDS:-30}
 velorin_install_packages
 
 # The test programs set these themselves; exported too so nothing can reach a real display.
@@ -13,9 +17,37 @@ export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d /tmp/velorin-test-runtime.XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+SCRATCH=$(mktemp -d /tmp/velorin-test-scratch.XXXXXX)
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$SCRATCH"' EXIT
 
+run_suite() {
+  (cd "$1" && ctest --output-on-failure --no-tests=error -j "$VELORIN_JOBS" "${@:2}" </dev/null)
+}
+
+velorin_say "plain build and the whole suite"
 velorin_configure "$BUILD"
 velorin_build "$BUILD"
-cd "$BUILD"
-ctest --output-on-failure --no-tests=error -j "$VELORIN_JOBS" </dev/null
+run_suite "$BUILD"
+[[ ${VELORIN_QUICK:-0} == 1 ]] && exit 0
+
+velorin_say "the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+SANITIZE=$BUILD-sanitize
+velorin_configure "$SANITIZE" -DVELORIN_SANITIZE=ON -DVELORIN_BENCH=OFF
+velorin_build "$SANITIZE"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_suite "$SANITIZE" -E '^install_desktop_program$'
+
+velorin_say "fuzz targets, ${FUZZ_SECONDS}s each"
+FUZZ=$BUILD-fuzz
+velorin_configure "$FUZZ" -DCMAKE_CXX_COMPILER=clang++-14 -DVELORIN_FUZZ=ON -DVELORIN_TESTS=OFF -DVELORIN_BENCH=OFF
+velorin_build "$FUZZ" convert_fuzz window_fuzz
+for target in convert window; do
+  corpus=$SCRATCH/$target
+  mkdir -p "$corpus" "$FUZZ/findings"
+  # New inputs go to the scratch folder; the kept corpus is only read.
+  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0 "$FUZZ/fuzz/${target}_fuzz" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
+    -artifact_prefix="$FUZZ/findings/${target}-" "$corpus" "fuzz/corpus/$target" </dev/null
+done
+velorin_say "all tests passed"

@@ -2,7 +2,7 @@
 # Shared set-up for run.sh, test.sh and tools/screenshots.sh. Source it, do not run it.
 #
 #   velorin_install_packages     install missing Debian packages (root or sudo), or name them and fail
-#   velorin_configure DIR        configure DIR with CMake + Ninja (tests and benchmarks on)
+#   velorin_configure DIR [ARG..] configure DIR with CMake + Ninja (tests and benchmarks on, ARGs added)
 #   velorin_build DIR [TARGET..] build DIR with -j2
 
 VELORIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,6 +13,7 @@ VELORIN_JOBS=${VELORIN_JOBS:-2}
 VELORIN_PACKAGES=(
   cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool imagemagick
+  clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
 )
 
 velorin_say() { printf '[velorin] %s\n' "$*" >&2; }
@@ -56,11 +57,12 @@ velorin_install_packages() {
 
 velorin_configure() {
   local dir=$1
+  shift
   local -a gen=(-G Ninja)
   # An existing tree keeps its generator; CMake refuses to switch it.
   [[ -f $dir/CMakeCache.txt ]] && gen=()
   cmake -S "$VELORIN_ROOT" -B "$dir" "${gen[@]}" \
-    -DCMAKE_BUILD_TYPE="$VELORIN_BUILD_TYPE" -DVELORIN_TESTS=ON -DVELORIN_BENCH=ON
+    -DCMAKE_BUILD_TYPE="$VELORIN_BUILD_TYPE" -DVELORIN_TESTS=ON -DVELORIN_BENCH=ON "$@"
 }
 
 velorin_build() {
