@@ -59,6 +59,10 @@ void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int to
         int xPrev = ValueToPixel<float>(positions[0], vmin, vmax, left, right);
         for (std::size_t i = 1; i < count; ++i) {
             const int x = ValueToPixel<float>(positions[i], vmin, vmax, left, right);
+            // Most samples share a column with their neighbour: a box of zero
+            // width draws nothing, so its grey need not be worked out.
+            if (x == xPrev)
+                continue;
             const TColor grey = static_cast<TColor>(StripLevel(intensities[i])) * 0x010101u;
             canvas->Pen.Color = grey;
             canvas->Brush.Color = grey;
