@@ -59,7 +59,23 @@ int TControl::Top() const { return widget_->y(); }
 int TControl::Width() const { return widget_->width(); }
 int TControl::Height() const { return widget_->height(); }
 
-void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    designed_ = QRect(left, top, width, height);
+    widget_->setGeometry(designed_);
+}
+
+void TControl::GrowToFit(int neededWidth, bool keepCentre)
+{
+    QRect bounds = designed_.isValid() ? designed_ : widget_->geometry();
+    const int grow = neededWidth - bounds.width();
+    if (grow > 0) {
+        if (keepCentre)
+            bounds.moveLeft(bounds.left() - grow / 2);
+        bounds.setWidth(bounds.width() + grow);
+    }
+    widget_->setGeometry(bounds);
+}
 
 bool TControl::Enabled() const { return widget_->isEnabled(); }
 void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
@@ -176,18 +192,9 @@ void TLabel::SetCaption(const std::string& caption)
 
 void TLabel::FitCaption()
 {
-    // Labels size themselves to their caption: where the substitute font runs
-    // a little wider than the designed width, the text grows instead of being
-    // cut, about the label's alignment. Always measured from the designed bounds.
     auto* label = static_cast<QLabel*>(widget_);
-    QRect bounds = designed_.isValid() ? designed_ : label->geometry();
-    const int grow = label->fontMetrics().horizontalAdvance(label->text()) - bounds.width();
-    if (!label->wordWrap() && grow > 0) {
-        if (label->alignment() & Qt::AlignHCenter)
-            bounds.moveLeft(bounds.left() - grow / 2);
-        bounds.setWidth(bounds.width() + grow);
-    }
-    label->setGeometry(bounds);
+    const int needed = label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text());
+    GrowToFit(needed, (label->alignment() & Qt::AlignHCenter) != 0);
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -215,7 +222,6 @@ void TLabel::SetColor(TColor color) { TControl::SetColor(color); }
 
 void TLabel::SetBounds(int left, int top, int width, int height)
 {
-    designed_ = QRect(left, top, width, height);
     TControl::SetBounds(left, top, width, height);
     FitCaption();
 }
@@ -281,13 +287,26 @@ void TRadioButton::SetCaption(const std::string& caption)
 {
     static_cast<QRadioButton*>(widget_)->setText(QString::fromStdString(caption));
     widget_->setAccessibleName(QString::fromStdString(caption));
+    FitCaption();
+}
+
+void TRadioButton::FitCaption() { GrowToFit(widget_->sizeHint().width(), false); }
+
+void TRadioButton::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    FitCaption();
 }
 
 bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
 
 void TRadioButton::SetChecked(bool checked) { static_cast<QRadioButton*>(widget_)->setChecked(checked); }
 
-void TRadioButton::SetFont(const TFont& font) { TControl::SetFont(font); }
+void TRadioButton::SetFont(const TFont& font)
+{
+    TControl::SetFont(font);
+    FitCaption();
+}
 
 void TRadioButton::SetColor(TColor color) { TControl::SetColor(color); }
 

@@ -66,6 +66,12 @@ public:
 protected:
     // `parent` is the widget the control lives in (the form's client area or a panel).
     TControl(TForm* form, QWidget* widget);
+    // Widens the control from its designed bounds where its caption needs
+    // more room (the substitute fonts run a little wider than the design's):
+    // the text grows instead of being cut, keeping the left edge or the centre.
+    void GrowToFit(int neededWidth, bool keepCentre);
+
+    QRect designed_;
 
     TForm* form_;
     QWidget* widget_;
@@ -108,7 +114,6 @@ public:
 
 private:
     void FitCaption();
-    QRect designed_;
 };
 
 class TPanel : public TControl {
@@ -145,7 +150,11 @@ public:
     void SetChecked(bool checked);
     void SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
+    void SetBounds(int left, int top, int width, int height) override;
     TNotifyEvent OnClick;
+
+private:
+    void FitCaption();
 };
 
 class TUpDown : public TControl {

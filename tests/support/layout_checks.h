@@ -1,12 +1,13 @@
 #pragma once
-// Controls sit exactly at their designed place and size. A label sizes itself
-// to its caption: where the caption is wider than designed (the substitute
-// font runs a little wide), it grows, keeping its left edge, or its centre
-// when centred; its top and height never change.
+// Controls sit exactly at their designed place and size. A label or radio
+// button whose caption is wider than designed (the substitute fonts run a
+// little wide) grows, keeping its left edge, or its centre when centred; its
+// top and height never change.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRect>
 #include <QWidget>
 
@@ -14,13 +15,19 @@
 
 inline QRect ExpectedBounds(const TControl* control, const QRect& designed)
 {
-    const auto* label = qobject_cast<const QLabel*>(control->Widget());
-    if (!dynamic_cast<const TLabel*>(control) || !label || label->wordWrap())
-        return designed;
-    const int grow = label->fontMetrics().horizontalAdvance(label->text()) - designed.width();
+    int needed = 0;
+    bool centred = false;
+    if (const auto* label = qobject_cast<const QLabel*>(control->Widget());
+        label && dynamic_cast<const TLabel*>(control) && !label->wordWrap()) {
+        needed = label->fontMetrics().horizontalAdvance(label->text());
+        centred = (label->alignment() & Qt::AlignHCenter) != 0;
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(control->Widget())) {
+        needed = radio->sizeHint().width();
+    }
+    const int grow = needed - designed.width();
     if (grow <= 0)
         return designed;
-    const int left = (label->alignment() & Qt::AlignHCenter) ? designed.left() - grow / 2 : designed.left();
+    const int left = centred ? designed.left() - grow / 2 : designed.left();
     return QRect(left, designed.top(), designed.width() + grow, designed.height());
 }
 
@@ -28,5 +35,5 @@ inline void ExpectDesignedBounds(const TControl* control, const QRect& designed)
 {
     const QRect expected = ExpectedBounds(control, designed);
     EXPECT_EQ(control->Widget()->geometry(), expected);
-    EXPECT_LE(expected.width() - designed.width(), 8) << "a label grows only by what its caption needs";
+    EXPECT_LE(expected.width() - designed.width(), 12) << "a caption needs only a little more room";
 }

@@ -204,7 +204,10 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         {w->Radio1000, {56, 448, 89, 17}, "1000 km", 9},
     };
     for (const auto& r : radios) {
-        EXPECT_EQ(r.radio->Widget()->geometry(), r.bounds) << r.caption;
+        {
+            SCOPED_TRACE(r.caption);
+            ExpectDesignedBounds(r.radio, r.bounds);
+        }
         EXPECT_EQ(r.radio->Caption(), r.caption);
         EXPECT_EQ(r.radio->Font(), labelFont) << r.caption;
         EXPECT_EQ(r.radio->TabOrder(), r.tabOrder);
