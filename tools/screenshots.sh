@@ -17,7 +17,8 @@ velorin_install_packages
 velorin_build "$BUILD" velorin
 
 trap 'stop_app; stop_xvfb' EXIT
-start_xvfb
+# Room for the windows at twice their size too.
+XVFB_SCREEN=3200x2400x24 start_xvfb
 mkdir -p docs
 
 # capture FILE [X Y [TITLE]]: start Velorin, click the menu at X,Y and save the window that
@@ -55,3 +56,6 @@ capture docs/double_slit.png "${MENU_DOUBLE_SLIT[@]}"
 capture docs/polarization.png "${MENU_POLARIZATION[@]}"
 capture docs/standing_waves.png "${MENU_STANDING[@]}"
 capture docs/radar.png "${MENU_RADAR[@]}"
+# The same windows on a high-density screen: twice the pixels, the same layout.
+QT_SCALE_FACTOR=2 capture docs/menu@2x.png
+QT_SCALE_FACTOR=2 capture docs/single_slit@2x.png $((2 * MENU_SINGLE_SLIT[0])) $((2 * MENU_SINGLE_SLIT[1])) "$SINGLE_TITLE"

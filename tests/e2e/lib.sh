@@ -61,7 +61,7 @@ start_xvfb() {
   local fdfile=$E2E_TMP/display end
   : >"$fdfile"
   # -displayfd lets the server pick a free display and tells us once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fdfile" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   end=$(($(_now_us) + 10 * 1000000))
