@@ -2,6 +2,37 @@
 // Nearest-pixel map shared by every chart and curve. Qt-free.
 #include <cmath>
 
+// A rectangle as passed to the canvas's Rectangle: right and bottom edges excluded.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+// Two opposite corners, in the order they are passed to the canvas's Rectangle.
+struct RectCorners {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// What a window's layout depends on: the client size, the exit button and the status bar.
+struct WindowMetrics {
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int button2Left = 0;
+    int button2Width = 0;
+    int statusBarHeight = 0;
+};
+
 // Pixel bounds of one wave panel: `bottom` is the row of amplitude -2, `top` of +2.
 struct PanelBounds {
     int left = 0;

@@ -8,24 +8,17 @@
 #include <functional>
 #include <vector>
 
+#include "charts/pixel_map.h"
+
 namespace diffraction {
+
+using ::PixelRect;
+using ::PixelPoint;
 
 inline constexpr int kSampleCount = 10001;
 inline constexpr float kPi = 3.1415927f;
 
-// Rectangle as passed to the canvas; right and bottom edges are excluded.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
 
 struct Geometry {
     int clearLeft = 0;    // the navy clearing starts here, 20 px right of the buttons

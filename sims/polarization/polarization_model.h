@@ -4,25 +4,19 @@
 #include <array>
 #include <vector>
 
+#include "charts/pixel_map.h"
+
 namespace polarization {
+
+using ::PixelRect;
+using ::PixelPoint;
 
 inline constexpr int kSampleCount = 100;
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kAngleMin = 0.0f;   // left end of the angle axis, degrees
 inline constexpr float kAngleMax = 180.0f; // right end
 
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
 
 struct Geometry {
     int clearLeft = 0;   // the maroon clearing starts here, 20 px right of the buttons

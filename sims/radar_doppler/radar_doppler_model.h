@@ -10,6 +10,9 @@
 
 namespace radar_doppler {
 
+using ::WindowMetrics;
+using ::RectCorners;
+
 inline constexpr long double kSpeedOfLight = 3e8L;          // m/s
 inline constexpr long double kEmittedFrequency = 1e10L;     // Hz
 inline constexpr long double kTwoPi = 6.2831853L;           // these digits, not the full constant
@@ -122,22 +125,7 @@ struct RadarState {
     const PanelPixels& TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const;
 };
 
-// What the layout depends on: the client size, the exit button and the status bar.
-struct WindowMetrics {
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int button2Left = 0;
-    int button2Width = 0;
-    int statusBarHeight = 0;
-};
 
-// Two opposite corners, in the order they are passed to the canvas Rectangle.
-struct RectCorners {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-};
 
 struct PanelLayout {
     int panelHeight = 0; // H, the pixel height of every amplitude range

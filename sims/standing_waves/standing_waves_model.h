@@ -9,6 +9,9 @@
 
 namespace standing_waves {
 
+using ::WindowMetrics;
+using ::RectCorners;
+
 // 2π with exactly these digits, as a double: the animation is tuned to it.
 inline constexpr double kTwoPi = 6.2831853;
 // Animation time added per timer tick.
@@ -84,22 +87,7 @@ struct AnimationState {
     PanelPixels PanelPoints(Wave wave, PanelBounds bounds) const;
 };
 
-// What the geometry depends on: the client size and the exit button.
-struct WindowMetrics {
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int button2Left = 0;
-    int button2Width = 0;
-    int statusBarHeight = 0;
-};
 
-// Two opposite corners, in the order they are passed to the canvas Rectangle.
-struct RectCorners {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-};
 
 inline constexpr std::string_view kTravellingTitle = "Οδεύων Κύμα";
 inline constexpr std::string_view kReflectedTitle = "Ανακλώμενο Κύμα";
