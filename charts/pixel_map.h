@@ -1,5 +1,6 @@
 #pragma once
 // Nearest-pixel map shared by every chart and curve. Qt-free.
+#include <array>
 #include <cmath>
 
 // A rectangle as passed to the canvas's Rectangle: right and bottom edges excluded.
@@ -40,6 +41,16 @@ struct PanelBounds {
     int bottom = 0;
     int top = 0;
 };
+
+// The animated windows' three panels: from row 45 down, each `height` rows
+// from +2 to -2, 90 rows apart.
+inline std::array<PanelBounds, 3> StackedPanels(int left, int right, int height)
+{
+    std::array<PanelBounds, 3> panels;
+    for (int i = 0; i < 3; ++i)
+        panels[i] = {left, right, (i + 1) * height + 45 + 90 * i, i * height + 45 + 90 * i};
+    return panels;
+}
 
 // Maps valueA to pixelA and valueB to pixelB, halves rounding up:
 // floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5),

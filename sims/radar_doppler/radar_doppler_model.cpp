@@ -189,9 +189,10 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     const int right = m.clientWidth - 75;
     layout.panelHeight = h;
     layout.clearLeft = m.button2Left + m.button2Width + 20;
-    layout.emittedPanel = {left, right, h + 45, 45};
-    layout.echoPanel = {left, right, 2 * h + 135, h + 135};
-    layout.resultantPanel = {left, right, 3 * h + 225, 2 * h + 225};
+    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
+    layout.emittedPanel = panels[0];
+    layout.echoPanel = panels[1];
+    layout.resultantPanel = panels[2];
     layout.emittedBox = BoxAround(layout.emittedPanel);
     layout.echoBox = BoxAround(layout.echoPanel);
     layout.resultantBox = BoxAround(layout.resultantPanel);

@@ -108,9 +108,10 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     const int right = m.clientWidth - 75;
     layout.panelHeight = h;
     layout.clearLeft = m.button2Left + m.button2Width + 20;
-    layout.travellingPanel = {left, right, h + 45, 45};
-    layout.reflectedPanel = {left, right, 2 * h + 135, h + 135};
-    layout.standingPanel = {left, right, 3 * h + 225, 2 * h + 225};
+    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
+    layout.travellingPanel = panels[0];
+    layout.reflectedPanel = panels[1];
+    layout.standingPanel = panels[2];
     layout.travellingBox = BoxAround(layout.travellingPanel);
     layout.reflectedBox = BoxAround(layout.reflectedPanel);
     // The last box stops short of the status bar.
