@@ -2,6 +2,7 @@
 // Nearest-pixel map shared by every chart and curve. Qt-free.
 #include <array>
 #include <cmath>
+#include "platform/extended.h"
 
 // A rectangle as passed to the canvas's Rectangle: right and bottom edges excluded.
 struct PixelRect {
@@ -55,7 +56,7 @@ inline std::array<PanelBounds, 3> StackedPanels(int left, int right, int height)
 // Maps valueA to pixelA and valueB to pixelB, halves rounding up:
 // floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5),
 // the multiplication before the division. Evaluated in at least double
-// precision (long double for extended-precision callers). Results far outside
+// precision (Extended for extended-precision callers). Results far outside
 // any screen are clamped so that the conversion to int stays defined; callers
 // refuse non-finite values before they get here.
 template <typename Real>

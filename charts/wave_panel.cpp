@@ -101,7 +101,7 @@ void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, const std::str
 
 void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, PanelDrawing drawing)
 {
-    PanelFrameImpl<long double>(canvas, frame, nullptr, clMaroon, drawing);
+    PanelFrameImpl<Extended>(canvas, frame, nullptr, clMaroon, drawing);
 }
 
 void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax)
@@ -109,9 +109,9 @@ void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vM
     AmplitudeAxis<float>(canvas, axisX, bottom, top, vMin, vMax);
 }
 
-void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, long double vMin, long double vMax)
+void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax)
 {
-    AmplitudeAxis<long double>(canvas, axisX, bottom, top, vMin, vMax);
+    AmplitudeAxis<Extended>(canvas, axisX, bottom, top, vMin, vMax);
 }
 
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
@@ -124,6 +124,6 @@ void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top)
 {
-    WavePanel<long double>(canvas, xPrev, xCur, yNewPrev, yNewCur, yOldPrev, yOldCur, left, right, bottom, top,
+    WavePanel<Extended>(canvas, xPrev, xCur, yNewPrev, yNewCur, yOldPrev, yOldCur, left, right, bottom, top,
                            nullptr, clMaroon);
 }

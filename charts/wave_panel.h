@@ -7,12 +7,13 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/extended.h"
 
 class TCanvas;
 
 // Five ticks from vMin at `bottom` to vMax at `top`, labelled in the fixed style.
 void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax);
-void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, long double vMin, long double vMax);
+void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax);
 
 // Titled variant: axis, ticks, zero line and new segment in purple.
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,

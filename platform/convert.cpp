@@ -1,10 +1,15 @@
 #include "platform/convert.h"
 
 #include <clocale>
-#include <locale.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
 
 #include "platform/exceptions.h"
 
@@ -14,6 +19,43 @@ char g_decimalSeparator = '.';
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Correctly rounded conversion of a number written with a full stop, whatever
+// locale the process runs in (Qt sets the user's locale process-wide on Unix).
+// Returns false unless the whole text was read.
+bool ParsePlainNumber(const std::string& plain, Extended& value)
+{
+    char* parsedEnd = nullptr;
+#if defined(_MSC_VER)
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+    if constexpr (std::is_same_v<Extended, double>)
+        value = _strtod_l(plain.c_str(), &parsedEnd, cLocale);
+    else
+        value = _strtold_l(plain.c_str(), &parsedEnd, cLocale);
+    return parsedEnd == plain.c_str() + plain.size();
+#elif defined(__GLIBC__) || defined(__APPLE__)
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
+    if constexpr (std::is_same_v<Extended, double>)
+        value = strtod_l(plain.c_str(), &parsedEnd, cLocale);
+    else
+        value = strtold_l(plain.c_str(), &parsedEnd, cLocale);
+    return parsedEnd == plain.c_str() + plain.size();
+#else
+    // No locale-taking variant: write the point the current C locale reads.
+    std::string local = plain;
+    const char* point = std::localeconv()->decimal_point;
+    if (point && std::strcmp(point, ".") != 0) {
+        const std::size_t at = local.find('.');
+        if (at != std::string::npos)
+            local.replace(at, 1, point);
+    }
+    if constexpr (std::is_same_v<Extended, double>)
+        value = std::strtod(local.c_str(), &parsedEnd);
+    else
+        value = std::strtold(local.c_str(), &parsedEnd);
+    return parsedEnd == local.c_str() + local.size();
+#endif
+}
 
 [[noreturn]] void ThrowConvert(const std::string& text)
 {
@@ -28,10 +70,10 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal ToDecimal(long double value, int significant)
+Decimal ToDecimal(Extended value, int significant)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, value);
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, static_cast<long double>(value));
     Decimal d;
     const char* p = buffer;
     if (*p == '-') {
@@ -46,7 +88,7 @@ Decimal ToDecimal(long double value, int significant)
     return d;
 }
 
-std::string NonFinite(long double value)
+std::string NonFinite(Extended value)
 {
     if (std::isnan(value))
         return "NAN";
@@ -72,7 +114,7 @@ char DecimalSeparator() { return g_decimalSeparator; }
 
 void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 
-long double StrToFloat(const std::string& text)
+Extended StrToFloat(const std::string& text)
 {
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin]))
@@ -119,17 +161,14 @@ long double StrToFloat(const std::string& text)
     if (i != end)
         ThrowConvert(text);
 
-    // Correctly rounded in the C locale (Qt sets the user's locale process-wide);
-    // tiny values become subnormal or zero, too large ones are not numbers here.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
-    char* parsedEnd = nullptr;
-    const long double value = strtold_l(normal.c_str(), &parsedEnd, cLocale);
-    if (parsedEnd != normal.c_str() + normal.size() || !std::isfinite(value))
+    // Tiny values become subnormal or zero, too large ones are not numbers here.
+    Extended value = 0;
+    if (!ParsePlainNumber(normal, value) || !std::isfinite(value))
         ThrowConvert(text);
     return value;
 }
 
-std::string FloatToStr(long double value)
+std::string FloatToStr(Extended value)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
@@ -161,7 +200,7 @@ std::string FloatToStr(long double value)
     return out;
 }
 
-std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits)
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
@@ -185,7 +224,7 @@ std::string FloatToStrF(long double value, TFloatFormat format, int precision, i
     if (decimals < 0)
         decimals = 0;
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, static_cast<long double>(value));
     std::string out = buffer;
     if (digits > decimals) {
         if (decimals == 0)

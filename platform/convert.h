@@ -2,6 +2,7 @@
 // Number <-> text conversions with the user's decimal separator.
 // Qt-free, so the simulation models can use them too.
 #include <string>
+#include "platform/extended.h"
 
 // One process-wide setting, taken from the user's locale at start-up.
 char DecimalSeparator();
@@ -10,13 +11,13 @@ void SetDecimalSeparator(char separator);
 // Optional sign, digits with an optional decimal separator, optional exponent;
 // blanks around the number are allowed. Anything else (empty text, inf, nan,
 // hex, thousands separators, trailing junk, out of range) raises EConvertError.
-long double StrToFloat(const std::string& text);
+Extended StrToFloat(const std::string& text);
 
 // General format: up to 15 significant digits, no trailing zeros.
-std::string FloatToStr(long double value);
+std::string FloatToStr(Extended value);
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed };
 
 // ffFixed: `digits` digits after the separator, rounded to at most `precision`
 // significant digits; a value that rounds to zero never shows a minus sign.
-std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);

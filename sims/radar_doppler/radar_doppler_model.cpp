@@ -23,7 +23,7 @@ struct PanelSamples {
     const Samples* x;
     const Samples* previous;
     const Samples* current;
-    long double span;
+    Extended span;
 };
 
 PanelSamples SamplesOf(const RadarState& s, Panel panel)
@@ -42,13 +42,13 @@ PanelSamples SamplesOf(const RadarState& s, Panel panel)
 void MapColumns(const RadarState& s, const PanelSamples& p, PanelBounds b, std::array<int, kSampleCount>& columns)
 {
     for (int i = 0; i < kSampleCount; ++i)
-        columns[i] = ValueToPixel<long double>((*p.x)[i], s.xMin, p.span, b.left, b.right);
+        columns[i] = ValueToPixel<Extended>((*p.x)[i], s.xMin, p.span, b.left, b.right);
 }
 
 void MapRows(const RadarState& s, const Samples& values, PanelBounds b, std::array<int, kSampleCount>& rows)
 {
     for (int i = 0; i < kSampleCount; ++i)
-        rows[i] = ValueToPixel<long double>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
+        rows[i] = ValueToPixel<Extended>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
 }
 
 bool SameBounds(PanelBounds a, PanelBounds b)
@@ -64,7 +64,7 @@ RectCorners BoxAround(PanelBounds p)
 
 } // namespace
 
-Doppler ComputeDoppler(long double speedKmPerHour)
+Doppler ComputeDoppler(Extended speedKmPerHour)
 {
     Doppler d;
     d.speed = speedKmPerHour * kMetresPerKilometre * kHoursPerSecond;
@@ -79,30 +79,30 @@ Doppler ComputeDoppler(long double speedKmPerHour)
     return d;
 }
 
-std::string GigahertzText(long double hertz)
+std::string GigahertzText(Extended hertz)
 {
     return FloatToStr(hertz * kGigaPerUnit);
 }
 
-long double EmittedWave(long double k, long double omega, long double x, long double t)
+Extended EmittedWave(Extended k, Extended omega, Extended x, Extended t)
 {
-    const long double phase = k * x - omega * t;
+    const Extended phase = k * x - omega * t;
     return std::sin(static_cast<double>(phase));
 }
 
-long double EchoWave(long double k, long double omega, long double x, long double t)
+Extended EchoWave(Extended k, Extended omega, Extended x, Extended t)
 {
-    const long double phase = k * x + omega * t;
+    const Extended phase = k * x + omega * t;
     return std::sin(static_cast<double>(phase));
 }
 
-long double ResultantWave(long double k1, long double k2, long double omega1, long double omega2,
-                          long double x, long double t)
+Extended ResultantWave(Extended k1, Extended k2, Extended omega1, Extended omega2,
+                          Extended x, Extended t)
 {
     return EmittedWave(k1, omega1, x, t) + EchoWave(k2, omega2, x, t);
 }
 
-long double ResultantSpan(ResultantLength length)
+Extended ResultantSpan(ResultantLength length)
 {
     switch (length) {
     case ResultantLength::km100:

@@ -7,53 +7,54 @@
 #include <string>
 
 #include "charts/pixel_map.h"
+#include "platform/extended.h"
 
 namespace radar_doppler {
 
 using ::WindowMetrics;
 using ::RectCorners;
 
-inline constexpr long double kSpeedOfLight = 3e8L;          // m/s
-inline constexpr long double kEmittedFrequency = 1e10L;     // Hz
-inline constexpr long double kTwoPi = 6.2831853L;           // these digits, not the full constant
-inline constexpr long double kMetresPerKilometre = 1000.0L;
-inline constexpr long double kHoursPerSecond = 1.0L / 3600; // multiplied after ×1000 for km/h → m/s
-inline constexpr long double kGigaPerUnit = 1e-9L;          // Hz → GHz
-inline constexpr long double kTimeStep = 1e-11L;            // s per tick: a tenth of the emitted period
+inline constexpr Extended kSpeedOfLight = 3e8L;          // m/s
+inline constexpr Extended kEmittedFrequency = 1e10L;     // Hz
+inline constexpr Extended kTwoPi = 6.2831853L;           // these digits, not the full constant
+inline constexpr Extended kMetresPerKilometre = 1000.0L;
+inline constexpr Extended kHoursPerSecond = 1.0L / 3600; // multiplied after ×1000 for km/h → m/s
+inline constexpr Extended kGigaPerUnit = 1e-9L;          // Hz → GHz
+inline constexpr Extended kTimeStep = 1e-11L;            // s per tick: a tenth of the emitted period
 inline constexpr int kSampleCount = 1200;
 // The sample step is the span times this reciprocal, never a division.
-inline constexpr long double kSampleStepFactor = 1.0L / (kSampleCount - 1);
+inline constexpr Extended kSampleStepFactor = 1.0L / (kSampleCount - 1);
 
 // Everything the Doppler computation yields for one target speed.
 struct Doppler {
-    long double speed = 0;             // v, m/s
-    long double emittedFrequency = 0;  // f, Hz
-    long double echoFrequency = 0;     // f' = (2v/c + 1)·f, Hz
-    long double wavelength = 0;        // λ = c/f, m
-    long double echoWavelength = 0;    // λ' = c/f', m
-    long double kEmitted = 0;          // 2π/λ
-    long double kEcho = 0;             // 2π/λ'
-    long double omegaEmitted = 0;      // 2π·f
-    long double omegaEcho = 0;         // 2π·f'
+    Extended speed = 0;             // v, m/s
+    Extended emittedFrequency = 0;  // f, Hz
+    Extended echoFrequency = 0;     // f' = (2v/c + 1)·f, Hz
+    Extended wavelength = 0;        // λ = c/f, m
+    Extended echoWavelength = 0;    // λ' = c/f', m
+    Extended kEmitted = 0;          // 2π/λ
+    Extended kEcho = 0;             // 2π/λ'
+    Extended omegaEmitted = 0;      // 2π·f
+    Extended omegaEcho = 0;         // 2π·f'
 };
 
-Doppler ComputeDoppler(long double speedKmPerHour);
+Doppler ComputeDoppler(Extended speedKmPerHour);
 
 // A frequency in GHz, in the general number format with the current decimal
 // separator: "10" for the emitted wave.
-std::string GigahertzText(long double hertz);
+std::string GigahertzText(Extended hertz);
 
 // The phase is formed in extended precision and handed to the sine as a double.
-long double EmittedWave(long double k, long double omega, long double x, long double t); // sin(k·x - ω·t)
-long double EchoWave(long double k, long double omega, long double x, long double t);    // sin(k·x + ω·t)
-long double ResultantWave(long double k1, long double k2, long double omega1, long double omega2,
-                          long double x, long double t);
+Extended EmittedWave(Extended k, Extended omega, Extended x, Extended t); // sin(k·x - ω·t)
+Extended EchoWave(Extended k, Extended omega, Extended x, Extended t);    // sin(k·x + ω·t)
+Extended ResultantWave(Extended k1, Extended k2, Extended omega1, Extended omega2,
+                          Extended x, Extended t);
 
 // Horizontal length of the resultant panel, one per radio button.
 enum class ResultantLength { halfMetre, km100, km500, km1000 };
-long double ResultantSpan(ResultantLength length); // metres
+Extended ResultantSpan(ResultantLength length); // metres
 
-using Samples = std::array<long double, kSampleCount>;
+using Samples = std::array<Extended, kSampleCount>;
 
 enum class Panel { emitted, echo, resultant };
 
@@ -71,23 +72,23 @@ struct PanelTrack {
     bool mapped = false;
     Panel panel = Panel::emitted;
     PanelBounds bounds;
-    long double span = 0;
+    Extended span = 0;
     std::uint64_t sampling = 0;
     std::uint64_t steps = 0;
 };
 
 // The simulation state of the window. About 170 KB: keep it off the stack.
 struct RadarState {
-    long double simTime = 0;
-    long double kEmitted = 0;
-    long double kEcho = 0;
-    long double omegaEmitted = 0;
-    long double omegaEcho = 0;
-    long double ampMin = -2;
-    long double ampMax = 2;
-    long double xMin = 0;
-    long double waveSpan = 0.5L;
-    long double resultantSpan = 0.5L;
+    Extended simTime = 0;
+    Extended kEmitted = 0;
+    Extended kEcho = 0;
+    Extended omegaEmitted = 0;
+    Extended omegaEcho = 0;
+    Extended ampMin = -2;
+    Extended ampMax = 2;
+    Extended xMin = 0;
+    Extended waveSpan = 0.5L;
+    Extended resultantSpan = 0.5L;
     Samples xResultant{};
     Samples xEmitted{};
     Samples xEcho{};

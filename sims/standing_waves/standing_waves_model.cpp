@@ -47,9 +47,9 @@ bool WavelengthAccepted(float wavelength)
     return wavelength >= kMinWavelength && wavelength <= kMaxWavelength;
 }
 
-float WavelengthAsSingle(long double read)
+float WavelengthAsSingle(Extended read)
 {
-    constexpr long double kLargest = std::numeric_limits<float>::max();
+    constexpr Extended kLargest = std::numeric_limits<float>::max();
     if (!(read >= -kLargest && read <= kLargest))
         return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(read);
@@ -65,7 +65,7 @@ void AnimationState::Start(float checkedWavelength)
     ampMin = kAmpMin;
     ampMax = kAmpMax;
     simTime = 0.0f;
-    const long double span = static_cast<long double>(xMax) - xMin;
+    const Extended span = static_cast<Extended>(xMax) - xMin;
     for (int i = 0; i < kSampleCount; ++i)
         xSamples[i] = static_cast<float>(i * span * kSampleStepFactor + xMin);
     SampleFrame(*this);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "charts/pixel_map.h"
+#include "platform/extended.h"
 
 namespace standing_waves {
 
@@ -18,7 +19,7 @@ inline constexpr double kTwoPi = 6.2831853;
 inline constexpr double kTimeStep = 0.07;
 inline constexpr int kSampleCount = 200;
 // The sample step is (xMax - xMin) times this reciprocal, never a division.
-inline constexpr long double kSampleStepFactor = 1.0L / (kSampleCount - 1);
+inline constexpr Extended kSampleStepFactor = 1.0L / (kSampleCount - 1);
 inline constexpr float kXMin = 0.0f;
 inline constexpr float kXMax = 5.0f;
 inline constexpr float kAmpMin = -2.0f;
@@ -40,7 +41,7 @@ bool WavelengthAccepted(float wavelength);
 // The wavelength as read (extended precision) in the single precision it is
 // kept in. A value beyond the float range would not convert soundly, so it
 // becomes NaN, which WavelengthAccepted rejects.
-float WavelengthAsSingle(long double read);
+float WavelengthAsSingle(Extended read);
 
 using Samples = std::array<float, kSampleCount>;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 #include "platform/convert.h"
 #include "platform/exceptions.h"
@@ -116,14 +119,28 @@ TEST(FloatToStr, ReadsBackThroughStrToFloat)
 
 namespace {
 
+// The limits are those of the extended type, which is 80-bit on x86 with GCC
+// and clang but plain double under MSVC and on Apple Silicon.
+std::string Scientific(Extended value, int digits)
+{
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", digits, static_cast<long double>(value));
+    return buffer;
+}
+
 TEST(StrToFloat, TinyValuesUnderflowQuietlyAndHugeOnesAreRejected)
 {
-    EXPECT_EQ(StrToFloat("1e-5000"), 0.0L);
-    EXPECT_GT(StrToFloat("3.6e-4951"), 0.0L) << "the smallest subnormal survives";
-    EXPECT_THROW(StrToFloat("1.2e4932"), EConvertError);
-    const long double largest = StrToFloat("1.18973149535723e4932");
-    EXPECT_TRUE(std::isfinite(largest));
-    EXPECT_EQ(FloatToStr(StrToFloat(FloatToStr(largest))), FloatToStr(largest));
+    using Limits = std::numeric_limits<Extended>;
+    const std::string beyondTheSmallest = "1e" + std::to_string(Limits::min_exponent10 - Limits::digits10 - 30);
+    EXPECT_EQ(StrToFloat(beyondTheSmallest), 0.0L);
+    EXPECT_EQ(StrToFloat(Scientific(Limits::denorm_min(), 3)), Limits::denorm_min())
+        << "the smallest subnormal survives";
+    EXPECT_THROW(StrToFloat("1e" + std::to_string(Limits::max_exponent10 + 1)), EConvertError);
+    EXPECT_THROW(StrToFloat(Scientific(Limits::max(), 3)), EConvertError) << "just above the largest";
+    const Extended largest = StrToFloat(Scientific(Limits::max(), Limits::max_digits10));
+    EXPECT_EQ(largest, Limits::max());
+    const Extended nearLargest = largest * Extended(0.999);
+    EXPECT_EQ(FloatToStr(StrToFloat(FloatToStr(nearLargest))), FloatToStr(nearLargest));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +86,10 @@ TEST(RadarDopplerComputation, ClosingTargetRaisesTheEchoFrequency)
     for (const Case& c : cases) {
         const rd::Doppler d = rd::ComputeDoppler(c.kmPerHour);
         EXPECT_NEAR(static_cast<double>(d.speed), c.metresPerSecond, 1e-12);
-        // The relative shift is 2v/c.
-        EXPECT_NEAR(static_cast<double>(d.echoFrequency / d.emittedFrequency - 1), 2 * c.metresPerSecond / 3e8, 1e-17);
+        // The relative shift is 2v/c, to a few units of the extended precision
+        // (80-bit on x86 with GCC and clang, double under MSVC and on Apple Silicon).
+        EXPECT_NEAR(static_cast<double>(d.echoFrequency / d.emittedFrequency - 1), 2 * c.metresPerSecond / 3e8,
+                    4 * std::numeric_limits<Extended>::epsilon());
         EXPECT_LT(d.echoWavelength, d.wavelength);
         EXPECT_GT(d.kEcho, d.kEmitted);
         EXPECT_GT(d.omegaEcho, d.omegaEmitted);
@@ -225,7 +228,7 @@ TEST(RadarDopplerState, StepKeepsCurrentAsPreviousAndAbscissaeFixed)
     EXPECT_EQ(s->xResultant, before->xResultant);
     EXPECT_EQ(s->xEmitted, before->xEmitted);
     EXPECT_NE(s->yEmitted, before->yEmitted);
-    EXPECT_EQ(s->simTime, 1e-11L);
+    EXPECT_EQ(s->simTime, static_cast<Extended>(1e-11L));
     for (int i = 0; i < rd::kSampleCount; i += 29)
         EXPECT_EQ(s->yEcho[i], rd::EchoWave(s->kEcho, s->omegaEcho, s->xEcho[i], 1e-11L));
     for (int tick = 1; tick < 1000; ++tick)
