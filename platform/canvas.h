@@ -13,6 +13,7 @@
 #include <QPoint>
 
 #include "platform/graphics.h"
+#include "platform/windows_names.h"
 
 struct TPen {
     TColor Color = clBlack;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/windows_names.h"
+
 constexpr unsigned MB_OK = 0x00000000;
 constexpr unsigned MB_ICONERROR = 0x00000010;
 constexpr int IDOK = 1;
