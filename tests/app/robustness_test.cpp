@@ -1,7 +1,5 @@
 // Whole-program robustness: random use, long runs, idle windows.
-#include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/standing_waves/standing_waves_window.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -139,21 +138,15 @@ TEST_F(RobustnessTest, RandomUseKeepsTheMenuContractAndNeverStacksBoxes)
     EXPECT_FALSE(boxes.empty()) << "the random texts must have reached the checks";
 }
 
-long ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's quarantine makes resident memory meaningless here";
 #endif
+    if (ResidentBytes() < 0)
+        GTEST_SKIP() << "this system does not report resident memory";
     Arxiki_Forma->Show();
-    long baselineBytes = 0;
+    long long baselineBytes = 0;
     std::size_t baselineObjects = 0;
     constexpr int kRounds = 20, kTicksPerRound = 1000;
     for (int round = 0; round < kRounds; ++round) {
@@ -183,10 +176,10 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
             baselineObjects = LiveQtObjects().size();
         }
     }
-    const long grownBytes = ResidentBytes() - baselineBytes;
-    std::printf("[ soak     ] %d ticks per window; resident memory grew by %ld bytes; %zu live Qt objects\n",
+    const long long grownBytes = ResidentBytes() - baselineBytes;
+    std::printf("[ soak     ] %d ticks per window; resident memory grew by %lld bytes; %zu live Qt objects\n",
                 kRounds * kTicksPerRound, grownBytes, LiveQtObjects().size());
-    EXPECT_LE(grownBytes, 2L * 1024 * 1024);
+    EXPECT_LE(grownBytes, 2LL * 1024 * 1024);
     EXPECT_EQ(LiveQtObjects().size(), baselineObjects);
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
-#include <QtGlobal>
 #include <QString>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include "platform/vcl.h"
 
@@ -28,10 +28,11 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    char runtimeDir[] = "/tmp/velorin-test-XXXXXX";
-    const bool privateRuntime = mkdtemp(runtimeDir) != nullptr; // mode 0700
-    if (privateRuntime)
-        setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+    // A private runtime folder (owner-only, removed at the end) keeps Qt from
+    // warning about, or writing into, the user's own.
+    QTemporaryDir runtimeDir;
+    if (runtimeDir.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;
@@ -40,10 +41,6 @@ int main(int argc, char** argv)
         Application->Initialize();
         SetDecimalSeparator('.');
         result = RUN_ALL_TESTS();
-    }
-    if (privateRuntime) {
-        std::error_code ignored;
-        std::filesystem::remove_all(runtimeDir, ignored);
     }
     return result;
 }
