@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyleFactory>
 
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -40,6 +41,9 @@ void TApplication::Initialize()
     const QChar c = point.isEmpty() ? QChar('.') : point.front();
     SetDecimalSeparator(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '.');
     InstallFontSubstitutions();
+    // One style on every system, so controls look and measure the same.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QString>
 
 std::uint32_t ColorToRgb(TColor color)
 {
@@ -35,8 +37,16 @@ QFont ToQFont(const TFont& font)
 
 void InstallFontSubstitutions()
 {
-    // fontconfig has no alias for MS Sans Serif and would fall back to the
-    // much wider DejaVu Sans; Liberation fonts are metric-compatible and carry Greek.
+    // The fonts built into the program, so text measures the same on every
+    // system; Liberation fonts are metric-compatible with the designed ones and carry Greek.
+    static const bool registered = [] {
+        bool all = true;
+        for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                 "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"})
+            all = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) >= 0 && all;
+        return all;
+    }();
+    (void)registered;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }

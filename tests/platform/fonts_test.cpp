@@ -1,0 +1,44 @@
+// The designed fonts come from inside the program, and one style is used on
+// every system, so text and controls measure the same everywhere.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStyle>
+
+#include "platform/graphics.h"
+
+namespace {
+
+TEST(BuiltInFonts, TheDesignedFontNamesResolveToTheFontsInsideTheProgram)
+{
+    struct Case {
+        const char* designed;
+        const char* resource;
+        const char* family;
+    };
+    for (const Case c : {Case{"MS Sans Serif", ":/fonts/LiberationSans-Regular.ttf", "Liberation Sans"},
+                         Case{"Times New Roman", ":/fonts/LiberationSerif-Regular.ttf", "Liberation Serif"}}) {
+        SCOPED_TRACE(c.designed);
+        QFile resource(QString::fromLatin1(c.resource));
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << "the font file is not built into the program";
+        const int id = QFontDatabase::addApplicationFontFromData(resource.readAll());
+        ASSERT_GE(id, 0);
+        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(c.family)));
+        QFontDatabase::removeApplicationFont(id);
+        for (const bool bold : {false, true}) {
+            const QFontInfo resolved(ToQFont(TFont{c.designed, 16, bold, clBlack}));
+            EXPECT_EQ(resolved.family().toStdString(), c.family);
+            EXPECT_EQ(resolved.bold(), bold);
+        }
+    }
+}
+
+TEST(BuiltInFonts, EverySystemUsesTheFusionStyle)
+{
+    EXPECT_EQ(QApplication::style()->name().toLower().toStdString(), "fusion");
+}
+
+} // namespace
