@@ -28,6 +28,11 @@ velorin_say "plain build and the whole suite"
 velorin_configure "$BUILD"
 velorin_build "$BUILD"
 run_suite "$BUILD"
+
+velorin_say "the Qt-free core for Windows (MinGW-w64), its tests under wine"
+tools/cross_core.sh "$BUILD-mingw"
+velorin_say "the Qt-free core with double as its extended precision, compared picture for picture"
+tools/compare_extended.sh "$BUILD-core"
 [[ ${VELORIN_QUICK:-0} == 1 ]] && exit 0
 
 velorin_say "the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -14,6 +14,7 @@ VELORIN_PACKAGES=(
   cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool imagemagick
   clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
+  g++-mingw-w64-x86-64 wine wine64
 )
 
 velorin_say() { printf '[velorin] %s\n' "$*" >&2; }
