@@ -8,6 +8,13 @@
 
 namespace {
 
+// vmin + i * step as one sum, rounded to single precision once: rounding the
+// product first would turn the middle tick of -80..80 into an exact 0 and move it.
+float TickValue(float vmin, float step, int i)
+{
+    return static_cast<float>(static_cast<double>(vmin) + i * static_cast<double>(step));
+}
+
 std::string TickLabel(float value, TickLabelStyle style)
 {
     return style == TickLabelStyle::Fixed ? FloatToStrF(value, ffFixed, 3, 1) : FloatToStr(value);
@@ -23,7 +30,7 @@ void DrawXAxis(TCanvas* canvas, int left, int bottom, int right, int top, float 
     canvas->LineTo(right, bottom);
     const float step = (vmax - vmin) / 6;
     for (int i = 0; i <= 6; ++i) {
-        const float v = vmin + static_cast<float>(i) * step;
+        const float v = TickValue(vmin, step, i);
         const int x = ValueToPixel<float>(v, vmin, vmax, left, right);
         canvas->MoveTo(x, bottom);
         canvas->LineTo(x, bottom + 10);
@@ -41,7 +48,7 @@ void DrawYAxis(TCanvas* canvas, int left, int bottom, int right, int top, float 
     canvas->LineTo(left, top);
     const float step = (vmax - vmin) / 5;
     for (int i = 0; i <= 5; ++i) {
-        const float v = vmin + static_cast<float>(i) * step;
+        const float v = TickValue(vmin, step, i);
         const int y = ValueToPixel<float>(v, vmin, vmax, bottom, top);
         canvas->MoveTo(left, y);
         canvas->LineTo(left - 10, y);

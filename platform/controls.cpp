@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -267,6 +268,12 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent) : TControl(form, new QGro
 
 void TRadioGroup::SetColor(TColor color) { TControl::SetColor(color); }
 
+void TRadioGroup::SetTabOrder(int order)
+{
+    TControl::SetTabOrder(order);
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
 TRadioButton::TRadioButton(TForm* form, QWidget* parent)
     : TControl(form, new QRadioButton(ParentOf(form, parent)))
 {
@@ -312,7 +319,46 @@ void TRadioButton::SetColor(TColor color) { TControl::SetColor(color); }
 
 // ---- TUpDown --------------------------------------------------------------
 
-TUpDown::TUpDown(TForm* form, QWidget* parent) : TControl(form, new QWidget(ParentOf(form, parent)))
+namespace {
+
+// The spinner's frame: with the focus it answers the arrow and page keys.
+class UpDownWidget : public QWidget {
+public:
+    UpDownWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        int steps = 0;
+        switch (event->key()) {
+        case Qt::Key_Up:
+            steps = 1;
+            break;
+        case Qt::Key_Down:
+            steps = -1;
+            break;
+        case Qt::Key_PageUp:
+            steps = TUpDown::kPageSteps;
+            break;
+        case Qt::Key_PageDown:
+            steps = -TUpDown::kPageSteps;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        step_(steps);
+    }
+
+private:
+    std::function<void(int)> step_;
+};
+
+} // namespace
+
+TUpDown::TUpDown(TForm* form, QWidget* parent)
+    : TControl(form, new UpDownWidget(ParentOf(form, parent), [this](int steps) { Step(steps); }))
 {
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -363,14 +409,14 @@ std::string TUpDown::AccessibleName() const
     return associate_ ? associate_->Widget()->accessibleName().toStdString() : std::string();
 }
 
-void TUpDown::Step(int direction)
+void TUpDown::Step(int steps)
 {
     if (!widget_->isEnabled())
         return;
-    RunGuarded(form_, HandlerKind::Input, [this, direction] { DoStep(direction); });
+    RunGuarded(form_, HandlerKind::Input, [this, steps] { DoStep(steps); });
 }
 
-void TUpDown::DoStep(int direction)
+void TUpDown::DoStep(int steps)
 {
     // The edit may have been typed into: a whole number in range is the position.
     if (associate_) {
@@ -380,7 +426,7 @@ void TUpDown::DoStep(int direction)
         if (ec == std::errc() && end == text.data() + text.size() && typed >= min_ && typed <= max_)
             position_ = typed;
     }
-    long long next = static_cast<long long>(position_) + static_cast<long long>(direction) * increment_;
+    long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * increment_;
     if (next > max_)
         next = wrap_ ? min_ : max_;
     else if (next < min_)

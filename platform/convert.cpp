@@ -135,7 +135,9 @@ Extended StrToFloat(const std::string& text)
         normal += text[i++];
         ++mantissaDigits;
     }
-    if (i < end && text[i] == g_decimalSeparator) {
+    // Either mark is the decimal mark: numbers here have no thousands separator,
+    // and a student may type the other one than the locale's.
+    if (i < end && (text[i] == '.' || text[i] == ',')) {
         normal += '.';
         ++i;
         while (i < end && IsDigit(text[i])) {

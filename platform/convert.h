@@ -8,9 +8,10 @@
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
-// Optional sign, digits with an optional decimal separator, optional exponent;
-// blanks around the number are allowed. Anything else (empty text, inf, nan,
-// hex, thousands separators, trailing junk, out of range) raises EConvertError.
+// Optional sign, digits with an optional decimal mark ('.' or ',', whatever the
+// locale), optional exponent; blanks around the number are allowed. Anything
+// else (empty text, inf, nan, hex, a second mark, trailing junk, out of range)
+// raises EConvertError. Numbers are still written with the locale's mark.
 Extended StrToFloat(const std::string& text);
 
 // General format: up to 15 significant digits, no trailing zeros.

@@ -53,7 +53,8 @@ public:
     void SetHint(const std::string& hint, bool show = true);
     void SetCursor(TCursor cursor);
     int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int order);
+    // A control with a tab order takes the keyboard focus.
+    virtual void SetTabOrder(int order);
 
     const TFont& Font() const { return font_; }
     virtual void SetFont(const TFont& font);
@@ -138,6 +139,9 @@ class TRadioGroup : public TControl {
 public:
     explicit TRadioGroup(TForm* form, QWidget* parent = nullptr);
     void SetColor(TColor color) override;
+    // Keeps its place in the tab order but takes no focus: the group has no
+    // items of its own, and no key would do anything on its frame.
+    void SetTabOrder(int order) override;
 };
 
 class TRadioButton : public TControl {
@@ -172,12 +176,15 @@ public:
     void SetPosition(int position);
     TEdit* Associate() const { return associate_; }
     void SetAssociate(TEdit* edit);
-    // One click on the upper (+1) or lower (-1) arrow, through the handler guard.
-    void Step(int direction);
+    // `steps` increments up (+) or down (-), through the handler guard: +1 or -1
+    // is one click on an arrow.
+    void Step(int steps);
+    // With the focus, Up and Down step once, Page Up and Page Down kPageSteps times.
+    static constexpr int kPageSteps = 10;
     std::string AccessibleName() const;
 
 private:
-    void DoStep(int direction);
+    void DoStep(int steps);
     int min_ = 0, max_ = 100, increment_ = 1, position_ = 0;
     bool wrap_ = false;
     TEdit* associate_ = nullptr;

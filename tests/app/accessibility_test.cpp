@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "app/main_menu.h"
@@ -56,6 +58,47 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
                 << form->Caption() << ": after tab order " << ordered[i - 1]->TabOrder();
         }
     }
+}
+
+TEST_F(AccessibilityTest, EveryTabStopIsAControlTheKeyboardCanOperate)
+{
+    for (TForm* form : AllForms())
+        for (TControl* control : form->Controls())
+            if (control->Widget()->focusPolicy() & Qt::TabFocus)
+                EXPECT_TRUE(IsOperable(control))
+                    << form->Caption() << ": " << control->Widget()->metaObject()->className() << " at "
+                    << control->Left() << "," << control->Top() << " takes the focus but no key works there";
+}
+
+TEST_F(AccessibilityTest, EverySpinnerAnswersArrowAndPageKeysWithinItsRange)
+{
+    const auto press = [](TUpDown* spinner, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(spinner->Widget(), &event);
+        return spinner->Position();
+    };
+    int spinners = 0;
+    for (TForm* form : AllForms()) {
+        for (TControl* control : form->Controls()) {
+            auto* spinner = dynamic_cast<TUpDown*>(control);
+            if (!spinner)
+                continue;
+            ++spinners;
+            SCOPED_TRACE(form->Caption() + ": spinner of " + spinner->AccessibleName());
+            EXPECT_TRUE(spinner->Widget()->focusPolicy() & Qt::TabFocus);
+            const int min = spinner->Min(), max = spinner->Max(), step = spinner->Increment();
+            spinner->SetPosition(min);
+            EXPECT_EQ(press(spinner, Qt::Key_Down), min);
+            EXPECT_EQ(press(spinner, Qt::Key_Up), min + step);
+            EXPECT_EQ(press(spinner, Qt::Key_PageUp), std::min(max, min + 11 * step));
+            EXPECT_EQ(press(spinner, Qt::Key_PageDown), min + step);
+            spinner->SetPosition(max);
+            EXPECT_EQ(press(spinner, Qt::Key_PageUp), max);
+            EXPECT_EQ(press(spinner, Qt::Key_Down), max - step);
+            EXPECT_EQ(spinner->Associate()->Text(), std::to_string(max - step));
+        }
+    }
+    EXPECT_EQ(spinners, 4 + 5 + 1 + 1) << "the slit windows', the polarization's and the radar's";
 }
 
 } // namespace

@@ -65,6 +65,7 @@ struct XLabelCase {
     float vmin, vmax;
     TickLabelStyle style;
     std::array<const char*, 7> labels;
+    std::array<int, 7> columns; // worked out by hand on the frame 322..623
 };
 
 class XAxisLabels : public AxesTest, public ::testing::WithParamInterface<XLabelCase> {};
@@ -73,19 +74,39 @@ TEST_P(XAxisLabels, StandCentredTwelvePixelsBelowTheirTicks)
 {
     const XLabelCase c = GetParam();
     DrawXAxis(canvas, 322, 267, 623, 70, c.vmin, c.vmax, "θ", c.style);
-    const float step = (c.vmax - c.vmin) / 6;
     for (int i = 0; i < 7; ++i) {
-        const int x = ValueToPixel<float>(c.vmin + static_cast<float>(i) * step, c.vmin, c.vmax, 322, 623);
-        EXPECT_TRUE(XLabelAt(x, 267, c.labels[i])) << c.labels[i];
+        EXPECT_TRUE(XLabelAt(c.columns[i], 267, c.labels[i])) << c.labels[i];
+        EXPECT_EQ(Pixel(form.get(), c.columns[i], 270), clNavy) << "tick " << i;
     }
 }
 
+// An inexact step: the middle tick is the whole sum vmin + 3 step, a tiny
+// negative number (-0.0000019 for -80..80) that lands just left of the
+// exact half pixel, so the tick and its "0.0" stand at 472, not 473.
 INSTANTIATE_TEST_SUITE_P(
     Ranges, XAxisLabels,
     ::testing::Values(
-        XLabelCase{-60, 60, TickLabelStyle::Fixed, {"-60.0", "-40.0", "-20.0", "0.0", "20.0", "40.0", "60.0"}},
-        XLabelCase{-80, 80, TickLabelStyle::Fixed, {"-80.0", "-53.3", "-26.7", "0.0", "26.7", "53.3", "80.0"}},
-        XLabelCase{0, 180, TickLabelStyle::General, {"0", "30", "60", "90", "120", "150", "180"}}));
+        XLabelCase{-60, 60, TickLabelStyle::Fixed, {"-60.0", "-40.0", "-20.0", "0.0", "20.0", "40.0", "60.0"},
+                   {322, 372, 422, 473, 523, 573, 623}},
+        XLabelCase{-80, 80, TickLabelStyle::Fixed, {"-80.0", "-53.3", "-26.7", "0.0", "26.7", "53.3", "80.0"},
+                   {322, 372, 422, 472, 523, 573, 623}},
+        XLabelCase{-20, 20, TickLabelStyle::Fixed, {"-20.0", "-13.3", "-6.7", "0.0", "6.7", "13.3", "20.0"},
+                   {322, 372, 422, 472, 523, 573, 623}},
+        XLabelCase{-90, 40, TickLabelStyle::Fixed, {"-90.0", "-68.3", "-46.7", "-25.0", "-3.3", "18.3", "40.0"},
+                   {322, 372, 422, 472, 523, 573, 623}},
+        XLabelCase{0, 180, TickLabelStyle::General, {"0", "30", "60", "90", "120", "150", "180"},
+                   {322, 372, 422, 473, 523, 573, 623}}));
+
+TEST_F(AxesTest, MiddleTickOfAnInexactStepStandsLeftOfTheHalfPixel)
+{
+    // The double-slit chart at its designed size: 330..623, -80..80.
+    DrawXAxis(canvas, 330, 267, 623, 70, -80, 80, "θ", TickLabelStyle::Fixed);
+    EXPECT_EQ(Pixel(form.get(), 476, 272), clNavy);
+    EXPECT_EQ(Pixel(form.get(), 477, 272), clWhite);
+    EXPECT_TRUE(XLabelAt(476, 267, "0.0"));
+    for (int x : {330, 379, 428, 525, 574, 623})
+        EXPECT_EQ(Pixel(form.get(), x, 272), clNavy) << x;
+}
 
 TEST_F(AxesTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks)
 {

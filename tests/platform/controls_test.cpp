@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTimer>
 #include <QToolButton>
@@ -78,6 +80,43 @@ TEST_F(UpDownTest, ArrowButtonsStepThroughTheSameRule)
     EXPECT_EQ(edit->Text(), "10");
     arrows[1]->click();
     EXPECT_EQ(edit->Text(), "0");
+}
+
+TEST_F(UpDownTest, ArrowAndPageKeysStepWithinTheRange)
+{
+    upDown->SetTabOrder(0);
+    EXPECT_TRUE(upDown->Widget()->focusPolicy() & Qt::TabFocus);
+    const struct {
+        int from;
+        Qt::Key key;
+        const char* after;
+    } cases[] = {
+        {250, Qt::Key_Up, "260"},       {250, Qt::Key_Down, "240"},     {250, Qt::Key_PageUp, "350"},
+        {250, Qt::Key_PageDown, "150"}, {480, Qt::Key_PageUp, "500"},   {500, Qt::Key_Up, "500"},
+        {30, Qt::Key_PageDown, "0"},    {0, Qt::Key_Down, "0"},         {250, Qt::Key_Left, "250"},
+        {250, Qt::Key_A, "250"},
+    };
+    for (const auto& c : cases) {
+        upDown->SetPosition(c.from);
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(upDown->Widget(), &press);
+        EXPECT_EQ(edit->Text(), c.after) << "key " << c.key << " from " << c.from;
+        EXPECT_EQ(upDown->Position(), std::stoi(c.after));
+    }
+
+    upDown->SetEnabled(false);
+    upDown->SetPosition(250);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(upDown->Widget(), &press);
+    EXPECT_EQ(edit->Text(), "250") << "a disabled spinner does not step";
+}
+
+TEST_F(PlatformTest, EmptyRadioGroupKeepsItsTabOrderButTakesNoFocus)
+{
+    TRadioGroup group(form.get());
+    group.SetTabOrder(5);
+    EXPECT_EQ(group.TabOrder(), 5);
+    EXPECT_EQ(group.Widget()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(PlatformTest, ControlsSitExactlyAtTheirDesignedPlaces)

@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Numbers, StrToFloatAccepts,
                                            ParseCase{'.', ".5", 0.5}, ParseCase{'.', "5.", 5},
                                            ParseCase{'.', "1e3", 1000}, ParseCase{'.', "2.5E-2", 0.025},
                                            ParseCase{'.', "\t7\t", 7}, ParseCase{',', "0,5", 0.5},
-                                           ParseCase{',', "-1,25e1", -12.5}, ParseCase{',', "10", 10}));
+                                           ParseCase{',', "-1,25e1", -12.5}, ParseCase{',', "10", 10},
+                                           // The other mark than the locale's is a decimal mark too.
+                                           ParseCase{',', "4.5", 4.5}, ParseCase{',', "0.5", 0.5},
+                                           ParseCase{'.', "4,5", 4.5}, ParseCase{'.', "1,000", 1},
+                                           ParseCase{',', ".25", 0.25}, ParseCase{'.', "-2,5E1", -25}));
 
 struct RejectCase {
     char separator;
@@ -62,11 +66,12 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, StrToFloatRejects,
                          ::testing::Values(RejectCase{'.', ""}, RejectCase{'.', "   "}, RejectCase{'.', "abc"},
                                            RejectCase{'.', "inf"}, RejectCase{'.', "-INF"},
                                            RejectCase{'.', "nan"}, RejectCase{'.', "0x10"},
-                                           RejectCase{'.', "1,000"}, RejectCase{'.', "1.000.5"},
+                                           RejectCase{'.', "1,000.5"}, RejectCase{'.', "1.000.5"},
                                            RejectCase{'.', "12abc"}, RejectCase{'.', "1e"},
                                            RejectCase{'.', "e5"}, RejectCase{'.', "."}, RejectCase{'.', "+-1"},
-                                           RejectCase{'.', "1e99999"}, RejectCase{',', "0.5"},
-                                           RejectCase{',', "1.000,5"}, RejectCase{'.', "4 4"}));
+                                           RejectCase{'.', "1e99999"}, RejectCase{',', "0,5,"},
+                                           RejectCase{',', "1.000,5"}, RejectCase{'.', "4 4"},
+                                           RejectCase{',', ","}, RejectCase{'.', "1e2,5"}));
 
 struct FormatCase {
     char separator;

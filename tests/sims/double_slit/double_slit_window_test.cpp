@@ -219,7 +219,7 @@ TEST_F(DoubleSlitWindowTest, AxesCarryTheRangeInFixedLabelsAndTheirTitles)
     const struct {
         int x;
         const char* text;
-    } labels[] = {{330, "-80.0"}, {379, "-53.3"}, {428, "-26.7"}, {477, "0.0"},
+    } labels[] = {{330, "-80.0"}, {379, "-53.3"}, {428, "-26.7"}, {476, "0.0"},
                   {525, "26.7"},  {574, "53.3"},  {623, "80.0"}};
     for (const auto& l : labels) {
         EXPECT_TRUE(NavyAt(l.x, kBottom + 9)) << l.text;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -336,6 +337,19 @@ TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
         EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom + 1), clNavy) << name;
         EXPECT_EQ(Pixel(Radar_Doppler, Radar_Doppler->ClientWidth() - 1, 0), clNavy) << name;
     }
+}
+
+TEST_F(RadarWindowTest, TimerInForceTicksEverySixteenMillisecondsWhileOpen)
+{
+    const auto timers = Radar_Doppler->ClientWidget()->findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    const QTimer* timer = timers.front();
+    EXPECT_FALSE(timer->isActive());
+    Open();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 16) << "the designed 1 ms is raised to one display frame";
+    Radar_Doppler->Button2->Click();
+    EXPECT_FALSE(timer->isActive());
 }
 
 // A shrink whose resize has not been handled yet: the tick restores the width,

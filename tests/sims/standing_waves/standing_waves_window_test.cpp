@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/main_menu.h"
@@ -127,6 +128,19 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
     EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
     EXPECT_EQ(w->Timer1->Interval(), 1);
     EXPECT_EQ(Live(), kCreated);
+}
+
+TEST_F(StandingWavesWindowTest, TimerInForceTicksEverySixteenMilliseconds)
+{
+    const auto timers = Window()->ClientWidget()->findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    const QTimer* timer = timers.front();
+    EXPECT_FALSE(timer->isActive());
+    Start();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 16) << "the designed 1 ms is raised to one display frame";
+    Window()->Button3Click(nullptr);
+    EXPECT_FALSE(timer->isActive());
 }
 
 // ---------------------------------------------------------------------------
