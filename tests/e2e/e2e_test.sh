@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test: drives the real program on a private X server, the way a student would.
 # Usage: e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]
-# Exit 0 on success, 1 on failure (screenshots kept in ARTIFACT-DIR), 77 if X tools are missing.
+# Exit 0 on success, 1 on failure (screenshots kept in ARTIFACT-DIR); a missing X tool is a
+# failure under CI=true or test.sh, and 77 (skipped) in a plain ctest run.
 set -uo pipefail
 
 BIN=${1:?usage: e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]}
@@ -10,7 +11,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/lib.sh"
 
-e2e_need_tools || exit 77
+e2e_need_tools
 [[ -x $BIN ]] || { echo "not an executable: $BIN" >&2; exit 1; }
 rm -rf "$ART" && mkdir -p "$ART"
 

@@ -46,14 +46,12 @@ _e2e_tmp() {
   fi
 }
 
+# shellcheck source=tests/support/need_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/need_tools.sh"
+
+# Exits (skipped or failed, see need_tools) when a tool is missing.
 e2e_need_tools() {
-  local tool missing=()
-  for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-  done
-  ((${#missing[@]} == 0)) && return 0
-  echo "missing tools: ${missing[*]} (Debian: xvfb xdotool imagemagick)" >&2
-  return 1
+  need_tools "xvfb xdotool imagemagick openbox wmctrl" Xvfb xdotool import convert openbox wmctrl
 }
 
 start_xvfb() {
