@@ -15,7 +15,7 @@ VELORIN_PACKAGES=(
   cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool imagemagick
   clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
-  locales openbox wmctrl at-spi2-core python3-pyatspi dbus
+  locales openbox wmctrl xclip x11-utils at-spi2-core python3-pyatspi dbus
 )
 
 # Locales the end-to-end test runs the program in, besides the build machine's.
