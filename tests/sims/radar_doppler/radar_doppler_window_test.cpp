@@ -289,9 +289,8 @@ TEST_F(RadarWindowTest, AtSpeedZeroTheEchoHasTheEmittedWaveNumberAndFrequency)
 // ---------------------------------------------------------------------------
 // Size
 
-// Outer sizes are what the rule sets; the client follows from the frame that
-// the window system reports for a shown window (the test platform's differs
-// from the designed 8 x 34).
+// Outer sizes are what the rule sets; the client follows from the frame in
+// force: the designed 8 x 34 where none is reported, else the reported one.
 TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
 {
     ASSERT_FALSE(Radar_Doppler->Visible());
@@ -304,6 +303,18 @@ TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
     EXPECT_GE(Radar_Doppler->Height(), 560);
     EXPECT_TRUE(Radar_Doppler->Timer1->Enabled());
     EXPECT_TRUE(AllMenuButtonsEnabled(false));
+}
+
+TEST_F(RadarWindowTest, FirstShowWidensTheOuterWidthTo800UnderAWindowManagersFrame)
+{
+    // A window manager whose frame is 12 × 30, unlike the designed 8 × 34.
+    const FrameReporter previous =
+        SetFrameReporter([](const QWidget& window) { return window.isVisible() ? QSize(12, 30) : QSize(); });
+    Open();
+    EXPECT_EQ(Radar_Doppler->Width(), 800);
+    EXPECT_EQ(Radar_Doppler->ClientWidth(), 788);
+    EXPECT_EQ(Radar_Doppler->Height(), 627) << "597 client rows and the 30 of the frame";
+    SetFrameReporter(previous);
 }
 
 TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
