@@ -53,9 +53,12 @@ close_with() {
 
 # Window titles, sizes and button positions come from windows.sh (via lib.sh).
 
-step "Start Velorin on a private X server"
+step "Start Velorin on a private X server${E2E_WM:+, managed by $E2E_WM}"
 check "Xvfb started" start_xvfb
 ok "display $DISPLAY"
+if [[ ${E2E_WM:-} == openbox ]]; then
+  check "openbox manages the display" start_wm
+fi
 start_app "$BIN"
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu window \"$MENU_TITLE\" did not appear"
 ok "menu window $MENU"
@@ -72,10 +75,9 @@ check "chart panel is white at 400,40" equals "$(pixel "$ART/single_slit.png" 40
 
 step "Single slit: a wrong range brings up the real message box; Return dismisses it"
 check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
-before=$(visible_windows)
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
-BOX=$(wait_new_window "$before") || fail "no message box appeared"
-check "the box is titled \"$BOX_TITLE\"" equals "$(xdotool getwindowname "$BOX")" "$BOX_TITLE"
+BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
+ok "message box $BOX"
 check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
 xdotool key --clearmodifiers Return
 check "Return dismisses the box" wait_until 5 gone_id "$BOX"
@@ -86,10 +88,9 @@ check "the reset range draws the first picture again" \
 
 step "Single slit: text that is not a number brings up the error box; the window goes on"
 check "λ typed as 4x" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4x
-before=$(visible_windows)
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
-BOX=$(wait_new_window "$before") || fail "no error box appeared"
-check "the box is titled \"$ERROR_TITLE\"" equals "$(xdotool getwindowname "$BOX")" "$ERROR_TITLE"
+BOX=$(wait_window "$ERROR_TITLE") || fail "no error box \"$ERROR_TITLE\" appeared"
+ok "error box $BOX"
 check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
 xdotool key --clearmodifiers Return
 check "Return dismisses the box" wait_until 5 gone_id "$BOX"
@@ -111,6 +112,19 @@ ok "menu Button1 works again: window $SINGLE"
 check "it shows its picture again" \
   wait_shot "$SINGLE" "$ART/single_slit-reopened.png" has_colour "$ART/single_slit-reopened.png" "$NAVY" 473 70 1 6
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+
+if [[ -n $WM_PID ]]; then
+  step "Single slit: closing through the window manager is ΕΞΟΔΟΣ"
+  SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+  check "θmax typed as 70" type_into "$SINGLE" "${SINGLE_MAX[@]}" 70
+  wmctrl -i -c "$SINGLE" || fail "wmctrl -c on the single slit"
+  check "\"$SINGLE_TITLE\" is no longer viewable" wait_gone "$SINGLE_TITLE"
+  SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+  ok "the menu's buttons came back: window $SINGLE"
+  check "the last input is kept" equals "$(edit_text "$SINGLE" "${SINGLE_MAX[@]}")" 70
+  check "θmax typed as 60 again" type_into "$SINGLE" "${SINGLE_MAX[@]}" 60
+  close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+fi
 
 step "Double slit: open from the menu, ΕΞΟΔΟΣ closes it"
 DOUBLE=$(open_from_menu "${MENU_DOUBLE_SLIT[@]}" "$DOUBLE_TITLE") || exit 1
@@ -197,7 +211,11 @@ maroon_per_row() {
 step "Radar Doppler: open from the menu, the curves move"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 ok "window $RADAR"
-check "client size is $RADAR_SIZE" equals "$(window_size "$RADAR")" "$RADAR_SIZE"
+# Widened to 800 outer on the first show: less the window manager's frame where there is one,
+# less the designed 8 where there is none.
+radar_frame=$(frame_width "$RADAR")
+check "client size is 800 outer less the frame (${radar_frame:-8})" \
+  equals "$(window_size "$RADAR")" "$((800 - ${radar_frame:-8}))x${RADAR_SIZE#*x}"
 check "the resultant is drawn" \
   wait_shot "$RADAR" "$ART/radar-0.png" has_colour "$ART/radar-0.png" "$MAROON" "${RADAR_RESULTANT[@]}"
 check "the emitted curve moves" changes "$RADAR" radar "${RADAR_EMITTED[@]}"
@@ -255,12 +273,11 @@ el_bottom=$(ink_bottom "$ART/greek-single_slit.png" "${SINGLE_LABELS[@]}")
 check "the angle labels end in a comma under el_GR (ink down to row $el_bottom, $c_bottom with full stops)" \
   at_least "$el_bottom" $((c_bottom + 1))
 check "λ typed as 4,5" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4,5
-before=$(visible_windows)
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
 check "λ 4,5 is taken: the curve changes" \
   wait_shot "$SINGLE" "$ART/greek-single_slit-4,5.png" \
   differs "$ART/greek-single_slit.png" "$ART/greek-single_slit-4,5.png" "${SINGLE_CHART[@]}"
-check "and no box came up" equals "$(visible_windows)" "$before"
+check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 click_at "$RADAR" "${RADAR_SPEED_UP[@]}" || fail "click on the speed's up arrow"
@@ -294,7 +311,7 @@ leave_by_close_box() {
 }
 
 step "Leaving by the menu's close box, under openbox"
-check "openbox manages the display" start_wm
+[[ -n $WM_PID ]] || check "openbox manages the display" start_wm
 start_app "$BIN"
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 leave_by_close_box "menu alone"
@@ -311,9 +328,8 @@ start_app "$BIN"
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
 check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
-before=$(visible_windows)
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
-BOX=$(wait_new_window "$before") || fail "no message box appeared"
+BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
 leave_by_close_box "box open"
 
 printf '\nAll end-to-end checks passed.\n'

@@ -21,6 +21,7 @@
 #   wait_new_window BEFORE [TIMEOUT]
 #                               print the id of a viewable window not in BEFORE (from visible_windows)
 #   window_size ID              print the client size as WxH
+#   frame_width ID              print the width the window manager's frame adds (nothing without one)
 #   click_at ID X Y             left click at client coordinates X,Y of window ID
 # Pictures:
 #   shot ID FILE                save window ID as FILE; fail unless FILE has the window's size
@@ -211,6 +212,15 @@ wait_new_window() {
     sleep 0.1
   done
   return 1
+}
+
+# frame_width ID: left + right border the window manager put around window ID (empty without one).
+frame_width() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '= ') || return 0
+  [[ -n $extents ]] || return 0
+  IFS=, read -r left right _ _ <<<"$extents"
+  printf '%s\n' $((left + right))
 }
 
 window_size() {
