@@ -11,6 +11,9 @@ source tools/setup.sh
 BUILD=${VELORIN_BUILD_DIR:-build}
 FUZZ_SECONDS=${VELORIN_FUZZ_SECONDS:-30}
 velorin_install_packages
+velorin_install_locales
+# A test that lacks a tool fails here, naming it; only a plain ctest run may skip.
+export VELORIN_REQUIRE_TOOLS=1
 
 # The test programs set these themselves; exported too so nothing can reach a real display.
 export QT_QPA_PLATFORM=offscreen

@@ -1,7 +1,8 @@
-// The plotting passes and the standing-waves start with arbitrary texts in
-// every edit box and arbitrary window sizes: never a crash, never undefined
-// behaviour (a non-finite value converted to a pixel coordinate is one), and
-// every failure a platform exception.
+// The plotting passes, the standing-waves start and the radar's scene with
+// arbitrary texts in every edit box (the radar: any speed and length) and
+// arbitrary window sizes: never a crash, never undefined behaviour (a
+// non-finite value converted to a pixel coordinate is one), every failure a
+// platform exception, and the window never left below its minimum size.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/vcl.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/standing_waves/standing_waves_window.h"
 
@@ -37,13 +39,22 @@ struct Input {
     }
 };
 
-void Run(TForm* window, const std::vector<TEdit*>& edits, void (*pass)(TForm*), Input& input)
+void Check(bool condition)
 {
-    window->Show();
-    window->SetWidth(input.Dimension());
-    window->SetHeight(input.Dimension());
+    if (!condition)
+        std::abort();
+}
+
+// The texts go in first, so every pass below (show, resize, the handler) reads them.
+void Run(TForm* window, const std::vector<TEdit*>& edits, void (*pass)(TForm*), int minWidth, int minHeight,
+         Input& input)
+{
     for (TEdit* edit : edits)
         edit->SetText(input.Text());
+    const int width = input.Dimension(), height = input.Dimension();
+    window->Show();
+    window->SetWidth(width);
+    window->SetHeight(height);
     try {
         pass(window);
     } catch (const Exception&) {
@@ -51,7 +62,20 @@ void Run(TForm* window, const std::vector<TEdit*>& edits, void (*pass)(TForm*), 
     } catch (...) {
         std::abort();
     }
+    Check(window->Width() >= minWidth && window->Height() >= minHeight);
     window->Close();
+}
+
+// The radar takes no typed text: the speed comes from its spinner, the length from a radio button.
+void ChooseRadarInputs(Input& input)
+{
+    const int steps = static_cast<int>(input.Byte() % 60);
+    const int direction = (input.Byte() & 1) ? +1 : -1;
+    for (int i = 0; i < steps; ++i)
+        Radar_Doppler->UpDown1->Step(direction);
+    TRadioButton* lengths[] = {Radar_Doppler->Radio05, Radar_Doppler->Radio100, Radar_Doppler->Radio500,
+                               Radar_Doppler->Radio1000};
+    lengths[input.Byte() % 4]->SetChecked(true);
 }
 
 } // namespace
@@ -73,27 +97,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input input{data, size};
     const unsigned choice = input.Byte();
-    SetDecimalSeparator((choice & 4) ? ',' : '.');
-    switch (choice % 4) {
+    SetDecimalSeparator(((choice / 5) & 1) ? ',' : '.');
+    switch (choice % 5) {
     case 0:
         Run(Perithlasi1, {Perithlasi1->Edit1, Perithlasi1->Edit2, Perithlasi1->Edit3, Perithlasi1->Edit4},
-            [](TForm*) { Perithlasi1->Button1Click(nullptr); }, input);
+            [](TForm*) { Perithlasi1->Button1Click(nullptr); }, 650, 400, input);
         break;
     case 1:
         Run(Perithlasi2,
             {Perithlasi2->Edit1, Perithlasi2->Edit2, Perithlasi2->Edit3, Perithlasi2->Edit4, Perithlasi2->Edit5},
-            [](TForm*) { Perithlasi2->Button1Click(nullptr); }, input);
+            [](TForm*) { Perithlasi2->Button1Click(nullptr); }, 650, 400, input);
         break;
     case 2:
-        Run(Polosi, {Polosi->Edit1}, [](TForm*) { Polosi->Button1Click(nullptr); }, input);
+        Run(Polosi, {Polosi->Edit1}, [](TForm*) { Polosi->Button1Click(nullptr); }, 650, 400, input);
         break;
-    default:
+    case 3:
         Run(Stasima_Kymata, {Stasima_Kymata->Edit1},
             [](TForm*) {
                 Stasima_Kymata->Button1Click(nullptr);
                 Stasima_Kymata->Timer1Timer(nullptr);
             },
-            input);
+            800, 560, input);
+        break;
+    default:
+        ChooseRadarInputs(input);
+        Run(Radar_Doppler, {},
+            [](TForm*) {
+                Radar_Doppler->mypaint(nullptr);
+                Radar_Doppler->Timer1Timer(nullptr);
+                Radar_Doppler->Timer1Timer(nullptr);
+            },
+            800, 560, input);
         break;
     }
     return 0;

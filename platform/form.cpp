@@ -106,12 +106,36 @@ void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeig
     ClientResized(QSize(clientWidth, clientHeight));
 }
 
-QSize TForm::FrameSize() const
+namespace {
+
+QSize WindowSystemFrame(const QWidget& window)
 {
     // The offscreen platform reports a made-up frame; it has none to report.
     static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (window_->isVisible() && !offscreen) {
-        const QSize reported = window_->frameGeometry().size() - window_->geometry().size();
+    if (offscreen)
+        return {};
+    return window.frameGeometry().size() - window.geometry().size();
+}
+
+FrameReporter& Reporter()
+{
+    static FrameReporter reporter = WindowSystemFrame;
+    return reporter;
+}
+
+} // namespace
+
+FrameReporter SetFrameReporter(FrameReporter reporter)
+{
+    FrameReporter previous = Reporter();
+    Reporter() = reporter ? std::move(reporter) : FrameReporter(WindowSystemFrame);
+    return previous;
+}
+
+QSize TForm::FrameSize() const
+{
+    if (window_->isVisible()) {
+        const QSize reported = Reporter()(*window_);
         if (reported.width() > 0 || reported.height() > 0)
             return reported;
     }

@@ -212,6 +212,12 @@ private:
     bool enabled_ = true;
 };
 
+// The frame the window system reports around a shown window's client area, or
+// an empty size where it reports none. Replaceable, so that a test can stand in
+// for a window manager; returns the previous reporter.
+using FrameReporter = std::function<QSize(const QWidget& window)>;
+FrameReporter SetFrameReporter(FrameReporter reporter);
+
 class TForm : public TObject {
 public:
     explicit TForm(TFormBorderStyle border = bsSizeable);

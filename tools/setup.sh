@@ -2,6 +2,7 @@
 # Shared set-up for run.sh, test.sh and tools/screenshots.sh. Source it, do not run it.
 #
 #   velorin_install_packages     install missing Debian packages (root or sudo), or name them and fail
+#   velorin_install_locales      generate the locales the tests run in, where missing
 #   velorin_configure DIR [ARG..] configure DIR with CMake + Ninja (tests and benchmarks on, ARGs added)
 #   velorin_build DIR [TARGET..] build DIR with -j2
 
@@ -15,7 +16,11 @@ VELORIN_PACKAGES=(
   fonts-liberation xvfb xauth xdotool imagemagick
   clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
   g++-mingw-w64-x86-64 wine wine64
+  locales openbox wmctrl xclip x11-utils at-spi2-core python3-pyatspi dbus
 )
+
+# Locales the end-to-end test runs the program in, besides the build machine's.
+VELORIN_LOCALES=(el_GR.UTF-8)
 
 velorin_say() { printf '[velorin] %s\n' "$*" >&2; }
 
@@ -54,6 +59,22 @@ velorin_install_packages() {
     velorin_say "could not install: ${missing[*]}"
     return 1
   fi
+}
+
+# Generates the test locales that are missing (locale -a spells them el_GR.utf8).
+velorin_install_locales() {
+  local name have
+  have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-')
+  for name in "${VELORIN_LOCALES[@]}"; do
+    grep -qx "$(printf '%s' "$name" | tr '[:upper:]' '[:lower:]' | tr -d '-')" <<<"$have" && continue
+    velorin_say "generating locale $name"
+    local -a as_root=()
+    [[ $(id -u) -ne 0 ]] && as_root=(sudo -n)
+    "${as_root[@]}" localedef -i "${name%%.*}" -f "${name#*.}" "$name" || {
+      velorin_say "could not generate locale $name"
+      return 1
+    }
+  done
 }
 
 velorin_configure() {

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -40,23 +40,45 @@ TEST_F(AccessibilityTest, EveryOperableControlHasAnAccessibleName)
     }
 }
 
+// Tab order, from the windows' layouts, of the controls that take the focus.
 TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
 {
-    for (TForm* form : AllForms()) {
-        std::vector<TControl*> ordered;
-        for (TControl* control : form->Controls())
-            if (control->TabOrder() >= 0 && control->Widget()->focusPolicy() & Qt::TabFocus)
-                ordered.push_back(control);
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-        ASSERT_FALSE(ordered.empty()) << form->Caption();
-        for (std::size_t i = 1; i < ordered.size(); ++i) {
-            QWidget* next = ordered[i - 1]->Widget()->nextInFocusChain();
+    const TArxiki_Forma* m = Arxiki_Forma;
+    const TPerithlasi1* s1 = Perithlasi1;
+    const TPerithlasi2* s2 = Perithlasi2;
+    const TPolosi* p = Polosi;
+    const TStasima_Kymata* sw = Stasima_Kymata;
+    const TRadar_Doppler* r = Radar_Doppler;
+    const struct {
+        TForm* form;
+        std::vector<const TControl*> order;
+    } windows[] = {
+        // The polarization entry, Button3, sits in its own row above ΕΞΟΔΟΣ and comes before it.
+        {Arxiki_Forma, {m->Button1, m->Button2, m->Button4, m->Button5, m->Button3, m->Button6}},
+        {Perithlasi1,
+         {s1->Edit1, s1->Edit2, s1->Edit3, s1->Edit4, s1->Button1, s1->Button2, s1->UpDown1, s1->UpDown2, s1->UpDown3,
+          s1->UpDown4}},
+        {Perithlasi2,
+         {s2->Edit1, s2->Edit2, s2->Edit3, s2->Edit4, s2->Button1, s2->Button2, s2->Edit5, s2->UpDown1, s2->UpDown2,
+          s2->UpDown3, s2->UpDown4, s2->UpDown5}},
+        {Polosi, {p->Button1, p->Button2, p->Edit1, p->UpDown1}},
+        {Stasima_Kymata, {sw->Button1, sw->Button2, sw->Button3, sw->Edit1}},
+        {Radar_Doppler,
+         {r->Button2, r->Edit1, r->Edit2, r->Edit3, r->UpDown1, r->RadioGroup1, r->Radio05, r->Radio100, r->Radio500,
+          r->Radio1000}},
+    };
+    for (const auto& w : windows) {
+        for (std::size_t i = 1; i < w.order.size(); ++i) {
+            QWidget* next = w.order[i - 1]->Widget()->nextInFocusChain();
             while (next && !(next->focusPolicy() & Qt::TabFocus))
                 next = next->nextInFocusChain();
-            EXPECT_EQ(next, ordered[i]->Widget())
-                << form->Caption() << ": after tab order " << ordered[i - 1]->TabOrder();
+            EXPECT_EQ(next, w.order[i]->Widget()) << w.form->Caption() << ": Tab from entry " << i - 1;
         }
+        // And from the last back round to the first, with nothing else in between.
+        QWidget* next = w.order.back()->Widget()->nextInFocusChain();
+        while (next && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, w.order.front()->Widget()) << w.form->Caption() << ": Tab from the last entry";
     }
 }
 

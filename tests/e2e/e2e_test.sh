@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test: drives the real program on a private X server, the way a student would.
 # Usage: e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]
-# Exit 0 on success, 1 on failure (screenshots kept in ARTIFACT-DIR), 77 if X tools are missing.
+# Exit 0 on success, 1 on failure (screenshots kept in ARTIFACT-DIR); a missing X tool is a
+# failure under CI=true or test.sh, and 77 (skipped) in a plain ctest run.
 set -uo pipefail
 
 BIN=${1:?usage: e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]}
@@ -10,7 +11,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/lib.sh"
 
-e2e_need_tools || exit 77
+e2e_need_tools
 [[ -x $BIN ]] || { echo "not an executable: $BIN" >&2; exit 1; }
 rm -rf "$ART" && mkdir -p "$ART"
 
@@ -32,12 +33,18 @@ check() {
 }
 equals() { [[ $1 == "$2" ]] || { printf '   got %s, want %s\n' "$1" "$2" >&2; return 1; }; }
 at_least() { (($1 >= $2)) || { printf '   got %s, want at least %s\n' "$1" "$2" >&2; return 1; }; }
+# Quiet forms for polling: they fail without a word until the condition holds.
+pixel_is() { [[ $(pixel "$1" "$2" "$3") == "$4" ]]; }
+has_colour() { (($(count_colour "$1" "$2" "$3" "$4" "$5" "$6") >= ${7:-1})); }
 
 # open_from_menu X Y TITLE: click the menu at X,Y and print the id of the window TITLE.
 open_from_menu() {
   click_at "$MENU" "$1" "$2" || fail "click at $1,$2 on the menu"
   wait_window "$3" || fail "window \"$3\" did not appear"
 }
+box_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+gone_id() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
+
 # close_with ID X Y TITLE: click X,Y in window ID and wait until TITLE is no longer viewable.
 close_with() {
   click_at "$1" "$2" "$3" || fail "click at $2,$3 on \"$4\""
@@ -46,101 +53,145 @@ close_with() {
 
 # Window titles, sizes and button positions come from windows.sh (via lib.sh).
 
-step "Start Velorin on a private X server"
+step "Start Velorin on a private X server${E2E_WM:+, managed by $E2E_WM}"
 check "Xvfb started" start_xvfb
 ok "display $DISPLAY"
+if [[ ${E2E_WM:-} == openbox ]]; then
+  check "openbox manages the display" start_wm
+fi
 start_app "$BIN"
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu window \"$MENU_TITLE\" did not appear"
 ok "menu window $MENU"
-shot "$MENU" "$ART/menu.png"
+check "the menu is painted navy" wait_shot "$MENU" "$ART/menu.png" pixel_is "$ART/menu.png" 10 10 "$NAVY"
 xdotool getwindowgeometry "$MENU" | sed 's/^/   /'
 
 step "Single slit: open from the menu"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
 ok "window $SINGLE"
 check "client size is $SINGLE_SIZE" equals "$(window_size "$SINGLE")" "$SINGLE_SIZE"
-shot "$SINGLE" "$ART/single_slit.png"
-check "chart panel is white at 400,40" equals "$(pixel "$ART/single_slit.png" 400 40)" "$WHITE"
 check "navy curve peak in column 473, y 70..75" \
-  at_least "$(count_colour "$ART/single_slit.png" "$NAVY" 473 70 1 6)" 1
+  wait_shot "$SINGLE" "$ART/single_slit.png" has_colour "$ART/single_slit.png" "$NAVY" 473 70 1 6
+check "chart panel is white at 400,40" equals "$(pixel "$ART/single_slit.png" 400 40)" "$WHITE"
+
+step "Single slit: a wrong range brings up the real message box; Return dismisses it"
+check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
+ok "message box $BOX"
+check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
+xdotool key --clearmodifiers Return
+check "Return dismisses the box" wait_until 5 gone_id "$BOX"
+check "the window goes on: θmax reset to 60" equals "$(edit_text "$SINGLE" "${SINGLE_MAX[@]}")" 60
+check "the reset range draws the first picture again" \
+  wait_shot "$SINGLE" "$ART/single_slit-reset.png" \
+  same_picture "$ART/single_slit.png" "$ART/single_slit-reset.png" "${SINGLE_CHART[@]}"
+
+step "Single slit: text that is not a number brings up the error box; the window goes on"
+check "λ typed as 4x" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4x
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+BOX=$(wait_window "$ERROR_TITLE") || fail "no error box \"$ERROR_TITLE\" appeared"
+ok "error box $BOX"
+check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
+xdotool key --clearmodifiers Return
+check "Return dismisses the box" wait_until 5 gone_id "$BOX"
+check "λ typed as 8" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 8
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+check "the window still computes: λ 8 widens the curve" \
+  wait_shot "$SINGLE" "$ART/single_slit-lambda8.png" \
+  differs "$ART/single_slit.png" "$ART/single_slit-lambda8.png" "${SINGLE_CHART[@]}"
+check "λ typed as 4 again" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+check "λ 4 draws the first picture again" \
+  wait_shot "$SINGLE" "$ART/single_slit-again.png" \
+  same_picture "$ART/single_slit.png" "$ART/single_slit-again.png" "${SINGLE_CHART[@]}"
 
 step "Single slit: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
 ok "menu Button1 works again: window $SINGLE"
-shot "$SINGLE" "$ART/single_slit-again.png"
+check "it shows its picture again" \
+  wait_shot "$SINGLE" "$ART/single_slit-reopened.png" has_colour "$ART/single_slit-reopened.png" "$NAVY" 473 70 1 6
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+
+if [[ -n $WM_PID ]]; then
+  step "Single slit: closing through the window manager is ΕΞΟΔΟΣ"
+  SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+  check "θmax typed as 70" type_into "$SINGLE" "${SINGLE_MAX[@]}" 70
+  wmctrl -i -c "$SINGLE" || fail "wmctrl -c on the single slit"
+  check "\"$SINGLE_TITLE\" is no longer viewable" wait_gone "$SINGLE_TITLE"
+  SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+  ok "the menu's buttons came back: window $SINGLE"
+  check "the last input is kept" equals "$(edit_text "$SINGLE" "${SINGLE_MAX[@]}")" 70
+  check "θmax typed as 60 again" type_into "$SINGLE" "${SINGLE_MAX[@]}" 60
+  close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+fi
 
 step "Double slit: open from the menu, ΕΞΟΔΟΣ closes it"
 DOUBLE=$(open_from_menu "${MENU_DOUBLE_SLIT[@]}" "$DOUBLE_TITLE") || exit 1
 ok "window $DOUBLE"
 check "client size is $DOUBLE_SIZE" equals "$(window_size "$DOUBLE")" "$DOUBLE_SIZE"
-shot "$DOUBLE" "$ART/double_slit.png"
 check "navy curve peak in column 477, y 70..75" \
-  at_least "$(count_colour "$ART/double_slit.png" "$NAVY" 477 70 1 6)" 1
+  wait_shot "$DOUBLE" "$ART/double_slit.png" has_colour "$ART/double_slit.png" "$NAVY" 477 70 1 6
 close_with "$DOUBLE" "${DOUBLE_EXIT[@]}" "$DOUBLE_TITLE"
 
 step "Polarization: open from the menu, ΕΞΟΔΟΣ closes it"
 POLARIZATION=$(open_from_menu "${MENU_POLARIZATION[@]}" "$POLARIZATION_TITLE") || exit 1
 ok "window $POLARIZATION"
 check "client size is $POLARIZATION_SIZE" equals "$(window_size "$POLARIZATION")" "$POLARIZATION_SIZE"
-shot "$POLARIZATION" "$ART/polarization.png"
-check "navy curve peak at 440,70 (Θ 90.8)" equals "$(pixel "$ART/polarization.png" 440 70)" "$NAVY"
+check "navy curve peak at 440,70 (Θ 90.8)" \
+  wait_shot "$POLARIZATION" "$ART/polarization.png" pixel_is "$ART/polarization.png" 440 70 "$NAVY"
 check "maroon right of the buttons at 165,40" equals "$(pixel "$ART/polarization.png" 165 40)" "$MAROON"
 close_with "$POLARIZATION" "${POLARIZATION_EXIT[@]}" "$POLARIZATION_TITLE"
 
 # Further windows: open_from_menu, check pictures, close_with, as above.
 
-# same_picture A B [X Y W H]: succeed if the two screenshots agree in the region.
-same_picture() {
-  local a=$1 b=$2 region=()
-  (($# >= 6)) && region=(-crop "${5}x${6}+${3}+${4}" +repage)
-  [[ $(convert "$a" "${region[@]}" -alpha off -depth 8 rgb:- | md5sum) == \
-     $(convert "$b" "${region[@]}" -alpha off -depth 8 rgb:- | md5sum) ]]
+# changes ID NAME X Y W H: shoot ID as NAME-1.png, then shoot NAME-2.png until it differs in the region.
+changes() {
+  local id=$1 name=$2
+  shift 2
+  shot "$id" "$ART/$name-1.png" || return 1
+  wait_shot "$id" "$ART/$name-2.png" differs "$ART/$name-1.png" "$ART/$name-2.png" "$@"
 }
-differs() { ! same_picture "$@"; }
+
+# stands_still ID NAME X Y W H: once two shots in a row agree in the region, four more
+# taken at uneven intervals agree with them too.
+stands_still() {
+  local id=$1 name=$2 i
+  shift 2
+  _agrees_with_last() {
+    shot "$id" "$ART/$name-1.png" || return 1
+    same_picture "$ART/$name-0.png" "$ART/$name-1.png" "$@" && return 0
+    mv "$ART/$name-1.png" "$ART/$name-0.png"
+    return 1
+  }
+  shot "$id" "$ART/$name-0.png" || return 1
+  wait_until "$E2E_TIMEOUT" _agrees_with_last "$@" || return 1
+  for i in 2 3 4 5; do
+    sleep "${E2E_POLLS[i]}"
+    shot "$id" "$ART/$name-$i.png" || return 1
+    same_picture "$ART/$name-0.png" "$ART/$name-$i.png" "$@" || return 1
+  done
+}
+
 
 step "Standing waves: open from the menu, the curves move"
 STANDING=$(open_from_menu "${MENU_STANDING[@]}" "$STANDING_TITLE") || exit 1
 ok "window $STANDING"
 check "client size is $STANDING_SIZE" equals "$(window_size "$STANDING")" "$STANDING_SIZE"
-shot "$STANDING" "$ART/standing_waves-1.png"
-sleep 0.3
-shot "$STANDING" "$ART/standing_waves-2.png"
-check "top box is white at 230,20" equals "$(pixel "$ART/standing_waves-1.png" 230 20)" "$WHITE"
 check "purple amplitude axis at column 298" \
-  at_least "$(count_colour "$ART/standing_waves-2.png" '#800080' 298 45 1 95)" 90
-check "the curves change within 300 ms" \
-  differs "$ART/standing_waves-1.png" "$ART/standing_waves-2.png" "${STANDING_PANELS[@]}"
+  wait_shot "$STANDING" "$ART/standing_waves-0.png" has_colour "$ART/standing_waves-0.png" '#800080' 298 45 1 95 90
+check "top box is white at 230,20" equals "$(pixel "$ART/standing_waves-0.png" 230 20)" "$WHITE"
+check "the curves change" changes "$STANDING" standing_waves "${STANDING_PANELS[@]}"
 
 step "Standing waves: Παύση stops the animation"
 click_at "$STANDING" "${STANDING_PAUSE[@]}" || fail "click on Παύση"
-sleep 0.3
-shot "$STANDING" "$ART/standing_waves-paused-1.png"
-sleep 0.3
-shot "$STANDING" "$ART/standing_waves-paused-2.png"
-check "the curves stand still" \
-  same_picture "$ART/standing_waves-paused-1.png" "$ART/standing_waves-paused-2.png" "${STANDING_PANELS[@]}"
+check "the curves stand still" stands_still "$STANDING" standing_waves-paused "${STANDING_PANELS[@]}"
 
 step "Standing waves: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
 STANDING=$(open_from_menu "${MENU_STANDING[@]}" "$STANDING_TITLE") || exit 1
 ok "menu Button4 works again: window $STANDING"
 close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
-
-# moving ID NAME X Y W H: shoot ID as NAME-1.png, then succeed once a later shot differs in the region.
-# The emitted wave repeats every ten ticks, so a single later picture may match by chance.
-moving() {
-  local id=$1 name=$2 i
-  shift 2
-  shot "$id" "$ART/$name-1.png"
-  for i in 2 3 4 5 6; do
-    sleep 0.13
-    shot "$id" "$ART/$name-$i.png"
-    differs "$ART/$name-1.png" "$ART/$name-$i.png" "$@" && return 0
-  done
-  return 1
-}
 
 # maroon_per_row FILE X Y W H: maroon pixels in the region per row that the maroon spans.
 # Over 0.5 m the resultant is one smooth curve; over 100 km its samples land at unrelated
@@ -160,8 +211,14 @@ maroon_per_row() {
 step "Radar Doppler: open from the menu, the curves move"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 ok "window $RADAR"
-check "client size is $RADAR_SIZE" equals "$(window_size "$RADAR")" "$RADAR_SIZE"
-check "the emitted curve moves" moving "$RADAR" radar "${RADAR_EMITTED[@]}"
+# Widened to 800 outer on the first show: less the window manager's frame where there is one,
+# less the designed 8 where there is none.
+radar_frame=$(frame_width "$RADAR")
+check "client size is 800 outer less the frame (${radar_frame:-8})" \
+  equals "$(window_size "$RADAR")" "$((800 - ${radar_frame:-8}))x${RADAR_SIZE#*x}"
+check "the resultant is drawn" \
+  wait_shot "$RADAR" "$ART/radar-0.png" has_colour "$ART/radar-0.png" "$MAROON" "${RADAR_RESULTANT[@]}"
+check "the emitted curve moves" changes "$RADAR" radar "${RADAR_EMITTED[@]}"
 check "emitted box is white at 200,20" equals "$(pixel "$ART/radar-1.png" 200 20)" "$WHITE"
 check "navy right of the controls at 181,3" equals "$(pixel "$ART/radar-1.png" 181 3)" "$NAVY"
 check "maroon amplitude axis at column 266" \
@@ -171,11 +228,10 @@ ok "resultant over 0.5 m: $radar_half_metre maroon pixels per row"
 
 step "Radar Doppler: 100 km redraws the resultant, not the emitted scale"
 click_at "$RADAR" "${RADAR_100KM[@]}" || fail "click on 100 km"
-sleep 0.3
-shot "$RADAR" "$ART/radar-100km.png"
-radar_100km=$(maroon_per_row "$ART/radar-100km.png" "${RADAR_RESULTANT[@]}")
-ok "resultant over 100 km: $radar_100km maroon pixels per row"
-check "the resultant over 100 km zigzags, twice as dense at least" at_least "$radar_100km" $((2 * radar_half_metre))
+dense() { (($(maroon_per_row "$1" "${RADAR_RESULTANT[@]}") >= 2 * radar_half_metre)); }
+check "the resultant over 100 km zigzags, twice as dense at least" \
+  wait_shot "$RADAR" "$ART/radar-100km.png" dense "$ART/radar-100km.png"
+ok "resultant over 100 km: $(maroon_per_row "$ART/radar-100km.png" "${RADAR_RESULTANT[@]}") maroon pixels per row"
 check "the emitted scale is unchanged" \
   same_picture "$ART/radar-1.png" "$ART/radar-100km.png" "${RADAR_SCALE[@]}"
 
@@ -183,9 +239,10 @@ step "Radar Doppler: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 ok "menu Button5 works again: window $RADAR"
-check "the animation runs again" moving "$RADAR" radar-again "${RADAR_EMITTED[@]}"
-check "the length stays 100 km" \
-  at_least "$(maroon_per_row "$ART/radar-again-1.png" "${RADAR_RESULTANT[@]}")" $((2 * radar_half_metre))
+check "the resultant is drawn again" \
+  wait_shot "$RADAR" "$ART/radar-again-0.png" has_colour "$ART/radar-again-0.png" "$MAROON" "${RADAR_RESULTANT[@]}" 20
+check "the length stays 100 km" dense "$ART/radar-again-0.png"
+check "the animation runs again" changes "$RADAR" radar-again "${RADAR_EMITTED[@]}"
 close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
 
 step "Menu ΕΞΟΔΟΣ ends the program"
@@ -194,5 +251,85 @@ wait_exit "$APP_PID" 5
 status=$?
 APP_PID=
 check "program exited with status 0" equals "$status" 0
+
+step "Greek locale: numbers shown and typed with the comma"
+(
+  unset LC_ALL LC_NUMERIC LANGUAGE
+  export LANG=el_GR.UTF-8
+  start_app "$BIN"
+  printf '%s\n' "$APP_PID" >"$ART/greek.pid"
+  wait "$APP_PID"
+) &
+GREEK_SHELL=$!
+wait_until 5 test -s "$ART/greek.pid" || fail "the program did not start under el_GR.UTF-8"
+APP_PID=$(<"$ART/greek.pid")
+MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear under el_GR.UTF-8"
+SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+check "the single slit draws its curve" \
+  wait_shot "$SINGLE" "$ART/greek-single_slit.png" has_colour "$ART/greek-single_slit.png" "$NAVY" 473 70 1 6
+# "-60,0" … "60,0": a comma's tail reaches below the digits, a full stop's does not.
+c_bottom=$(ink_bottom "$ART/single_slit.png" "${SINGLE_LABELS[@]}")
+el_bottom=$(ink_bottom "$ART/greek-single_slit.png" "${SINGLE_LABELS[@]}")
+check "the angle labels end in a comma under el_GR (ink down to row $el_bottom, $c_bottom with full stops)" \
+  at_least "$el_bottom" $((c_bottom + 1))
+check "λ typed as 4,5" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4,5
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+check "λ 4,5 is taken: the curve changes" \
+  wait_shot "$SINGLE" "$ART/greek-single_slit-4,5.png" \
+  differs "$ART/greek-single_slit.png" "$ART/greek-single_slit-4,5.png" "${SINGLE_CHART[@]}"
+check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
+close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
+click_at "$RADAR" "${RADAR_SPEED_UP[@]}" || fail "click on the speed's up arrow"
+echo_shifted() { echo_text=$(edit_text "$RADAR" "${RADAR_ECHO[@]}") && [[ $echo_text != 10 ]]; }
+check "a speed of 10 m/s shifts the echo frequency" wait_until 5 echo_shifted
+ok "echo frequency reads $echo_text"
+check "the echo frequency is written with the comma" eval '[[ $echo_text == 10,* && $echo_text != *.* ]]'
+close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
+click_at "$MENU" "${MENU_EXIT[@]}" || fail "click on the menu's ΕΞΟΔΟΣ"
+wait_exit "$GREEK_SHELL" 5
+status=$?
+APP_PID=
+check "program exited with status 0" equals "$status" 0
+
+# leave_by_close_box SCENARIO: close the menu through the window manager and check that the
+# program ends at once with status 0, leaving no process, window or file behind.
+leave_by_close_box() {
+  local children status
+  # Whatever it started must end with it.
+  children=$(pgrep -P "$APP_PID" | tr '\n' ' ' || true)
+  wmctrl -i -c "$MENU" || fail "wmctrl -c on the menu"
+  wait_exit "$APP_PID" 5
+  status=$?
+  check "$1: program exited with status 0" equals "$status" 0
+  # shellcheck disable=SC2086
+  check "$1: no process left behind" eval '[[ -z $children ]] || ! kill -0 $children 2>/dev/null'
+  check "$1: no window left behind" eval '! xwininfo -id "$MENU" >/dev/null 2>&1 && ! window_visible "$SINGLE_TITLE" &&
+    ! window_visible "$RADAR_TITLE" && ! window_visible "$BOX_TITLE"'
+  check "$1: nothing left in its runtime folder" equals "$(ls -A "$E2E_TMP/runtime")" ""
+  APP_PID=
+}
+
+step "Leaving by the menu's close box, under openbox"
+[[ -n $WM_PID ]] || check "openbox manages the display" start_wm
+start_app "$BIN"
+MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
+leave_by_close_box "menu alone"
+
+step "Leaving by the menu's close box while the radar animates"
+start_app "$BIN"
+MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
+RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
+check "the radar animates" changes "$RADAR" leave-radar "${RADAR_EMITTED[@]}"
+leave_by_close_box "radar open"
+
+step "Leaving by the menu's close box while a message box waits"
+start_app "$BIN"
+MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
+SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
+check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
+leave_by_close_box "box open"
 
 printf '\nAll end-to-end checks passed.\n'

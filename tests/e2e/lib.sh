@@ -1,13 +1,18 @@
 # shellcheck shell=bash
 # X helpers for driving Velorin with xdotool and ImageMagick. Source it.
 # Every function is safe under set -euo pipefail; failures show as return status.
+# Nothing here sleeps a fixed time to let something happen: every wait polls a
+# condition until a deadline.
 #
 # Server and program:
 #   start_xvfb                  start Xvfb on a free display, export DISPLAY (sets XVFB_PID)
 #   stop_xvfb
+#   start_wm                    start openbox on $DISPLAY and wait until it manages windows (sets WM_PID)
+#   stop_wm
 #   start_app BINARY [ARGS..]   start Velorin on $DISPLAY with the xcb platform (sets APP_PID)
 #   stop_app
 #   wait_exit PID [TIMEOUT]     wait for PID to end; returns its status, 124 on timeout
+#   wait_until TIMEOUT CMD..    run CMD at uneven intervals until it succeeds; 1 on timeout
 # Windows (NAME is the exact window title):
 #   wait_window NAME [TIMEOUT]  print the id of the viewable window NAME, fail on timeout
 #   wait_gone NAME [TIMEOUT]    wait until no window NAME is viewable
@@ -16,12 +21,18 @@
 #   wait_new_window BEFORE [TIMEOUT]
 #                               print the id of a viewable window not in BEFORE (from visible_windows)
 #   window_size ID              print the client size as WxH
+#   frame_width ID              print the width the window manager's frame adds (nothing without one)
 #   click_at ID X Y             left click at client coordinates X,Y of window ID
 # Pictures:
-#   shot ID FILE                save window ID as FILE
+#   shot ID FILE                save window ID as FILE; fail unless FILE has the window's size
+#   wait_shot ID FILE CMD..     shoot ID as FILE until CMD (which reads FILE) succeeds
+#   picture_size FILE           print a picture's size as WxH (nothing if it is no picture)
 #   pixel FILE X Y              print the colour at X,Y as #RRGGBB
 #   count_colour FILE COLOUR [X Y W H]
 #                               number of pixels of COLOUR (#RRGGBB) in the region (default all)
+#   same_picture A B [X Y W H]  succeed if two pictures of one size agree in the region
+#                               (1 if they disagree, 2 if they cannot be compared)
+#   differs A B [X Y W H]       succeed if two pictures of one size disagree in the region
 # Window titles, sizes and button positions: windows.sh.
 
 # shellcheck source=tests/e2e/windows.sh
@@ -29,15 +40,28 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 
 # Timeouts are whole seconds.
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
-# Time for Qt to paint a window after it is mapped.
-E2E_SETTLE=${E2E_SETTLE:-0.5}
+# Poll intervals in seconds, used in turn: primes of milliseconds, so no two polls are
+# a whole number of periods of an animation apart for every period at once.
+E2E_POLLS=(0.037 0.053 0.071 0.097 0.131 0.173)
 
 XVFB_PID=
+WM_PID=
 APP_PID=
 E2E_TMP=
 
 # Microseconds on the wall clock; polls below count real time, not iterations.
 _now_us() { printf '%s\n' "${EPOCHREALTIME/[.,]/}"; }
+
+wait_until() {
+  local timeout=$1 i=0
+  shift
+  local end=$(($(_now_us) + timeout * 1000000))
+  while :; do
+    "$@" && return 0
+    (($(_now_us) < end)) || return 1
+    sleep "${E2E_POLLS[i++ % ${#E2E_POLLS[@]}]}"
+  done
+}
 
 _e2e_tmp() {
   if [[ -z $E2E_TMP ]]; then
@@ -46,14 +70,13 @@ _e2e_tmp() {
   fi
 }
 
+# shellcheck source=tests/support/need_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/need_tools.sh"
+
+# Exits (skipped or failed, see need_tools) when a tool is missing.
 e2e_need_tools() {
-  local tool missing=()
-  for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-  done
-  ((${#missing[@]} == 0)) && return 0
-  echo "missing tools: ${missing[*]} (Debian: xvfb xdotool imagemagick)" >&2
-  return 1
+  need_tools "xvfb xdotool imagemagick openbox wmctrl xclip x11-utils" \
+    Xvfb xdotool import convert identify openbox wmctrl xclip xprop
 }
 
 start_xvfb() {
@@ -85,9 +108,30 @@ stop_xvfb() {
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
   fi
+  stop_wm
   if [[ -n $E2E_TMP ]]; then
     rm -rf "$E2E_TMP"
     E2E_TMP=
+  fi
+}
+
+_wm_running() { [[ -n $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') ]]; }
+
+start_wm() {
+  _e2e_tmp
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_until 10 _wm_running && return 0
+  echo "openbox did not start:" >&2
+  cat "$E2E_TMP/openbox.log" >&2
+  return 1
+}
+
+stop_wm() {
+  if [[ -n $WM_PID ]]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=
   fi
 }
 
@@ -134,7 +178,6 @@ wait_window() {
   while (($(_now_us) < end)); do
     id=$(xdotool search --onlyvisible --name "$(_title_regex "$name")" 2>/dev/null | head -n 1) || true
     if [[ -n $id ]]; then
-      sleep "$E2E_SETTLE"
       printf '%s\n' "$id"
       return 0
     fi
@@ -163,13 +206,21 @@ wait_new_window() {
   while (($(_now_us) < end)); do
     id=$(comm -13 <(printf '%s\n' "$before") <(visible_windows) | grep . | head -n 1) || true
     if [[ -n $id ]]; then
-      sleep "$E2E_SETTLE"
       printf '%s\n' "$id"
       return 0
     fi
     sleep 0.1
   done
   return 1
+}
+
+# frame_width ID: left + right border the window manager put around window ID (empty without one).
+frame_width() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '= ') || return 0
+  [[ -n $extents ]] || return 0
+  IFS=, read -r left right _ _ <<<"$extents"
+  printf '%s\n' $((left + right))
 }
 
 window_size() {
@@ -180,20 +231,72 @@ window_size() {
 
 click_at() {
   local id=$1 x=$2 y=$3
-  xdotool mousemove --window "$id" "$x" "$y" || return
-  # Let Qt see the pointer arrive before the press, as with a real mouse.
-  sleep 0.1
+  # --sync: the pointer has arrived before the press, as with a real mouse.
+  xdotool mousemove --sync --window "$id" "$x" "$y" || return
   xdotool click 1
-  sleep 0.2
+}
+
+picture_size() {
+  [[ -s $1 ]] && identify -format '%wx%h' "$1" 2>/dev/null
 }
 
 shot() {
-  import -window "$1" "$2"
+  local id=$1 file=$2 want got
+  rm -f "$file"
+  want=$(window_size "$id") || return
+  import -window "$id" "$file" 2>/dev/null || { echo "   no screenshot of window $id" >&2; return 1; }
+  got=$(picture_size "$file")
+  [[ $got == "$want" ]] || { echo "   screenshot $file is ${got:-no picture}, window $id is $want" >&2; return 1; }
+}
+
+wait_shot() {
+  local id=$1 file=$2
+  shift 2
+  _shot_then() { shot "$id" "$file" && "$@"; }
+  wait_until "$E2E_TIMEOUT" _shot_then "$@"
 }
 
 pixel() {
   local file=$1 x=$2 y=$3
   printf '#%s\n' "$(convert "$file" -alpha off -depth 8 -format "%[hex:p{$x,$y}]" info:)"
+}
+
+same_picture() {
+  local a=$1 b=$2 region=() sa sb
+  sa=$(picture_size "$a")
+  sb=$(picture_size "$b")
+  [[ -n $sa && $sa == "$sb" ]] || { echo "   cannot compare $a (${sa:-no picture}) with $b (${sb:-no picture})" >&2; return 2; }
+  (($# >= 6)) && region=(-crop "${5}x${6}+${3}+${4}" +repage)
+  [[ $(convert "$a" "${region[@]}" -alpha off -depth 8 rgb:- | md5sum) == \
+     $(convert "$b" "${region[@]}" -alpha off -depth 8 rgb:- | md5sum) ]]
+}
+
+# ink_bottom FILE X Y W H: the lowest row (window coordinates) holding dark text in the region.
+ink_bottom() {
+  local box
+  box=$(convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -colorspace gray \
+    -threshold 60% -format '%@' info:)
+  local h=${box#*x} y=${box##*+}
+  h=${h%%+*}
+  printf '%s\n' $(($3 + y + h - 1))
+}
+
+# edit_text ID X Y: the text of the edit box at X,Y, copied through the clipboard.
+edit_text() {
+  click_at "$1" "$2" "$3" || return
+  xdotool key --clearmodifiers ctrl+a ctrl+c || return
+  xclip -o -selection clipboard 2>/dev/null
+}
+
+# type_into ID X Y TEXT: replace the text of the edit box at X,Y by TEXT, as typed.
+type_into() {
+  click_at "$1" "$2" "$3" || return
+  xdotool key --clearmodifiers ctrl+a BackSpace && xdotool type --delay 20 -- "$4"
+}
+
+differs() {
+  same_picture "$@"
+  (($? == 1))
 }
 
 count_colour() {

@@ -40,3 +40,16 @@ RADAR_RESULTANT=(267 390 509 180) # the resultant box right of its axis
 NAVY='#000080'
 MAROON='#800000'
 WHITE='#FFFFFF'
+
+SINGLE_LAMBDA=(148 58)      # Edit2 (λ), 121x21 at 88,48
+SINGLE_MAX=(148 250)        # Edit4 (θmax), 121x21 at 88,240
+SINGLE_CALCULATE=(128 352)  # "Νέος Υπολογισμός" at 40,328
+SINGLE_CHART=(243 11 440 314)   # x y w h: the white chart panel
+SINGLE_LABELS=(250 276 420 20)  # x y w h: the angle labels under the axis, "-60.0" … "60.0"
+RADAR_ECHO=(94 242)         # Edit3, the echo frequency, 89x21 at 50,232
+
+# Titles of the program's message boxes: MessageBoxA without a caption, and the
+# default exception display (the application's title).
+BOX_TITLE='Σφάλμα'
+ERROR_TITLE='Velorin'
+RADAR_SPEED_UP=(104 69)     # upper half of UpDown1, 15x21 at 97,64: speed +10

@@ -2,6 +2,9 @@
 # Installs the build into a scratch prefix and checks it is a proper desktop program.
 set -euo pipefail
 build=$1
+# shellcheck source=tests/support/need_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/need_tools.sh"
+need_tools "desktop-file-utils appstream" desktop-file-validate appstreamcli
 prefix=$(mktemp -d /tmp/velorin-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -18,14 +21,8 @@ desktop=$prefix/share/applications/velorin.desktop
 grep -qx 'Name=Velorin' "$desktop" || fail "desktop entry is not named Velorin"
 grep -q '^Comment\[el\]=.' "$desktop" || fail "desktop entry has no Greek comment"
 grep -qx 'Categories=Education;Science;Physics;' "$desktop" || fail "desktop entry categories"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "desktop-file-validate"
-else
-  echo "desktop-file-validate missing" >&2; exit 77
-fi
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$prefix/share/metainfo/io.github.velorin.Velorin.metainfo.xml" >/dev/null ||
-    fail "appstreamcli validate"
-fi
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.velorin.Velorin.metainfo.xml" >/dev/null ||
+  fail "appstreamcli validate"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/velorin.svg" || fail "icon is not an SVG"
 echo "installed layout ok"

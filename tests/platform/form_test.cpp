@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
@@ -90,7 +91,9 @@ TEST_F(FormEventsTest, PresentingOurOwnDrawingNeverRaisesPaint)
     QTimer wait;
     wait.setSingleShot(true);
     wait.start(150);
-    while (wait.isActive() || ticks < 3)
+    // A timer that never fires must fail the test, not hang it.
+    const QDeadlineTimer deadline(10000);
+    while ((wait.isActive() || ticks < 3) && !deadline.hasExpired())
         ProcessEvents();
     timer.SetEnabled(false);
     EXPECT_EQ(paints, 1);
@@ -191,5 +194,61 @@ TEST_F(FormEventsTest, OuterSizeStaysClientPlusFrameOnceShown)
     EXPECT_EQ(sizeable.Width(), 706);
     EXPECT_EQ(sizeable.Height(), 547);
 }
+
+} // namespace
+
+namespace {
+
+// A stand-in window manager: it reports the frame the test chooses around every shown window.
+class ReportedFrameTest : public FormEventsTest {
+protected:
+    void SetUp() override
+    {
+        FormEventsTest::SetUp();
+        previous_ = SetFrameReporter([this](const QWidget&) { return reported; });
+    }
+    void TearDown() override
+    {
+        SetFrameReporter(previous_);
+        FormEventsTest::TearDown();
+    }
+    QSize reported;
+
+private:
+    FrameReporter previous_;
+};
+
+struct FrameCase {
+    const char* name;
+    QSize reported;
+    bool shown;
+    int width, height;        // outer size of the 200 × 120 client
+    int clientAfterWidth800;  // client width once the outer width is set to 800
+};
+
+class ReportedFrameCases : public ReportedFrameTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(ReportedFrameCases, OuterSizeAddsTheFrameInForce)
+{
+    const FrameCase& c = GetParam();
+    reported = c.reported;
+    if (c.shown) {
+        form->Show();
+        ProcessEvents();
+    }
+    EXPECT_EQ(form->Width(), c.width);
+    EXPECT_EQ(form->Height(), c.height);
+    form->SetWidth(800);
+    EXPECT_EQ(form->ClientWidth(), c.clientAfterWidth800);
+    EXPECT_EQ(form->Width(), 800);
+}
+
+// The designed allowance of a sizeable form is 8 × 34.
+INSTANTIATE_TEST_SUITE_P(Frames, ReportedFrameCases,
+    ::testing::Values(FrameCase{"ShownWithAWindowManagersFrame", {10, 40}, true, 210, 160, 790},
+                      FrameCase{"ShownWithATitleBarOnly", {0, 22}, true, 200, 142, 800},
+                      FrameCase{"ShownWhereNoneIsReported", {0, 0}, true, 208, 154, 792},
+                      FrameCase{"HiddenWindowsHaveNoFrameYet", {10, 40}, false, 208, 154, 792}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 
-#include <QString>
+#include <QByteArray>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtGlobal>
 
 #include "platform/vcl.h"
@@ -19,6 +21,20 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     if (message.contains("does not support raise()") || message.contains("does not support activateWindow()"))
         return;
     fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// A run meant for a high-density screen must really get one.
+bool RunsAtExpectedScale()
+{
+    const QByteArray expected = qgetenv("VELORIN_EXPECT_SCALE");
+    if (expected.isEmpty())
+        return true;
+    const QWidget probe;
+    if (probe.devicePixelRatioF() == expected.toDouble())
+        return true;
+    fprintf(stderr, "FAIL: windows have %g device pixels per pixel, this run expects %s\n",
+            probe.devicePixelRatioF(), expected.constData());
+    return false;
 }
 
 } // namespace
@@ -40,7 +56,7 @@ int main(int argc, char** argv)
         TApplication application;
         Application->Initialize();
         SetDecimalSeparator('.');
-        result = RUN_ALL_TESTS();
+        result = RunsAtExpectedScale() ? RUN_ALL_TESTS() : 1;
     }
     return result;
 }

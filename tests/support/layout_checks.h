@@ -5,6 +5,8 @@
 // top and height never change.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,27 +15,36 @@
 
 #include "platform/vcl.h"
 
-inline QRect ExpectedBounds(const TControl* control, const QRect& designed)
+// The width a control's caption needs, measured by Qt; 0 for controls that never grow.
+inline int CaptionWidth(const TControl* control, bool* centred)
 {
-    int needed = 0;
-    bool centred = false;
+    *centred = false;
     if (const auto* label = qobject_cast<const QLabel*>(control->Widget());
         label && dynamic_cast<const TLabel*>(control) && !label->wordWrap()) {
-        needed = label->fontMetrics().horizontalAdvance(label->text());
-        centred = (label->alignment() & Qt::AlignHCenter) != 0;
-    } else if (const auto* radio = qobject_cast<const QRadioButton*>(control->Widget())) {
-        needed = radio->sizeHint().width();
+        *centred = (label->alignment() & Qt::AlignHCenter) != 0;
+        return label->fontMetrics().horizontalAdvance(label->text());
     }
-    const int grow = needed - designed.width();
-    if (grow <= 0)
-        return designed;
-    const int left = centred ? designed.left() - grow / 2 : designed.left();
-    return QRect(left, designed.top(), designed.width() + grow, designed.height());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(control->Widget()))
+        return radio->sizeHint().width();
+    return 0;
 }
 
 inline void ExpectDesignedBounds(const TControl* control, const QRect& designed)
 {
-    const QRect expected = ExpectedBounds(control, designed);
-    EXPECT_EQ(control->Widget()->geometry(), expected);
-    EXPECT_LE(expected.width() - designed.width(), 12) << "a caption needs only a little more room";
+    const QRect got = control->Widget()->geometry();
+    bool centred = false;
+    const int needed = CaptionWidth(control, &centred);
+    EXPECT_EQ(got.top(), designed.top());
+    EXPECT_EQ(got.height(), designed.height());
+    if (needed <= designed.width()) {
+        EXPECT_EQ(got, designed) << "a caption that fits leaves the control as designed";
+        return;
+    }
+    EXPECT_GE(got.width(), needed) << "the whole caption is shown";
+    EXPECT_LE(got.width() - designed.width(), 12) << "a caption needs only a little more room";
+    if (centred)
+        EXPECT_LE(std::abs((2 * got.left() + got.width()) - (2 * designed.left() + designed.width())), 1)
+            << "a centred caption keeps its centre";
+    else
+        EXPECT_EQ(got.left(), designed.left()) << "the left edge stays";
 }

@@ -223,7 +223,7 @@ class PolarizationSizeTest : public PolarizationWindowTest, public ::testing::Wi
 TEST_P(PolarizationSizeTest, PlotBoxFollowsTheRightAndBottomEdges)
 {
     const SizeCase& c = GetParam();
-    // Shown first, so that the frame is the one the window system reports.
+    // Shown first, as the student sees it.
     Polosi->Show();
     ProcessEvents();
     Polosi->SetWidth(c.width);

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <array>
 #include <functional>
 #include <memory>
@@ -290,9 +292,8 @@ TEST_F(RadarWindowTest, AtSpeedZeroTheEchoHasTheEmittedWaveNumberAndFrequency)
 // ---------------------------------------------------------------------------
 // Size
 
-// Outer sizes are what the rule sets; the client follows from the frame that
-// the window system reports for a shown window (the test platform's differs
-// from the designed 8 x 34).
+// Outer sizes are what the rule sets; the client follows from the frame in
+// force: the designed 8 x 34 where none is reported, else the reported one.
 TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
 {
     ASSERT_FALSE(Radar_Doppler->Visible());
@@ -305,6 +306,18 @@ TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
     EXPECT_GE(Radar_Doppler->Height(), 560);
     EXPECT_TRUE(Radar_Doppler->Timer1->Enabled());
     EXPECT_TRUE(AllMenuButtonsEnabled(false));
+}
+
+TEST_F(RadarWindowTest, FirstShowWidensTheOuterWidthTo800UnderAWindowManagersFrame)
+{
+    // A window manager whose frame is 12 × 30, unlike the designed 8 × 34.
+    const FrameReporter previous =
+        SetFrameReporter([](const QWidget& window) { return window.isVisible() ? QSize(12, 30) : QSize(); });
+    Open();
+    EXPECT_EQ(Radar_Doppler->Width(), 800);
+    EXPECT_EQ(Radar_Doppler->ClientWidth(), 788);
+    EXPECT_EQ(Radar_Doppler->Height(), 627) << "597 client rows and the 30 of the frame";
+    SetFrameReporter(previous);
 }
 
 TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
@@ -507,47 +520,90 @@ TEST_F(RadarWindowTest, ClosingStopsTheTimerAndReopeningKeepsSpeedAndLength)
 // ---------------------------------------------------------------------------
 // Drawing
 
-// A reference built from the model alone (speed, length, layout of the client
-// size) must match what the window draws: right speed, range, bounds, and the
-// previous frame erased rather than the current one, also after a new speed.
-TEST_F(RadarWindowTest, TicksDrawTheModelWavesInTheirPanels)
+// Where a tick puts the curves, worked out by hand from the window's figures:
+// at a client of 792 x 597 every panel runs from column 266 (x = 0) to 717, and
+// amplitudes -2..2 map to rows bottom..top (147..45, 339..237, 531..429).
+struct HandPanel {
+    const char* name;
+    int bottom, top;
+};
+constexpr HandPanel kHandPanels[] = {{"emitted", 147, 45}, {"echo", 339, 237}, {"resultant", 531, 429}};
+
+// The nearest pixel of v on the line from (v0, p0) to (v1, p1).
+int NearestPixel(long double v, long double v0, long double v1, int p0, int p1)
+{
+    return static_cast<int>(std::floor((v - v0) * (p1 - p0) / (v1 - v0) + p0 + 0.5L));
+}
+
+// Wave values straight from the physics: f = 10 GHz, c = 3e8 m/s, the echo at
+// f' = f (1 + 2v/c), a time step of 1e-11 s per tick, 2 pi as 6.2831853.
+struct HandWaves {
+    long double k1, k2, w1, w2;
+    explicit HandWaves(int kmPerHour)
+    {
+        const long double v = kmPerHour / 3.6L, f = 1e10L, f2 = f * (1 + 2 * v / 3e8L);
+        k1 = 6.2831853L * f / 3e8L;
+        k2 = 6.2831853L * f2 / 3e8L;
+        w1 = 6.2831853L * f;
+        w2 = 6.2831853L * f2;
+    }
+    long double At(int panel, long double x, long double t) const
+    {
+        const long double emitted = std::sin(static_cast<double>(k1 * x - w1 * t));
+        const long double echo = std::sin(static_cast<double>(k2 * x + w2 * t));
+        return panel == 0 ? emitted : panel == 1 ? echo : emitted + echo;
+    }
+};
+
+// After three ticks over 500 km: the curves pass through the sampled points,
+// and where the previous tick's curve lay well away from the new one it has
+// been overdrawn in white.
+TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
 {
     Open();
     Radar_Doppler->Radio500->SetChecked(true);
-    const int width = Radar_Doppler->ClientWidth(), height = Radar_Doppler->ClientHeight();
-    TForm reference;
-    reference.SetColor(clNavy);
-    reference.SetFont(Radar_Doppler->Font());
-    reference.SetDesignedBounds(0, 0, width, height);
-    TCanvas* canvas = reference.Canvas();
-    const rd::PanelLayout layout = rd::ComputePanelLayout({width, height, 26, 135, TStatusBar::kHeight});
-    const std::pair<rd::Panel, PanelBounds> panels[] = {{rd::Panel::emitted, layout.emittedPanel},
-                                                         {rd::Panel::echo, layout.echoPanel},
-                                                         {rd::Panel::resultant, layout.resultantPanel}};
-    auto state = std::make_unique<rd::RadarState>();
-    state->resultantSpan = 5e5L;
-
-    for (int speed : {120, 250}) {
+    ASSERT_EQ(Radar_Doppler->ClientWidth(), 792);
+    ASSERT_EQ(Radar_Doppler->ClientHeight(), 597);
+    for (int speed : {0, 250}) {
         StepSpeedTo(speed);
-        canvas->Pen.Color = clNavy;
-        canvas->Brush.Color = clNavy;
-        canvas->Rectangle(0, 0, width, height);
-        canvas->Brush.Color = clWhite;
-        canvas->Pen.Color = clMaroon;
-        for (const rd::RectCorners& box : {layout.emittedBox, layout.echoBox, layout.resultantBox})
-            canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
-        state->SetWaveParameters(rd::ComputeDoppler(speed));
-        state->ResetAndSample();
-        for (int tick = 1; tick <= 3; ++tick) {
-            Ticks(1);
-            state->Step();
-            for (const auto& [panel, b] : panels) {
-                const rd::PanelPixels p = state->PanelPoints(panel, b);
-                DrawWavePanelFrame(canvas, {p.columns, p.oldRows, p.newRows, b.left, b.right, b.bottom, b.top},
-                                   PanelDrawing::Fast);
+        Ticks(3);
+        const HandWaves waves(speed);
+        for (int panel = 0; panel < 3; ++panel) {
+            const HandPanel& b = kHandPanels[panel];
+            const long double span = panel == 2 ? 5e5L : 0.5L;
+            const auto column = [&](int i) { return NearestPixel(i * span / 1199, 0, span, 266, 717); };
+            const auto row = [&](int i, int ticks) {
+                return NearestPixel(waves.At(panel, i * span / 1199, ticks * 1e-11L), -2, 2, b.bottom, b.top);
+            };
+            int drawnChecked = 0, erasedChecked = 0;
+            for (int i = 5; i < 1194; ++i) {
+                const int x = column(i);
+                const std::string where = std::string(b.name) + " at " + std::to_string(speed) + " km/h, sample " +
+                                          std::to_string(i);
+                // Rows that new segments through this column can reach.
+                int newLo = row(i, 3), newHi = newLo;
+                for (int j = i - 5; j <= i + 5; ++j)
+                    if (std::abs(column(j) - x) <= 1) {
+                        newLo = std::min(newLo, row(j, 3));
+                        newHi = std::max(newHi, row(j, 3));
+                    }
+                const int midLine = b.bottom + (b.top - b.bottom) / 2;
+                // Each segment is erased just before its successor is drawn, so the last
+                // point of a column, where the next segment starts, stays maroon.
+                if (column(i + 1) > x) {
+                    EXPECT_EQ(Pixel(Radar_Doppler, x, row(i, 3)), clMaroon) << where;
+                    ++drawnChecked;
+                }
+                // An old point that no new segment covers is white again.
+                const int old = row(i, 2);
+                if ((old < newLo - 1 || old > newHi + 1) && std::abs(old - midLine) > 1) {
+                    EXPECT_EQ(Pixel(Radar_Doppler, x, old), clWhite) << where << ", previous tick";
+                    ++erasedChecked;
+                }
             }
-            EXPECT_EQ(FirstDifference(Radar_Doppler->Surface(), reference.Surface()), "")
-                << speed << " km/h, tick " << tick;
+            EXPECT_GT(drawnChecked, 100) << b.name;
+            if (panel < 2)
+                EXPECT_GT(erasedChecked, 20) << b.name << ": the waves must have moved between ticks";
         }
     }
 }

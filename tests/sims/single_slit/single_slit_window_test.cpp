@@ -325,7 +325,7 @@ class SingleSlitSizeTest : public SingleSlitWindowTest, public ::testing::WithPa
 TEST_P(SingleSlitSizeTest, ResizingRedrawsAndSnapsBackToTheMinimum)
 {
     const SizeCase& c = GetParam();
-    // Shown first, so that the frame is the one the window system reports.
+    // Shown first, as the student sees it.
     Perithlasi1->Show();
     ProcessEvents();
     const int width = Perithlasi1->Width();

@@ -389,7 +389,7 @@ TEST_F(StandingWavesWindowTest, ShrinkingBelowTheMinimumIsUndoneAndTheBoxesFollo
     EXPECT_EQ(Window()->Width(), 800);
     Window()->SetHeight(500);
     EXPECT_EQ(Window()->Height(), 560);
-    // Enlarging shows the window, so the frame is now the window system's.
+    // The client is the restored outer size less the frame in force.
     const int clientWidth = Window()->ClientWidth(), clientHeight = Window()->ClientHeight();
     ASSERT_NE(clientWidth, 804) << "the geometry must differ from the designed one";
 
