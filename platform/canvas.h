@@ -14,6 +14,8 @@
 
 #include "platform/graphics.h"
 
+class QPainter;
+
 struct TPen {
     TColor Color = clBlack;
 };
@@ -41,6 +43,12 @@ public:
     // Set whenever a primitive touched the surface; the form presents and clears it.
     bool TakeDirty();
 
+    // A second target: while attached, every primitive is also drawn, as a
+    // line, box or text, on `painter` in the same logical coordinates and
+    // colours. With `surfaceToo` false the surface is left untouched.
+    void AttachVectorTarget(QPainter* painter, bool surfaceToo);
+    void DetachVectorTarget();
+
 private:
     // The surface as one primitive writes it, looked up once per primitive
     // rather than once per pixel. Coordinates are logical pixels.
@@ -57,6 +65,7 @@ private:
     int Scale() const;
     Raster Target();
     const QFontMetrics& Metrics();
+    void VectorRectangle(int x1, int y1, int x2, int y2);
 
     QImage* surface_;
     const TFont* font_;
@@ -65,4 +74,22 @@ private:
     std::unique_ptr<QFontMetrics> metrics_;
     QPoint penPos_;
     bool dirty_ = false;
+    QPainter* vector_ = nullptr;
+    bool surfaceOn_ = true;
+};
+
+// Attaches a vector target for one scope and restores the pen, brush and pen
+// position it found, so the drawing it wraps leaves the canvas as it was.
+class VectorTargetScope {
+public:
+    VectorTargetScope(TCanvas* canvas, QPainter* painter, bool surfaceToo);
+    ~VectorTargetScope();
+    VectorTargetScope(const VectorTargetScope&) = delete;
+    VectorTargetScope& operator=(const VectorTargetScope&) = delete;
+
+private:
+    TCanvas* canvas_;
+    TPen pen_;
+    TBrush brush_;
+    QPoint penPos_;
 };
