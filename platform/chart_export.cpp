@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -108,6 +110,39 @@ QByteArray EncodePng(const QImage& image)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+// An edit box claims some keys for itself (Ctrl+E moves to the end of the
+// line on X11); the window's three commands keep theirs wherever the focus is.
+class KeepWindowShortcuts : public QObject {
+public:
+    KeepWindowShortcuts(QWidget* window, std::vector<QAction*> actions)
+        : QObject(window), window_(window), actions_(std::move(actions))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : actions_) {
+            if (action->shortcut() == pressed) {
+                event->ignore(); // not overridden: the shortcut runs
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::vector<QAction*> actions_;
+};
 
 const char* const kNoData = "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
 
@@ -224,6 +259,8 @@ ChartExport::ChartExport(TForm* form, ChartSource source) : form_(form), source_
     // Ctrl+Shift+C: plain Ctrl+C keeps copying text in an edit box.
     copy_ = addCommand("Αντιγραφή εικόνας", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ChartExport::CopyPicture);
     data_ = addCommand("Εξαγωγή δεδομένων…", QKeySequence(Qt::CTRL | Qt::Key_E), &ChartExport::ExportData);
+
+    new KeepWindowShortcuts(window, {save_, copy_, data_});
 
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(window, &QWidget::customContextMenuRequested, menu_,
