@@ -18,6 +18,8 @@ TCanvas::TCanvas(QImage* surface, const TFont* font) : surface_(surface), font_(
 
 void TCanvas::AttachVectorTarget(QPainter* painter, bool surfaceToo)
 {
+    if (vector_)
+        FlushVectorLine();
     vector_ = painter;
     surfaceOn_ = surfaceToo || painter == nullptr;
 }
@@ -116,11 +118,8 @@ void TCanvas::LineTo(int x, int y)
     const long long steps = std::max(adx, ady); // pixels drawn: the end point is left out
     if (steps == 0)
         return;
-    if (vector_) {
-        // Pixel centres; the end pixel is what the next segment starts on.
-        vector_->setPen(QPen(ToQColor(Pen.Color), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        vector_->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x + 0.5, y + 0.5));
-    }
+    if (vector_)
+        VectorLine(QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(x, y));
     if (!surfaceOn_)
         return;
     dirty_ = true;
@@ -163,8 +162,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
-    if (vector_)
+    if (vector_) {
+        FlushVectorLine();
         VectorRectangle(x1, y1, x2, y2);
+    }
     if (!surfaceOn_)
         return;
     dirty_ = true;
@@ -212,6 +213,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const int height = metrics.height();
     penPos_ = QPoint(x + width, y);
     if (vector_) {
+        FlushVectorLine();
         vector_->fillRect(QRectF(x, y, width, height), ToQColor(Brush.Color));
         vector_->setFont(qfont_);
         vector_->setPen(ToQColor(font_->Color));
@@ -228,6 +230,28 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     painter.setPen(ToQColor(font_->Color));
     // drawText takes the baseline; the design gives the cell's top-left corner.
     painter.drawText(x, y + metrics.ascent(), qtext);
+}
+
+void TCanvas::VectorLine(QPoint from, QPoint to)
+{
+    // Pixel centres; the end pixel is where the next segment starts.
+    const QPointF start(from.x() + 0.5, from.y() + 0.5);
+    const QPointF end(to.x() + 0.5, to.y() + 0.5);
+    if (pendingLine_.isEmpty() || pendingColor_ != Pen.Color || pendingLine_.back() != start) {
+        FlushVectorLine();
+        pendingLine_ << start;
+        pendingColor_ = Pen.Color;
+    }
+    pendingLine_ << end;
+}
+
+void TCanvas::FlushVectorLine()
+{
+    if (pendingLine_.size() >= 2) {
+        vector_->setPen(QPen(ToQColor(pendingColor_), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        vector_->drawPolyline(pendingLine_);
+    }
+    pendingLine_.clear();
 }
 
 void TCanvas::VectorRectangle(int x1, int y1, int x2, int y2)

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
+#include <QPolygonF>
 
 #include "platform/graphics.h"
 
@@ -66,6 +67,9 @@ private:
     Raster Target();
     const QFontMetrics& Metrics();
     void VectorRectangle(int x1, int y1, int x2, int y2);
+    // Joined segments of one colour go to the vector target as one polyline.
+    void VectorLine(QPoint from, QPoint to);
+    void FlushVectorLine();
 
     QImage* surface_;
     const TFont* font_;
@@ -76,6 +80,8 @@ private:
     bool dirty_ = false;
     QPainter* vector_ = nullptr;
     bool surfaceOn_ = true;
+    QPolygonF pendingLine_;
+    TColor pendingColor_ = clBlack;
 };
 
 // Attaches a vector target for one scope and restores the pen, brush and pen

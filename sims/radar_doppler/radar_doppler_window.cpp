@@ -258,6 +258,6 @@ void TRadar_Doppler::DrawFrameAgain()
         const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows,
                                bounds.left,    bounds.right,   bounds.bottom,
                                bounds.top};
-        DrawWavePanelFrame(canvas, frame, PanelDrawing::Fast);
+        DrawWavePanelFrame(canvas, frame, PanelDrawing::Redraw);
     }
 }

@@ -200,7 +200,7 @@ void TStasima_Kymata::DrawFrameAgain()
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, panel.bounds);
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        DrawWavePanelFrame(canvas, frame, std::string(panel.title), PanelDrawing::Fast);
+        DrawWavePanelFrame(canvas, frame, std::string(panel.title), PanelDrawing::Redraw);
     }
 }
 

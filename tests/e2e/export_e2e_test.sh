@@ -77,7 +77,7 @@ SINGLE=$WINDOW
 # No window manager here: a click on the drawing area makes the window active.
 click_at "$SINGLE" 600 300
 xdotool key ctrl+e
-DIALOG=$(wait_window "Εξαγωγή δεδομένων") || fail "the export dialog did not open"
+wait_window "Εξαγωγή δεδομένων" >/dev/null || fail "the export dialog did not open"
 # The name field has the focus with the suggested name selected: replace it.
 xdotool key ctrl+a
 xdotool type --delay 5 "$ART/single-window.csv"
