@@ -1,8 +1,20 @@
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/startup.h"
+#include "app/system.h"
 #include "platform/vcl.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    KeepRunningAtFileSizeLimit();
+    if (argc > 1)
+        return RunCommandLine(argc, argv);
+    // Said in one line, before Qt would abort with its list of platform plugins.
+    if (!GraphicalDisplayAvailable()) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 1;
+    }
     TApplication application;
     try {
         Application->Initialize();

@@ -77,13 +77,20 @@ void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* tit
                             f.oldRows[i], f.left, f.right, f.bottom, f.top, title, axisColor);
         return;
     }
-    for (std::size_t i = 1; i < n; ++i) {
-        canvas->Pen.Color = clWhite;
-        canvas->MoveTo(f.columns[i - 1], f.oldRows[i - 1]);
-        canvas->LineTo(f.columns[i], f.oldRows[i]);
+    if (drawing == PanelDrawing::Redraw) {
         canvas->Pen.Color = axisColor;
-        canvas->MoveTo(f.columns[i - 1], f.newRows[i - 1]);
-        canvas->LineTo(f.columns[i], f.newRows[i]);
+        canvas->MoveTo(f.columns[0], f.newRows[0]);
+        for (std::size_t i = 1; i < n; ++i)
+            canvas->LineTo(f.columns[i], f.newRows[i]);
+    } else {
+        for (std::size_t i = 1; i < n; ++i) {
+            canvas->Pen.Color = clWhite;
+            canvas->MoveTo(f.columns[i - 1], f.oldRows[i - 1]);
+            canvas->LineTo(f.columns[i], f.oldRows[i]);
+            canvas->Pen.Color = axisColor;
+            canvas->MoveTo(f.columns[i - 1], f.newRows[i - 1]);
+            canvas->LineTo(f.columns[i], f.newRows[i]);
+        }
     }
     // The last literal call's axis, scale and zero line, drawn after every
     // erasure; its new segment is redrawn so the pen position matches too.

@@ -28,7 +28,9 @@ void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
 // calls; Fast draws the segments in the same order and the axis, scale, zero
 // line and title once, which gives the same pixels while every point lies
 // inside the panel (it falls back to the literal calls otherwise).
-enum class PanelDrawing { Literal, Fast };
+// Redraw is for a copy of the frame on a blank panel (a vector picture): the
+// new segments in one run, no erasure, then the axis, scale and zero line.
+enum class PanelDrawing { Literal, Fast, Redraw };
 
 struct PanelFrame {
     std::span<const int> columns;

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
 
 namespace {
 
@@ -12,6 +15,30 @@ std::uint32_t SurfacePixel(TColor color) { return 0xFF000000u | ColorToRgb(color
 } // namespace
 
 TCanvas::TCanvas(QImage* surface, const TFont* font) : surface_(surface), font_(font) {}
+
+void TCanvas::AttachVectorTarget(QPainter* painter, bool surfaceToo)
+{
+    if (vector_)
+        FlushVectorLine();
+    vector_ = painter;
+    surfaceOn_ = surfaceToo || painter == nullptr;
+}
+
+void TCanvas::DetachVectorTarget() { AttachVectorTarget(nullptr, true); }
+
+VectorTargetScope::VectorTargetScope(TCanvas* canvas, QPainter* painter, bool surfaceToo)
+    : canvas_(canvas), pen_(canvas->Pen), brush_(canvas->Brush), penPos_(canvas->PenPos())
+{
+    canvas_->AttachVectorTarget(painter, surfaceToo);
+}
+
+VectorTargetScope::~VectorTargetScope()
+{
+    canvas_->DetachVectorTarget();
+    canvas_->Pen = pen_;
+    canvas_->Brush = brush_;
+    canvas_->MoveTo(penPos_.x(), penPos_.y());
+}
 
 bool TCanvas::TakeDirty()
 {
@@ -28,6 +55,8 @@ int TCanvas::Scale() const { return std::max(1, static_cast<int>(surface_->devic
 TCanvas::Raster TCanvas::Target()
 {
     Raster raster;
+    if (!surfaceOn_)
+        return raster; // nothing is on the surface: every write falls outside it
     raster.scale = Scale();
     raster.width = surface_->width() / raster.scale;
     raster.height = surface_->height() / raster.scale;
@@ -89,6 +118,10 @@ void TCanvas::LineTo(int x, int y)
     const long long steps = std::max(adx, ady); // pixels drawn: the end point is left out
     if (steps == 0)
         return;
+    if (vector_)
+        VectorLine(QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(x, y));
+    if (!surfaceOn_)
+        return;
     dirty_ = true;
     const std::uint32_t rgb = SurfacePixel(Pen.Color);
     const bool xMajor = adx >= ady;
@@ -128,6 +161,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (y1 > y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
+        return;
+    if (vector_) {
+        FlushVectorLine();
+        VectorRectangle(x1, y1, x2, y2);
+    }
+    if (!surfaceOn_)
         return;
     dirty_ = true;
     // Half-open box: the right column x2 and bottom row y2 stay untouched.
@@ -172,6 +211,16 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QString qtext = QString::fromStdString(text);
     const int width = metrics.horizontalAdvance(qtext);
     const int height = metrics.height();
+    penPos_ = QPoint(x + width, y);
+    if (vector_) {
+        FlushVectorLine();
+        vector_->fillRect(QRectF(x, y, width, height), ToQColor(Brush.Color));
+        vector_->setFont(qfont_);
+        vector_->setPen(ToQColor(font_->Color));
+        vector_->drawText(QPointF(x, y + metrics.ascent()), qtext);
+    }
+    if (!surfaceOn_)
+        return;
     dirty_ = true;
     QPainter painter(surface_);
     // The text stays inside its cell, so writing it again changes nothing.
@@ -181,5 +230,41 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     painter.setPen(ToQColor(font_->Color));
     // drawText takes the baseline; the design gives the cell's top-left corner.
     painter.drawText(x, y + metrics.ascent(), qtext);
-    penPos_ = QPoint(x + width, y);
+}
+
+void TCanvas::VectorLine(QPoint from, QPoint to)
+{
+    // Pixel centres; the end pixel is where the next segment starts.
+    const QPointF start(from.x() + 0.5, from.y() + 0.5);
+    const QPointF end(to.x() + 0.5, to.y() + 0.5);
+    if (pendingLine_.isEmpty() || pendingColor_ != Pen.Color || pendingLine_.back() != start) {
+        FlushVectorLine();
+        pendingLine_ << start;
+        pendingColor_ = Pen.Color;
+    }
+    pendingLine_ << end;
+}
+
+void TCanvas::FlushVectorLine()
+{
+    if (pendingLine_.size() >= 2) {
+        vector_->setPen(QPen(ToQColor(pendingColor_), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        vector_->drawPolyline(pendingLine_);
+    }
+    pendingLine_.clear();
+}
+
+void TCanvas::VectorRectangle(int x1, int y1, int x2, int y2)
+{
+    const QColor pen = ToQColor(Pen.Color);
+    const QColor brush = ToQColor(Brush.Color);
+    const QRectF box(x1, y1, x2 - x1, y2 - y1);
+    if (pen == brush || x2 - x1 <= 2 || y2 - y1 <= 2) {
+        vector_->fillRect(box, pen == brush ? brush : pen);
+        return;
+    }
+    // One box: a one-pixel outline through the centres of the edge pixels.
+    vector_->setPen(QPen(pen, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    vector_->setBrush(brush);
+    vector_->drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -11,9 +11,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
+#include <QPolygonF>
 
 #include "platform/graphics.h"
 #include "platform/windows_names.h"
+
+class QPainter;
 
 struct TPen {
     TColor Color = clBlack;
@@ -42,6 +45,12 @@ public:
     // Set whenever a primitive touched the surface; the form presents and clears it.
     bool TakeDirty();
 
+    // A second target: while attached, every primitive is also drawn, as a
+    // line, box or text, on `painter` in the same logical coordinates and
+    // colours. With `surfaceToo` false the surface is left untouched.
+    void AttachVectorTarget(QPainter* painter, bool surfaceToo);
+    void DetachVectorTarget();
+
 private:
     // The surface as one primitive writes it, looked up once per primitive
     // rather than once per pixel. Coordinates are logical pixels.
@@ -58,6 +67,10 @@ private:
     int Scale() const;
     Raster Target();
     const QFontMetrics& Metrics();
+    void VectorRectangle(int x1, int y1, int x2, int y2);
+    // Joined segments of one colour go to the vector target as one polyline.
+    void VectorLine(QPoint from, QPoint to);
+    void FlushVectorLine();
 
     QImage* surface_;
     const TFont* font_;
@@ -66,4 +79,24 @@ private:
     std::unique_ptr<QFontMetrics> metrics_;
     QPoint penPos_;
     bool dirty_ = false;
+    QPainter* vector_ = nullptr;
+    bool surfaceOn_ = true;
+    QPolygonF pendingLine_;
+    TColor pendingColor_ = clBlack;
+};
+
+// Attaches a vector target for one scope and restores the pen, brush and pen
+// position it found, so the drawing it wraps leaves the canvas as it was.
+class VectorTargetScope {
+public:
+    VectorTargetScope(TCanvas* canvas, QPainter* painter, bool surfaceToo);
+    ~VectorTargetScope();
+    VectorTargetScope(const VectorTargetScope&) = delete;
+    VectorTargetScope& operator=(const VectorTargetScope&) = delete;
+
+private:
+    TCanvas* canvas_;
+    TPen pen_;
+    TBrush brush_;
+    QPoint penPos_;
 };

@@ -87,6 +87,10 @@ void RunPlotPass(const PlotWindow& window)
 
     const Geometry g = ComputeGeometry(window.exitButton->Left(), window.exitButton->Width(), form->ClientWidth(),
                                        form->ClientHeight(), window.statusBar->Height());
+    if (window.drawn) {
+        window.drawn->geometry = g;
+        window.drawn->drawn = false;
+    }
 
     // The clearing reaches the outer size; what lies beyond the client is clipped.
     TCanvas* canvas = form->Canvas();
@@ -123,6 +127,28 @@ void RunPlotPass(const PlotWindow& window)
     canvas->MoveTo(curve.front().x, curve.front().y);
     for (std::size_t i = 1; i < curve.size(); ++i)
         canvas->LineTo(curve[i].x, curve[i].y);
+    if (window.drawn) {
+        window.drawn->pattern = pattern;
+        window.drawn->drawn = true;
+    }
+}
+
+ChartDescription DescribePlot(const DrawnPlot& plot, std::string fileStem)
+{
+    const Geometry& g = plot.geometry;
+    ChartDescription description;
+    description.drawingLeft = g.clearLeft;
+    description.picture =
+        RectangleArea(g.chartPanel.left, g.chartPanel.top, g.chartPanel.right, g.chartPanel.bottom)
+            .united(RectangleArea(g.stripPanel.left, g.stripPanel.top, g.stripPanel.right, g.stripPanel.bottom));
+    description.fileStem = std::move(fileStem);
+    if (plot.drawn) {
+        description.columns = {
+            {"theta_deg", {plot.pattern.angles.begin(), plot.pattern.angles.end()}, false},
+            {"intensity", {plot.pattern.intensities.begin(), plot.pattern.intensities.end()}, false},
+        };
+    }
+    return description;
 }
 
 } // namespace diffraction

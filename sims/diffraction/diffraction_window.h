@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/chart_export.h"
 #include "platform/forms.h"
 #include "sims/diffraction/diffraction_model.h"
 
@@ -31,6 +32,13 @@ float ReadSingle(const TEdit* edit);
 // Computes the pattern over a checked angle range.
 using PatternOfRange = std::function<Pattern(AngleRange range)>;
 
+// What the last pass drew: its geometry and, when it got that far, its samples.
+struct DrawnPlot {
+    Geometry geometry;
+    Pattern pattern;
+    bool drawn = false;
+};
+
 struct PlotWindow {
     TForm* form = nullptr;
     const TButton* exitButton = nullptr; // the controls end 20 px left of the clearing
@@ -42,7 +50,11 @@ struct PlotWindow {
     // pattern is computed only after the angle range has been checked, so
     // that a range message always comes before a floating-point error.
     std::function<PatternOfRange()> readSlits;
+    DrawnPlot* drawn = nullptr; // receives what the pass drew
 };
+
+// The chart of the last pass for export: both white panels, angle and intensity columns.
+ChartDescription DescribePlot(const DrawnPlot& plot, std::string fileStem);
 
 // Enforces the minimum size, clears the area right of the controls, reads and
 // checks the inputs (a message box and reset range edits for a bad range),

@@ -74,6 +74,12 @@ TPerithlasi2::TPerithlasi2()
     PlaceLabel(Label9, 88, 168, 127, "Απόσταση σχισμών");
     PlaceLabel(Label10, 88, 248, 124, "Περιοχή σχεδίασης");
 
+    Chart = Make<ChartExport>(ChartSource{
+        .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
+        .drawAgain = [this] { Button1Click(this); },
+        .surfaceToo = true,
+    });
+
     OnClose = std::bind_front(&TPerithlasi2::FormClose, this);
     OnPaint = std::bind_front(&TPerithlasi2::Button1Click, this);
     OnResize = std::bind_front(&TPerithlasi2::Button1Click, this);
@@ -97,10 +103,13 @@ void TPerithlasi2::Button1Click(TObject*)
                 slits.width = diffraction::ReadSingle(Edit1);
                 slits.separation = diffraction::ReadSingle(Edit5);
                 slits.wavelength = diffraction::ReadSingle(Edit2);
+                fileStem_ = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
+                            RoundTripText(slits.width, false) + "_D" + RoundTripText(slits.separation, false);
                 return diffraction::PatternOfRange([slits](diffraction::AngleRange range) {
                     return double_slit::ComputePattern(range, slits);
                 });
             },
+        .drawn = &drawn_,
     });
 }
 

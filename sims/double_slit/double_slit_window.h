@@ -1,7 +1,9 @@
 #pragma once
 // The double-slit diffraction window: the pattern of two equal slits, the
 // single-slit envelope times the two-slit interference term.
+#include "platform/chart_export.h"
 #include "platform/vcl.h"
+#include "sims/diffraction/diffraction_window.h"
 
 class TPerithlasi2 : public TForm {
 public:
@@ -35,6 +37,13 @@ public:
     // The compute-and-plot pass; also bound to paint and resize.
     void Button1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // Picture and data export of the last pass.
+    ChartExport* Chart;
+
+private:
+    diffraction::DrawnPlot drawn_;
+    std::string fileStem_;
 };
 
 extern TPerithlasi2* Perithlasi2;

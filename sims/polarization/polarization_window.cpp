@@ -58,6 +58,12 @@ TPolosi::TPolosi()
     StatusBar1 = Make<TStatusBar>();
     StatusBar1->SetPanelText(kCreditText);
 
+    Chart = Make<ChartExport>(ChartSource{
+        .describe = [this] { return Describe(); },
+        .drawAgain = [this] { Button1Click(this); },
+        .surfaceToo = true,
+    });
+
     OnClose = std::bind_front(&TPolosi::FormClose, this);
     OnPaint = std::bind_front(&TPolosi::Button1Click, this);
     OnResize = std::bind_front(&TPolosi::Button1Click, this);
@@ -71,6 +77,8 @@ void TPolosi::Button1Click(TObject*)
     EnforceMinimumSize(this, kPlottingWindowMinimum);
     const polarization::Geometry g =
         polarization::ComputeGeometry(Button2->Left(), Button2->Width(), ClientWidth(), ClientHeight());
+    geometry_ = g;
+    drawn_ = false;
 
     TCanvas* canvas = Canvas();
     canvas->Brush.Color = clMaroon;
@@ -92,6 +100,25 @@ void TPolosi::Button1Click(TObject*)
     canvas->MoveTo(points.front().x, points.front().y);
     for (std::size_t i = 1; i < points.size(); ++i)
         canvas->LineTo(points[i].x, points[i].y);
+    curve_ = curve;
+    detectorAngle_ = detectorAngle;
+    drawn_ = true;
+}
+
+ChartDescription TPolosi::Describe() const
+{
+    ChartDescription description;
+    description.drawingLeft = geometry_.clearLeft;
+    const PixelRect& frame = geometry_.frame;
+    description.picture = RectangleArea(frame.left, frame.top, frame.right, frame.bottom);
+    description.fileStem = "polarization_detector" + RoundTripText(detectorAngle_, false);
+    if (drawn_) {
+        description.columns = {
+            {"theta_deg", {curve_.angles.begin(), curve_.angles.end()}, false},
+            {"intensity", {curve_.intensities.begin(), curve_.intensities.end()}, false},
+        };
+    }
+    return description;
 }
 
 void TPolosi::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }

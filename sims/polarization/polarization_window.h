@@ -1,7 +1,9 @@
 #pragma once
 // The polarization window: the normalised intensity behind an analyser
 // against the angle, for the detector angle entered.
+#include "platform/chart_export.h"
 #include "platform/vcl.h"
+#include "sims/polarization/polarization_model.h"
 
 class TPolosi : public TForm {
 public:
@@ -18,6 +20,18 @@ public:
     // The compute-and-plot pass; also bound to paint and resize.
     void Button1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // Picture and data export of the last pass.
+    ChartExport* Chart;
+
+private:
+    ChartDescription Describe() const;
+
+    // What the last pass drew.
+    polarization::Geometry geometry_;
+    polarization::Curve curve_;
+    float detectorAngle_ = 0.0f;
+    bool drawn_ = false;
 };
 
 extern TPolosi* Polosi;

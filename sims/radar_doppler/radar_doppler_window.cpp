@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/main_menu.h"
 #include "sims/common/window_rules.h"
@@ -110,6 +111,12 @@ TRadar_Doppler::TRadar_Doppler()
     Timer1->SetInterval(1);
     Timer1->OnTimer = std::bind_front(&TRadar_Doppler::Timer1Timer, this);
 
+    Chart = Make<ChartExport>(ChartSource{
+        .describe = [this] { return Describe(); },
+        .drawAgain = [this] { DrawFrameAgain(); },
+        .surfaceToo = false,
+    });
+
     // Bound last, so that building the layout raises none of them.
     Edit1->OnChange = std::bind_front(&TRadar_Doppler::mypaint, this);
     OnClose = std::bind_front(&TRadar_Doppler::FormClose, this);
@@ -126,6 +133,7 @@ void TRadar_Doppler::Timer1Timer(TObject*)
     DrawPanel(rd::Panel::emitted, layout_.emittedPanel, (*tracks_)[0]);
     DrawPanel(rd::Panel::echo, layout_.echoPanel, (*tracks_)[1]);
     DrawPanel(rd::Panel::resultant, layout_.resultantPanel, (*tracks_)[2]);
+    frameShown_ = true;
 }
 
 void TRadar_Doppler::mypaint(TObject*)
@@ -161,7 +169,9 @@ void TRadar_Doppler::PrepareRadarScene()
     layout_ = rd::ComputePanelLayout(
         {ClientWidth(), ClientHeight(), Button2->Left(), Button2->Width(), StatusBar1->Height()});
 
-    const rd::Doppler doppler = rd::ComputeDoppler(StrToFloat(Edit1->Text()));
+    frameShown_ = false;
+    speed_ = StrToFloat(Edit1->Text());
+    const rd::Doppler doppler = rd::ComputeDoppler(speed_);
     Edit2->SetText(rd::GigahertzText(doppler.emittedFrequency));
     Edit3->SetText(rd::GigahertzText(doppler.echoFrequency));
     state_->SetWaveParameters(doppler);
@@ -187,4 +197,67 @@ void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::P
                            bounds.left,    bounds.right,   bounds.bottom,
                            bounds.top};
     DrawWavePanelFrame(Canvas(), frame, drawing_);
+}
+
+namespace {
+
+QRect BoxArea(const rd::RectCorners& box) { return RectangleArea(box.x1, box.y1, box.x2, box.y2); }
+
+std::string LengthName(long double span)
+{
+    // One name per radio button, as the command line takes them.
+    if (span < 1)
+        return "0.5m";
+    return RoundTripText(span / 1000, false) + "km";
+}
+
+} // namespace
+
+ChartDescription TRadar_Doppler::Describe() const
+{
+    ChartDescription description;
+    description.drawingLeft = layout_.clearLeft;
+    description.picture =
+        BoxArea(layout_.emittedBox).united(BoxArea(layout_.echoBox)).united(BoxArea(layout_.resultantBox));
+    description.fileStem = "radar_speed" + RoundTripText(speed_, false) + "_length" +
+                           LengthName(state_->resultantSpan) + "_t" + RoundTripText(state_->simTime, false);
+    if (frameShown_) {
+        const rd::RadarState& s = *state_;
+        auto column = [](const char* name, const rd::Samples& samples) {
+            return SampleColumn{name, {samples.begin(), samples.end()}, true};
+        };
+        description.columns = {column("x_m", s.xEmitted), column("emitted", s.yEmitted), column("echo", s.yEcho)};
+        // The resultant shares the x column only while it spans the same length.
+        if (s.xResultant != s.xEmitted)
+            description.columns.push_back(column("resultant_x_m", s.xResultant));
+        description.columns.push_back(column("resultant", s.yResultant));
+    }
+    return description;
+}
+
+void TRadar_Doppler::DrawFrameAgain()
+{
+    TCanvas* canvas = Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(layout_.clearLeft, 0, Width(), Height());
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clMaroon;
+    for (const rd::RectCorners& box : {layout_.emittedBox, layout_.echoBox, layout_.resultantBox})
+        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    if (!frameShown_)
+        return;
+    const std::pair<rd::Panel, PanelBounds> panels[] = {
+        {rd::Panel::emitted, layout_.emittedPanel},
+        {rd::Panel::echo, layout_.echoPanel},
+        {rd::Panel::resultant, layout_.resultantPanel},
+    };
+    for (const auto& [panel, bounds] : panels) {
+        // Only the current frame: nothing of the previous one is left to erase.
+        const rd::PanelPixels pixels = state_->PanelPoints(panel, bounds);
+        const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows,
+                               bounds.left,    bounds.right,   bounds.bottom,
+                               bounds.top};
+        DrawWavePanelFrame(canvas, frame, PanelDrawing::Redraw);
+    }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "charts/wave_panel.h"
+#include "platform/chart_export.h"
 #include "platform/vcl.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
@@ -52,7 +53,14 @@ public:
     // Fast by default; Literal makes every DrawWavePanel call of a frame.
     void SetPanelDrawing(PanelDrawing drawing) { drawing_ = drawing; }
 
+    // Picture and data export of the frame on screen.
+    ChartExport* Chart;
+
 private:
+    ChartDescription Describe() const;
+    // The boxes and the frame on screen once more, for a vector target.
+    void DrawFrameAgain();
+
     void PrepareRadarScene();
     void SetResultantLength(radar_doppler::ResultantLength length);
     void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds, radar_doppler::PanelTrack& track);
@@ -63,6 +71,8 @@ private:
     std::unique_ptr<std::array<radar_doppler::PanelTrack, 3>> tracks_;
     radar_doppler::PanelLayout layout_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
+    long double speed_ = 0; // km/h, as the scene was prepared
+    bool frameShown_ = false; // a tick has drawn since the scene was prepared
 };
 
 extern TRadar_Doppler* Radar_Doppler;

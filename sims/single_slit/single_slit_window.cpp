@@ -66,6 +66,12 @@ TPerithlasi1::TPerithlasi1()
     PlaceLabel(Label7, 40, 88, 184, "Πλάτος σχισμής περίθλασης");
     PlaceLabel(Label8, 88, 176, 124, "Περιοχή σχεδίασης");
 
+    Chart = Make<ChartExport>(ChartSource{
+        .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
+        .drawAgain = [this] { Button1Click(this); },
+        .surfaceToo = true,
+    });
+
     OnClose = std::bind_front(&TPerithlasi1::FormClose, this);
     OnPaint = std::bind_front(&TPerithlasi1::Button1Click, this);
     OnResize = std::bind_front(&TPerithlasi1::Button1Click, this);
@@ -85,10 +91,13 @@ void TPerithlasi1::Button1Click(TObject*)
             [this] {
                 const float slitWidth = diffraction::ReadSingle(Edit1);
                 const float wavelength = diffraction::ReadSingle(Edit2);
+                fileStem_ = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
+                            RoundTripText(slitWidth, false);
                 return diffraction::PatternOfRange([slitWidth, wavelength](diffraction::AngleRange range) {
                     return single_slit::ComputePattern(range, slitWidth, wavelength);
                 });
             },
+        .drawn = &drawn_,
     });
 }
 

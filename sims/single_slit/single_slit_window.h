@@ -1,7 +1,9 @@
 #pragma once
 // The single-slit diffraction window: the Fraunhofer pattern of one slit as a
 // curve on labelled axes and as a grey-level intensity strip.
+#include "platform/chart_export.h"
 #include "platform/vcl.h"
+#include "sims/diffraction/diffraction_window.h"
 
 class TPerithlasi1 : public TForm {
 public:
@@ -31,6 +33,13 @@ public:
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // Picture and data export of the last pass.
+    ChartExport* Chart;
+
+private:
+    diffraction::DrawnPlot drawn_;
+    std::string fileStem_;
 };
 
 extern TPerithlasi1* Perithlasi1;

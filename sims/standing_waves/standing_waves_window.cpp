@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/main_menu.h"
 #include "sims/common/window_rules.h"
@@ -66,6 +67,12 @@ TStasima_Kymata::TStasima_Kymata()
     Timer1->SetInterval(1);
     Timer1->OnTimer = std::bind_front(&TStasima_Kymata::Timer1Timer, this);
 
+    Chart = Make<ChartExport>(ChartSource{
+        .describe = [this] { return Describe(); },
+        .drawAgain = [this] { DrawFrameAgain(); },
+        .surfaceToo = false,
+    });
+
     OnClose = std::bind_front(&TStasima_Kymata::FormClose, this);
     OnPaint = std::bind_front(&TStasima_Kymata::Button1Click, this);
     OnResize = std::bind_front(&TStasima_Kymata::Button1Click, this);
@@ -100,6 +107,7 @@ void TStasima_Kymata::Button1Click(TObject*)
     }
     // k, ω, the ranges, t = 0 and the samples at t = 0.
     animation_.Start(wavelength);
+    frameShown_ = false;
 
     TCanvas* canvas = Canvas();
     canvas->Pen.Color = clNavy;
@@ -135,6 +143,64 @@ void TStasima_Kymata::Timer1Timer(TObject*)
         const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
         DrawWavePanelFrame(Canvas(), frame, panel.title, drawing_);
+    }
+    frameShown_ = true;
+}
+
+namespace {
+
+QRect BoxArea(const sw::RectCorners& box) { return RectangleArea(box.x1, box.y1, box.x2, box.y2); }
+
+} // namespace
+
+ChartDescription TStasima_Kymata::Describe() const
+{
+    const sw::PanelLayout layout = CurrentLayout();
+    ChartDescription description;
+    description.drawingLeft = layout.clearLeft;
+    description.picture =
+        BoxArea(layout.travellingBox).united(BoxArea(layout.reflectedBox)).united(BoxArea(layout.standingBox));
+    description.fileStem = "standing_waves_lambda" + RoundTripText(animation_.wavelength, false) + "_t" +
+                           RoundTripText(animation_.simTime, false);
+    if (frameShown_) {
+        auto column = [](const char* name, const sw::Samples& samples) {
+            return SampleColumn{name, {samples.begin(), samples.end()}, false};
+        };
+        description.columns = {column("x", animation_.xSamples), column("travelling", animation_.yTravelling),
+                               column("reflected", animation_.yReflected), column("standing", animation_.yStanding)};
+    }
+    return description;
+}
+
+void TStasima_Kymata::DrawFrameAgain()
+{
+    const sw::PanelLayout layout = CurrentLayout();
+    TCanvas* canvas = Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clBlack;
+    DrawBox(layout.travellingBox);
+    DrawBox(layout.reflectedBox);
+    DrawBox(layout.standingBox);
+    if (!frameShown_)
+        return;
+    const struct {
+        sw::Wave wave;
+        PanelBounds bounds;
+        std::string_view title;
+    } panels[] = {
+        {sw::Wave::travelling, layout.travellingPanel, sw::kTravellingTitle},
+        {sw::Wave::reflected, layout.reflectedPanel, sw::kReflectedTitle},
+        {sw::Wave::standing, layout.standingPanel, sw::kStandingTitle},
+    };
+    for (const auto& panel : panels) {
+        // Only the current frame: nothing of the previous one is left to erase.
+        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, panel.bounds);
+        const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
+                               panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
+        DrawWavePanelFrame(canvas, frame, std::string(panel.title), PanelDrawing::Redraw);
     }
 }
 

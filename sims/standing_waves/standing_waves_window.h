@@ -2,6 +2,7 @@
 // The standing-waves window: a travelling wave, its reflection and their sum,
 // animated in three titled panels by a timer; the wavelength is the only input.
 #include "charts/wave_panel.h"
+#include "platform/chart_export.h"
 #include "platform/vcl.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
@@ -28,12 +29,20 @@ public:
     // Fast draws the same pixels as the literal segment-by-segment calls; tests compare both.
     void SetPanelDrawing(PanelDrawing drawing) { drawing_ = drawing; }
 
+    // Picture and data export of the frame on screen.
+    ChartExport* Chart;
+
 private:
+    ChartDescription Describe() const;
+    // The boxes and the frame on screen once more, for a vector target.
+    void DrawFrameAgain();
+
     standing_waves::PanelLayout CurrentLayout() const;
     void DrawBox(const standing_waves::RectCorners& box);
 
     standing_waves::AnimationState animation_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
+    bool frameShown_ = false; // a tick has drawn since the last start
 };
 
 extern TStasima_Kymata* Stasima_Kymata;

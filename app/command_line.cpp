@@ -1,0 +1,377 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/chart_export.h"
+#include "platform/vcl.h"
+#include "sims/common/window_rules.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_window.h"
+
+#ifndef VELORIN_VERSION
+#define VELORIN_VERSION "0"
+#endif
+
+const char* const kNoDisplayMessage =
+    "velorin: χρειάζεται γραφικό περιβάλλον (δεν βρέθηκε οθόνη)· εικόνες και δεδομένα χωρίς οθόνη βγαίνουν με "
+    "«velorin export» (δείτε velorin --help).";
+
+namespace {
+
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kMaxScale = 4;
+constexpr int kMaxDevicePixels = 8192; // per side: keeps a picture's memory bounded
+constexpr long long kMaxTicks = 100000;
+
+const char* const kHelp = R"(Χρήση:
+  velorin                      ανοίγει το πρόγραμμα
+  velorin --help | --version
+  velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
+
+Η εντολή export γράφει, χωρίς οθόνη, ό,τι θα έδειχνε ή θα εξήγαγε το παράθυρο:
+την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
+
+ΠΑΡΑΘΥΡΟ      ΟΝΟΜΑ (όσα δεν δίνονται παίρνουν τις αρχικές τιμές του παραθύρου)
+  single-slit     lambda, d, min, max
+  double-slit     lambda, d, D, min, max
+  polarization    detector
+  standing-waves  lambda
+  radar           speed (km/h, ακέραιος 0-500), length (0.5m, 100km, 500km, 1000km)
+
+Επιλογές:
+  --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με '.' ως υποδιαστολή
+  --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
+  --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
+  --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
+                    (προεπιλογή: το πρώτο καρέ μετά την έναρξη)
+  -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
+  -h, --help        αυτή η βοήθεια
+  -v, --version     η έκδοση
+
+Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε (το παλιό μένει ως ήταν),
+2 λάθος παράθυρο, επιλογή, όνομα ή τιμή (δεν γράφεται αρχείο).
+
+Παραδείγματα:
+  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
+  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
+)";
+
+// A usage or input error: one line on stderr, exit 2.
+struct UsageError {
+    std::string message;
+};
+
+[[noreturn]] void Refuse(const std::string& message) { throw UsageError{message}; }
+
+// A number as the command line gives it: '.' as the decimal point, the whole text.
+double ParseNumber(const std::string& what, const QString& text)
+{
+    const std::string s = text.trimmed().toStdString();
+    double value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        Refuse(what + ": «" + text.toStdString() + "» δεν είναι αριθμός");
+    return value;
+}
+
+int ParseWholeNumber(const std::string& what, const QString& text, int min, int max)
+{
+    const double value = ParseNumber(what, text);
+    if (value != std::floor(value) || value < min || value > max)
+        Refuse(what + ": πρέπει να είναι ακέραιος από " + std::to_string(min) + " έως " + std::to_string(max));
+    return static_cast<int>(value);
+}
+
+// What the command knows of a window: its name on the command line, its
+// inputs, and whether it animates.
+struct WindowKind {
+    const char* name;
+    QStringList inputs;
+    double timeStep; // 0 for the plotting windows
+};
+
+const std::vector<WindowKind>& Windows()
+{
+    static const std::vector<WindowKind> windows = {
+        {"single-slit", {"lambda", "d", "min", "max"}, 0},
+        {"double-slit", {"lambda", "d", "D", "min", "max"}, 0},
+        {"polarization", {"detector"}, 0},
+        {"standing-waves", {"lambda"}, standing_waves::kTimeStep},
+        {"radar", {"speed", "length"}, static_cast<double>(radar_doppler::kTimeStep)},
+    };
+    return windows;
+}
+
+struct Input {
+    QString name;
+    QString value;
+};
+
+struct ExportRequest {
+    const WindowKind* window = nullptr;
+    std::vector<Input> inputs;
+    std::optional<QSize> size;
+    int scale = 1;
+    long long ticks = 1; // the first frame after a start
+    QString output;
+};
+
+std::string Names(const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); }
+
+ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& positional)
+{
+    ExportRequest request;
+    if (positional.size() < 2) {
+        QStringList names;
+        for (const WindowKind& kind : Windows())
+            names << QString::fromLatin1(kind.name);
+        Refuse("export: λείπει το παράθυρο (" + Names(names) + ")");
+    }
+    if (positional.size() > 2)
+        Refuse("export: περίσσιο όρισμα «" + positional[2].toStdString() + "»");
+    for (const WindowKind& kind : Windows())
+        if (positional[1] == QLatin1String(kind.name))
+            request.window = &kind;
+    if (!request.window)
+        Refuse("άγνωστο παράθυρο «" + positional[1].toStdString() +
+               "» (single-slit, double-slit, polarization, standing-waves, radar)");
+    const WindowKind& window = *request.window;
+
+    for (const QString& set : parser.values(QStringLiteral("set"))) {
+        const qsizetype equals = set.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            Refuse("--set: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «" + set.toStdString() + "»");
+        Input input{set.left(equals), set.mid(equals + 1)};
+        if (!window.inputs.contains(input.name))
+            Refuse(std::string("το παράθυρο ") + window.name + " δεν έχει είσοδο «" + input.name.toStdString() +
+                   "» (" + Names(window.inputs) + ")");
+        if (input.name == QLatin1String("length")) {
+            if (!QStringList{"0.5m", "100km", "500km", "1000km"}.contains(input.value))
+                Refuse("length: «" + input.value.toStdString() + "» δεν είναι ένα από 0.5m, 100km, 500km, 1000km");
+        } else if (input.name == QLatin1String("speed")) {
+            ParseWholeNumber("speed", input.value, 0, 500);
+        } else {
+            ParseNumber(input.name.toStdString(), input.value);
+        }
+        request.inputs.push_back(input);
+    }
+
+    if (parser.isSet(QStringLiteral("size"))) {
+        const QString text = parser.value(QStringLiteral("size"));
+        static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,6})[xX]([0-9]{1,6})$"));
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (!match.hasMatch())
+            Refuse("--size: αναμένεται ΠΛΑΤΟΣxΥΨΟΣ σε pixel, δόθηκε «" + text.toStdString() + "»");
+        request.size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    if (parser.isSet(QStringLiteral("scale")))
+        request.scale = ParseWholeNumber("--scale", parser.value(QStringLiteral("scale")), 1, kMaxScale);
+    if (request.size) {
+        const MinimumSize minimum = window.timeStep > 0 ? kAnimatedWindowMinimum : kPlottingWindowMinimum;
+        // The minimum is an outer size; the command takes the client size.
+        const QSize least(minimum.width - 8, minimum.height - 34);
+        if (request.size->width() < least.width() || request.size->height() < least.height())
+            Refuse("--size: το μικρότερο μέγεθος του παραθύρου " + std::string(window.name) + " είναι " +
+                   std::to_string(least.width()) + "x" + std::to_string(least.height()));
+        if (request.size->width() * request.scale > kMaxDevicePixels ||
+            request.size->height() * request.scale > kMaxDevicePixels)
+            Refuse("--size: η εικόνα ξεπερνά τα " + std::to_string(kMaxDevicePixels) + " pixel ανά πλευρά");
+    }
+    if (parser.isSet(QStringLiteral("time"))) {
+        if (window.timeStep <= 0)
+            Refuse(std::string("--time: το παράθυρο ") + window.name + " δεν έχει κίνηση");
+        const double time = ParseNumber("--time", parser.value(QStringLiteral("time")));
+        const double ticks = std::round(time / window.timeStep);
+        if (time < 0 || ticks > kMaxTicks)
+            Refuse("--time: πρέπει να είναι από 0 έως " + QString::number(kMaxTicks * window.timeStep).toStdString());
+        request.ticks = static_cast<long long>(ticks);
+    }
+
+    request.output = parser.value(QStringLiteral("output"));
+    if (request.output.isEmpty())
+        Refuse("export: λείπει το αρχείο εξόδου (-o ΑΡΧΕΙΟ)");
+    if (FormatOfFileName(request.output) == ExportFormat::Unknown)
+        Refuse("-o: άγνωστη κατάληξη αρχείου «" + request.output.toStdString() + "» (.png, .svg ή .csv)");
+    return request;
+}
+
+// The window's edit text for a number given with '.', in the program's separator.
+std::string EditText(const QString& value) { return FloatToStr(std::stod(value.trimmed().toStdString())); }
+
+QString ValueOf(const ExportRequest& request, const char* name)
+{
+    for (const Input& input : request.inputs)
+        if (input.name == QLatin1String(name))
+            return input.value;
+    return {};
+}
+
+// Creates the window, enters the inputs as a user would and runs its pass
+// (and its ticks); returns the window's export.
+ChartExport* Prepare(const ExportRequest& request, TForm*& form)
+{
+    const std::string window = request.window->name;
+    auto setEdit = [&request](TEdit* edit, const char* name) {
+        const QString value = ValueOf(request, name);
+        if (!value.isEmpty())
+            edit->SetText(EditText(value));
+    };
+    ChartExport* chart = nullptr;
+    if (window == "single-slit") {
+        Application->CreateForm(Perithlasi1);
+        setEdit(Perithlasi1->Edit1, "d");
+        setEdit(Perithlasi1->Edit2, "lambda");
+        setEdit(Perithlasi1->Edit3, "min");
+        setEdit(Perithlasi1->Edit4, "max");
+        form = Perithlasi1;
+        chart = Perithlasi1->Chart;
+    } else if (window == "double-slit") {
+        Application->CreateForm(Perithlasi2);
+        setEdit(Perithlasi2->Edit1, "d");
+        setEdit(Perithlasi2->Edit2, "lambda");
+        setEdit(Perithlasi2->Edit5, "D");
+        setEdit(Perithlasi2->Edit3, "min");
+        setEdit(Perithlasi2->Edit4, "max");
+        form = Perithlasi2;
+        chart = Perithlasi2->Chart;
+    } else if (window == "polarization") {
+        Application->CreateForm(Polosi);
+        setEdit(Polosi->Edit1, "detector");
+        form = Polosi;
+        chart = Polosi->Chart;
+    } else if (window == "standing-waves") {
+        Application->CreateForm(Stasima_Kymata);
+        setEdit(Stasima_Kymata->Edit1, "lambda");
+        form = Stasima_Kymata;
+        chart = Stasima_Kymata->Chart;
+    } else {
+        Application->CreateForm(Radar_Doppler);
+        if (const QString speed = ValueOf(request, "speed"); !speed.isEmpty())
+            Radar_Doppler->UpDown1->SetPosition(static_cast<int>(std::stod(speed.toStdString())));
+        const QString length = ValueOf(request, "length");
+        TRadioButton* radio = length == QLatin1String("100km")    ? Radar_Doppler->Radio100
+                              : length == QLatin1String("500km")  ? Radar_Doppler->Radio500
+                              : length == QLatin1String("1000km") ? Radar_Doppler->Radio1000
+                                                                  : Radar_Doppler->Radio05;
+        radio->SetChecked(true);
+        form = Radar_Doppler;
+        chart = Radar_Doppler->Chart;
+    }
+    if (request.size)
+        form->SetDesignedBounds(form->ClientWidget()->x(), form->ClientWidget()->y(), request.size->width(),
+                                request.size->height());
+    // What showing the window does: its paint handler, the pass or the start.
+    RunGuarded(form, HandlerKind::Input, [form] { form->OnPaint(form); });
+    if (request.window->timeStep > 0) {
+        TTimer* timer = window == "radar" ? Radar_Doppler->Timer1 : Stasima_Kymata->Timer1;
+        for (long long i = 0; i < request.ticks; ++i)
+            timer->Tick();
+    }
+    return chart;
+}
+
+int Export(const ExportRequest& request)
+{
+    // No display needed, whatever the environment says; the picture's pixel
+    // density is that of the offscreen screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+    // Success prints nothing: Qt's own notes (fonts, runtime folder) stay quiet.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    TApplication application;
+    Application->Initialize();
+    std::vector<std::string> messages;
+    SetMessageSink([&messages](const MessageRequest& box) {
+        messages.push_back(box.text);
+        return IDOK;
+    });
+
+    TForm* form = nullptr;
+    ChartExport* chart = Prepare(request, form);
+    // A window that would have shown a message (a refused or corrected input,
+    // a value it cannot compute with) produces nothing.
+    if (!messages.empty()) {
+        std::fprintf(stderr, "%s\n", messages.front().c_str());
+        return kExitUsage;
+    }
+    std::string failure;
+    try {
+        failure = chart->WriteTo(request.output);
+    } catch (const Exception& e) {
+        failure = ExceptionDisplayText(e.Message());
+    }
+    if (!messages.empty())
+        failure = messages.front();
+    if (!failure.empty()) {
+        std::fprintf(stderr, "velorin: %s\n", failure.c_str());
+        return kExitWriteFailed;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export"));
+    parser.addOptions({
+        {QStringLiteral("set"), QStringLiteral("input"), QStringLiteral("NAME=VALUE")},
+        {QStringLiteral("size"), QStringLiteral("client size"), QStringLiteral("WxH")},
+        {QStringLiteral("scale"), QStringLiteral("device pixel ratio"), QStringLiteral("N")},
+        {QStringLiteral("time"), QStringLiteral("simulation time"), QStringLiteral("T")},
+        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("file"), QStringLiteral("FILE")},
+    });
+
+    try {
+        if (!parser.parse(arguments)) {
+            const QStringList unknown = parser.unknownOptionNames();
+            if (!unknown.isEmpty())
+                Refuse("άγνωστη επιλογή «" + unknown.front().toStdString() + "» (δείτε velorin --help)");
+            Refuse(parser.errorText().toStdString());
+        }
+        if (parser.isSet(help)) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            std::printf("velorin %s\n", VELORIN_VERSION);
+            return 0;
+        }
+        const QStringList positional = parser.positionalArguments();
+        if (positional.isEmpty())
+            Refuse("λείπει η εντολή (δείτε velorin --help)");
+        if (positional.front() != QLatin1String("export"))
+            Refuse("άγνωστη εντολή «" + positional.front().toStdString() + "» (δείτε velorin --help)");
+        return Export(ReadRequest(parser, positional));
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "velorin: %s\n", error.message.c_str());
+        return kExitUsage;
+    }
+}

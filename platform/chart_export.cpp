@@ -1,0 +1,387 @@
+#include "platform/chart_export.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+
+namespace {
+
+constexpr double kInchesPerMetre = 1.0 / 0.0254;
+constexpr int kDesignDpi = 96;
+
+QString Quoted(const QString& path) { return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path)); }
+
+std::string FailureMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.").arg(Quoted(path), reason).toStdString();
+}
+
+// The reason of a failed open, write or rename, from the system's error code
+// where it is known, else from Qt's description.
+QString FailureReason(int code, const QFileDevice& file)
+{
+    switch (code) {
+    case ENOENT:
+        return QStringLiteral("ο φάκελος δεν υπάρχει");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("δεν επιτρέπεται η εγγραφή εκεί");
+    case EROFS:
+        return QStringLiteral("ο δίσκος δέχεται μόνο ανάγνωση");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("ο δίσκος είναι γεμάτος");
+    case EFBIG:
+        return QStringLiteral("το αρχείο ξεπερνά το επιτρεπόμενο μέγεθος");
+    case EISDIR:
+        return QStringLiteral("υπάρχει φάκελος με αυτό το όνομα");
+    case ENAMETOOLONG:
+        return QStringLiteral("το όνομα είναι πολύ μεγάλο");
+    default:
+        break;
+    }
+    const QString said = file.errorString();
+    for (const int known : {ENOSPC, EFBIG, EACCES, ENOENT, EROFS}) {
+        if (said.contains(QString::fromLocal8Bit(std::strerror(known)), Qt::CaseInsensitive))
+            return FailureReason(known, file);
+    }
+    return QStringLiteral("σφάλμα εγγραφής (%1)").arg(said);
+}
+
+SaveNameSink& SaveNames();
+
+QString AskRealDialog(const SaveNameRequest& request)
+{
+    QString selected = request.filters.isEmpty() ? QString() : request.filters.front();
+    QString path = QFileDialog::getSaveFileName(nullptr, request.title, request.suggestedPath,
+                                                request.filters.join(QStringLiteral(";;")), &selected);
+    // A name typed without an extension takes the one of the chosen type.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = selected.indexOf(QStringLiteral("*."));
+        if (star >= 0)
+            path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
+    }
+    return path;
+}
+
+SaveNameSink& SaveNames()
+{
+    static SaveNameSink sink = AskRealDialog;
+    return sink;
+}
+
+void ShowError(const std::string& text)
+{
+    MessageRequest request;
+    request.text = text;
+    request.caption = Application ? Application->Title() : std::string("Velorin");
+    request.type = MB_OK | MB_ICONERROR;
+    ShowMessageBox(request);
+}
+
+QByteArray EncodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An edit box claims some keys for itself (Ctrl+E moves to the end of the
+// line on X11); the window's three commands keep theirs wherever the focus is.
+class KeepWindowShortcuts : public QObject {
+public:
+    KeepWindowShortcuts(QWidget* window, std::vector<QAction*> actions)
+        : QObject(window), window_(window), actions_(std::move(actions))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : actions_) {
+            if (action->shortcut() == pressed) {
+                event->ignore(); // not overridden: the shortcut runs
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::vector<QAction*> actions_;
+};
+
+const char* const kNoData = "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
+
+} // namespace
+
+QRect RectangleArea(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+ExportFormat FormatOfFileName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ExportFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ExportFormat::Svg;
+    if (suffix == QLatin1String("csv"))
+        return ExportFormat::Csv;
+    return ExportFormat::Unknown;
+}
+
+std::string RoundTripText(long double value, bool extended)
+{
+    char text[64];
+    const auto result = extended ? std::to_chars(text, text + sizeof text, value)
+                                 : std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    return std::string(text, result.ptr);
+}
+
+QByteArray CsvOfColumns(const std::vector<SampleColumn>& columns)
+{
+    std::string csv;
+    std::size_t rows = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        csv += (c ? "," : "") + columns[c].name;
+        rows = std::max(rows, columns[c].values.size());
+    }
+    csv += '\n';
+    csv.reserve(csv.size() + rows * columns.size() * 14);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c)
+                csv += ',';
+            if (row < columns[c].values.size())
+                csv += RoundTripText(columns[c].values[row], columns[c].extended);
+        }
+        csv += '\n';
+    }
+    return QByteArray::fromStdString(csv);
+}
+
+std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return FailureMessage(path, QStringLiteral("υπάρχει φάκελος με αυτό το όνομα"));
+    if (!info.absoluteDir().exists())
+        return FailureMessage(path, QStringLiteral("ο φάκελος %1 δεν υπάρχει").arg(Quoted(info.absolutePath())));
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return FailureMessage(path, FailureReason(errno, file));
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int code = errno;
+        file.cancelWriting();
+        return FailureMessage(path, FailureReason(code, file));
+    }
+    errno = 0;
+    if (!file.commit())
+        return FailureMessage(path, FailureReason(errno, file));
+    return {};
+}
+
+SaveNameSink SetSaveNameSink(SaveNameSink sink)
+{
+    SaveNameSink previous = SaveNames();
+    SaveNames() = sink ? std::move(sink) : SaveNameSink(AskRealDialog);
+    return previous;
+}
+
+namespace {
+
+QString FolderOr(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
+} // namespace
+
+QString DefaultPictureFolder() { return FolderOr(QStandardPaths::PicturesLocation); }
+
+QString DefaultDataFolder() { return FolderOr(QStandardPaths::DocumentsLocation); }
+
+ChartExport::ChartExport(TForm* form, ChartSource source) : form_(form), source_(std::move(source))
+{
+    QWidget* window = form_->ClientWidget();
+    menu_ = new QMenu(window);
+    auto addCommand = [this, window](const char* text, QKeySequence keys, void (ChartExport::*command)()) {
+        QAction* action = new QAction(QString::fromUtf8(text), window);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, window, [this, command] { Run([this, command] { (this->*command)(); }); });
+        window->addAction(action); // the shortcut works wherever the window is active
+        menu_->addAction(action);
+        return action;
+    };
+    save_ = addCommand("Αποθήκευση εικόνας…", QKeySequence(Qt::CTRL | Qt::Key_S), &ChartExport::SavePicture);
+    // Ctrl+Shift+C: plain Ctrl+C keeps copying text in an edit box.
+    copy_ = addCommand("Αντιγραφή εικόνας", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ChartExport::CopyPicture);
+    data_ = addCommand("Εξαγωγή δεδομένων…", QKeySequence(Qt::CTRL | Qt::Key_E), &ChartExport::ExportData);
+
+    new KeepWindowShortcuts(window, {save_, copy_, data_});
+
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(window, &QWidget::customContextMenuRequested, menu_,
+                     [this](const QPoint& pos) { OpenMenuAt(pos); });
+}
+
+ChartExport::~ChartExport() = default;
+
+bool ChartExport::OpenMenuAt(const QPoint& clientPos)
+{
+    if (clientPos.x() < Describe().drawingLeft)
+        return false;
+    menu_->popup(form_->ClientWidget()->mapToGlobal(clientPos));
+    return true;
+}
+
+void ChartExport::Run(const std::function<void()>& command) { RunGuarded(form_, HandlerKind::Input, command); }
+
+QImage ChartExport::Picture() const
+{
+    const QImage& surface = form_->Surface();
+    const int scale = std::max(1, qRound(surface.devicePixelRatio()));
+    const QRect rect = Describe().picture.intersected(QRect(0, 0, form_->ClientWidth(), form_->ClientHeight()));
+    QImage picture = surface.copy(QRect(rect.topLeft() * scale, rect.size() * scale));
+    picture.setDevicePixelRatio(scale);
+    const int dotsPerMetre = qRound(kDesignDpi * scale * kInchesPerMetre);
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    return picture;
+}
+
+QByteArray ChartExport::PictureSvg()
+{
+    const QRect rect = Describe().picture;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(rect.size());
+    generator.setViewBox(rect); // client coordinates, as the pass draws them
+    generator.setResolution(kDesignDpi);
+    generator.setTitle(QString::fromStdString(form_->Caption()));
+    generator.setDescription(QString::fromStdString(Describe().fileStem));
+    {
+        QPainter painter(&generator);
+        VectorTargetScope scope(form_->Canvas(), &painter, source_.surfaceToo);
+        source_.drawAgain();
+    }
+    return bytes;
+}
+
+QByteArray ChartExport::DataCsv() const { return CsvOfColumns(Describe().columns); }
+
+QByteArray ChartExport::Encode(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Png:
+        return EncodePng(Picture());
+    case ExportFormat::Svg:
+        return PictureSvg();
+    case ExportFormat::Csv:
+        return DataCsv();
+    case ExportFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
+std::string ChartExport::WriteTo(const QString& path)
+{
+    const ExportFormat format = FormatOfFileName(path);
+    if (format == ExportFormat::Unknown)
+        return QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι .png, .svg ή .csv.")
+            .arg(Quoted(path))
+            .toStdString();
+    if (format == ExportFormat::Csv && Describe().columns.empty())
+        return kNoData;
+    return WriteFileSafely(path, Encode(format));
+}
+
+void ChartExport::SaveAs(const QString& title, const QString& suggested, const QStringList& filters,
+                         ExportFormat fallback)
+{
+    QString path = SaveNames()({title, suggested, filters});
+    if (path.isEmpty())
+        return; // cancelled
+    if (QFileInfo(path).suffix().isEmpty())
+        path += fallback == ExportFormat::Csv ? QStringLiteral(".csv") : QStringLiteral(".png");
+    const ExportFormat format = FormatOfFileName(path);
+    const bool allowed = fallback == ExportFormat::Csv ? format == ExportFormat::Csv
+                                                       : (format == ExportFormat::Png || format == ExportFormat::Svg);
+    std::string failure;
+    if (!allowed)
+        failure = QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι %2.")
+                      .arg(Quoted(path), fallback == ExportFormat::Csv ? QStringLiteral(".csv")
+                                                                       : QStringLiteral(".png ή .svg"))
+                      .toStdString();
+    else
+        failure = WriteTo(path);
+    if (!failure.empty())
+        ShowError(failure);
+}
+
+void ChartExport::SavePicture()
+{
+    const QString stem = QString::fromStdString(Describe().fileStem);
+    SaveAs(QStringLiteral("Αποθήκευση εικόνας"), QDir(DefaultPictureFolder()).filePath(stem + QStringLiteral(".png")),
+           {QStringLiteral("Εικόνα PNG (*.png)"), QStringLiteral("Σχέδιο SVG (*.svg)")}, ExportFormat::Png);
+}
+
+void ChartExport::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+void ChartExport::ExportData()
+{
+    const ChartDescription description = Describe();
+    if (description.columns.empty()) {
+        ShowError(kNoData);
+        return;
+    }
+    SaveAs(QStringLiteral("Εξαγωγή δεδομένων"),
+           QDir(DefaultDataFolder()).filePath(QString::fromStdString(description.fileStem) + QStringLiteral(".csv")),
+           {QStringLiteral("Δεδομένα CSV (*.csv)")}, ExportFormat::Csv);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// Pictures and data out of a window: what every window shares (the context
+// menu and its shortcuts, file names, safe writing, PNG, SVG and CSV). Each
+// window only declares what it has, through a ChartSource.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "platform/forms.h"
+
+class QAction;
+class QMenu;
+class QPoint;
+
+// One column of the samples behind a picture; the name carries the unit.
+struct SampleColumn {
+    std::string name;               // "theta_deg"
+    std::vector<long double> values; // exact copies of the drawn samples
+    bool extended = false;          // extended precision; otherwise every value is a float
+};
+
+// What a window's picture holds, as last drawn.
+struct ChartDescription {
+    int drawingLeft = 0;   // first column of the drawing area, right of the controls
+    QRect picture;         // client pixels: the smallest rectangle holding the white panels
+    std::string fileStem;  // says what the picture shows: "single_slit_lambda4_d6"
+    std::vector<SampleColumn> columns; // empty when the last pass drew no chart
+};
+
+struct ChartSource {
+    std::function<ChartDescription()> describe;
+    // Draws the picture once more through the form's canvas, which has a
+    // vector target attached; `surfaceToo` tells the canvas whether the
+    // drawing also goes to the surface (a full pass may redraw it; a replay of
+    // an animation frame must not).
+    std::function<void()> drawAgain;
+    bool surfaceToo = true;
+};
+
+// The pixels a canvas Rectangle(x1, y1, x2, y2) covers, corners in any order.
+QRect RectangleArea(int x1, int y1, int x2, int y2);
+
+enum class ExportFormat { Png, Svg, Csv, Unknown };
+
+// By the file name's extension, ignoring case.
+ExportFormat FormatOfFileName(const QString& path);
+
+// Text of a value that reads back to exactly the same number: the shortest
+// one for a float, or for an extended-precision value. Always '.' as the
+// decimal point.
+std::string RoundTripText(long double value, bool extended);
+
+// UTF-8 CSV: a header row, then one row per sample; shorter columns leave
+// their cells empty.
+QByteArray CsvOfColumns(const std::vector<SampleColumn>& columns);
+
+// Writes through a temporary file beside `path` and renames it only when all
+// of it is written, so a failure never leaves a partial file or touches an
+// existing one. Returns an empty string on success, otherwise the Greek
+// message that names the file and the reason.
+std::string WriteFileSafely(const QString& path, const QByteArray& bytes);
+
+// The file name a save dialog would get, and the sink that answers it (an
+// empty QString means cancelled). Tests replace the real dialog with a sink.
+struct SaveNameRequest {
+    QString title;
+    QString suggestedPath;
+    QStringList filters; // first one selected
+};
+using SaveNameSink = std::function<QString(const SaveNameRequest&)>;
+// Installs `sink` (an empty one restores the real dialog); returns the previous one.
+SaveNameSink SetSaveNameSink(SaveNameSink sink);
+
+// Default folders: the user's pictures and documents, or the home folder.
+QString DefaultPictureFolder();
+QString DefaultDataFolder();
+
+// Owned by its form: the context menu on the drawing area, the three actions
+// with their shortcuts, and the exports they run.
+class ChartExport : public TObject {
+public:
+    ChartExport(TForm* form, ChartSource source);
+    ~ChartExport() override;
+
+    ChartDescription Describe() const { return source_.describe(); }
+
+    // The picture on the surface, at its device pixel ratio.
+    QImage Picture() const;
+    // The same picture as a vector drawing: the drawing runs once more with
+    // the canvas's vector target attached. Raises what the drawing raises.
+    QByteArray PictureSvg();
+    QByteArray DataCsv() const;
+    // The bytes of `format` (Unknown gives none).
+    QByteArray Encode(ExportFormat format);
+
+    // Writes `path` in the format its extension names; the empty string on
+    // success, otherwise the message of the failure.
+    std::string WriteTo(const QString& path);
+
+    // The three menu commands; failures are reported in a message box.
+    void SavePicture();
+    void CopyPicture();
+    void ExportData();
+
+    QMenu* Menu() const { return menu_; }
+    QAction* SavePictureAction() const { return save_; }
+    QAction* CopyPictureAction() const { return copy_; }
+    QAction* ExportDataAction() const { return data_; }
+    // Opens the context menu at a client position if it lies on the drawing
+    // area; returns whether it did.
+    bool OpenMenuAt(const QPoint& clientPos);
+
+private:
+    void Run(const std::function<void()>& command);
+    void SaveAs(const QString& title, const QString& suggested, const QStringList& filters, ExportFormat fallback);
+
+    TForm* form_;
+    ChartSource source_;
+    QMenu* menu_;
+    QAction* save_;
+    QAction* copy_;
+    QAction* data_;
+};

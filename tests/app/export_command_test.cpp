@@ -1,0 +1,291 @@
+// The `velorin` command line, run as a separate process: `velorin export`
+// writes what the window exports for the same inputs, and refuses or fails
+// with its exit code, one line on stderr and no file written or damaged.
+#include <functional>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_window.h"
+#include "tests/app/export_checks.h"
+#include "tests/support/gui_fixture.h"
+
+namespace {
+
+struct ProcessRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with no display, as over ssh.
+ProcessRun Velorin(const QStringList& arguments, const QString& folder, const QString& shellPrefix = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    if (shellPrefix.isEmpty()) {
+        process.start(VELORIN_BINARY, arguments);
+    } else {
+        // A shell runs the program under a limit set first (ulimit).
+        QStringList quoted;
+        for (const QString& argument : arguments)
+            quoted << "'" + argument + "'";
+        process.start("/bin/sh", {"-c", shellPrefix + "; exec '" VELORIN_BINARY "' " + quoted.join(' ')});
+    }
+    ProcessRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One stderr line: text and a single newline at its end.
+bool OneLine(const QByteArray& err) { return err.endsWith('\n') && err.count('\n') == 1; }
+
+class ExportCommandTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+    QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    QTemporaryDir folder;
+};
+
+// The same picture and data in the window, with the inputs typed in.
+struct SameAsWindow {
+    const char* name;
+    QStringList arguments; // after `velorin export`, without -o
+    std::function<ChartExport*()> window;
+};
+
+const std::vector<SameAsWindow>& WindowRows()
+{
+    static const std::vector<SameAsWindow> rows = {
+        {"single slit, start values", {"single-slit"},
+         [] {
+             Perithlasi1->Button1->Click();
+             return Perithlasi1->Chart;
+         }},
+        {"single slit, every input", {"single-slit", "--set", "lambda=5", "--set", "d=8.5", "--set=min=-30", "--set", "max=45"},
+         [] {
+             Perithlasi1->Edit2->SetText("5");
+             Perithlasi1->Edit1->SetText("8.5");
+             Perithlasi1->Edit3->SetText("-30");
+             Perithlasi1->Edit4->SetText("45");
+             Perithlasi1->Button1->Click();
+             return Perithlasi1->Chart;
+         }},
+        {"single slit, larger", {"single-slit", "--size", "900x640"},
+         [] {
+             Perithlasi1->SetDesignedBounds(267, 109, 900, 640);
+             Perithlasi1->Button1->Click();
+             return Perithlasi1->Chart;
+         }},
+        {"double slit", {"double-slit", "--set", "D=0", "--set", "lambda=2"},
+         [] {
+             Perithlasi2->Edit5->SetText("0");
+             Perithlasi2->Edit2->SetText("2");
+             Perithlasi2->Button1->Click();
+             return Perithlasi2->Chart;
+         }},
+        {"polarization", {"polarization", "--set", "detector=30"},
+         [] {
+             Polosi->Edit1->SetText("30");
+             Polosi->Button1->Click();
+             return Polosi->Chart;
+         }},
+        {"standing waves, first frame", {"standing-waves"},
+         [] {
+             Stasima_Kymata->Button1->Click();
+             Stasima_Kymata->Timer1->Tick();
+             return Stasima_Kymata->Chart;
+         }},
+        {"standing waves, later frame", {"standing-waves", "--set", "lambda=2", "--time", "0.7"},
+         [] {
+             Stasima_Kymata->Edit1->SetText("2");
+             Stasima_Kymata->Button1->Click();
+             for (int i = 0; i < 10; ++i)
+                 Stasima_Kymata->Timer1->Tick();
+             return Stasima_Kymata->Chart;
+         }},
+        {"radar", {"radar", "--set", "speed=300", "--set", "length=100km", "--time", "7e-11"},
+         [] {
+             Radar_Doppler->UpDown1->SetPosition(300);
+             Radar_Doppler->Radio100->SetChecked(true);
+             Radar_Doppler->mypaint(nullptr);
+             for (int i = 0; i < 7; ++i)
+                 Radar_Doppler->Timer1->Tick();
+             return Radar_Doppler->Chart;
+         }},
+    };
+    return rows;
+}
+
+TEST_F(ExportCommandTest, WritesWhatTheWindowExportsForTheSameInputs)
+{
+    for (const SameAsWindow& row : WindowRows()) {
+        SCOPED_TRACE(row.name);
+        for (const char* extension : {"png", "csv", "svg"}) {
+            SCOPED_TRACE(extension);
+            const QString file = QString("out.") + extension;
+            QStringList arguments{"export"};
+            arguments << row.arguments << "-o" << file;
+            const ProcessRun run = Velorin(arguments, folder.path());
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out + run.err, QByteArray()); // success prints nothing
+            ChartExport* chart = row.window();
+            if (QString(extension) == "png") {
+                EXPECT_EQ(export_checks::DifferingPixels(QImage(PathOf(file)), chart->Picture()), 0);
+            } else if (QString(extension) == "csv") {
+                EXPECT_EQ(ReadAll(PathOf(file)), chart->DataCsv());
+            } else {
+                EXPECT_EQ(ReadAll(PathOf(file)), chart->PictureSvg());
+            }
+            EXPECT_TRUE(boxes.empty());
+            Application->DestroyForms();
+            CreateVelorinForms();
+        }
+    }
+}
+
+TEST_F(ExportCommandTest, ScaleSetsThePixelDensityOfThePng)
+{
+    const ProcessRun run = Velorin({"export", "single-slit", "--scale", "2", "-o", "x2.png"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage picture(PathOf("x2.png"));
+    EXPECT_EQ(picture.size(), QSize(441, 474) * 2);
+    EXPECT_EQ(picture.dotsPerMeterX(), qRound(192 / 0.0254));
+    // The curve's peak at client (473, 70) covers a whole 2 x 2 block.
+    const QPoint peak = (QPoint(473, 70) - QPoint(242, 10)) * 2;
+    for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+        EXPECT_EQ(picture.pixel(peak + offset) & 0xFFFFFF, 0x000080u);
+}
+
+TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
+{
+    const struct {
+        QStringList arguments;
+        const char* said; // part of the line, or the whole line of a window's message
+        bool whole = false;
+    } rows[] = {
+        {{"export", "triple-slit", "-o", "a.png"}, "άγνωστο παράθυρο «triple-slit»"},
+        {{"export", "-o", "a.png"}, "λείπει το παράθυρο"},
+        {{"import", "single-slit", "-o", "a.png"}, "άγνωστη εντολή «import»"},
+        {{"export", "single-slit", "--colour", "red", "-o", "a.png"}, "άγνωστη επιλογή «colour»"},
+        {{"export", "single-slit", "--set", "D=3", "-o", "a.png"}, "δεν έχει είσοδο «D»"},
+        {{"export", "single-slit", "--set", "lambda", "-o", "a.png"}, "ΟΝΟΜΑ=ΤΙΜΗ"},
+        {{"export", "single-slit", "--set", "lambda=abc", "-o", "a.png"}, "«abc» δεν είναι αριθμός"},
+        {{"export", "single-slit", "--set", "lambda=4,5", "-o", "a.png"}, "«4,5» δεν είναι αριθμός"},
+        {{"export", "single-slit", "--set", "lambda=inf", "-o", "a.png"}, "δεν είναι αριθμός"},
+        {{"export", "single-slit", "--set", "min=30", "--set", "max=30", "-o", "a.png"},
+         "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!", true},
+        {{"export", "double-slit", "--set", "min=-100", "-o", "a.csv"},
+         "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!", true},
+        {{"export", "standing-waves", "--set", "lambda=9", "-o", "a.svg"},
+         "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", true},
+        {{"export", "single-slit", "--set", "lambda=0", "-o", "a.png"}, "Floating point division by zero.", true},
+        {{"export", "radar", "--set", "speed=505", "-o", "a.png"}, "speed: πρέπει να είναι ακέραιος από 0 έως 500"},
+        {{"export", "radar", "--set", "speed=12.5", "-o", "a.png"}, "speed: πρέπει να είναι ακέραιος"},
+        {{"export", "radar", "--set", "length=2km", "-o", "a.png"}, "length: «2km»"},
+        {{"export", "single-slit", "-o", "a.txt"}, "άγνωστη κατάληξη αρχείου «a.txt»"},
+        {{"export", "single-slit", "-o", "noextension"}, "άγνωστη κατάληξη"},
+        {{"export", "single-slit"}, "λείπει το αρχείο εξόδου"},
+        {{"export", "single-slit", "--time", "1", "-o", "a.png"}, "--time: το παράθυρο single-slit δεν έχει κίνηση"},
+        {{"export", "radar", "--time", "-1e-11", "-o", "a.png"}, "--time: πρέπει να είναι από 0"},
+        {{"export", "standing-waves", "--time", "1e9", "-o", "a.png"}, "--time: πρέπει να είναι από 0"},
+        {{"export", "single-slit", "--size", "640", "-o", "a.png"}, "ΠΛΑΤΟΣxΥΨΟΣ"},
+        {{"export", "single-slit", "--size", "300x200", "-o", "a.png"}, "το μικρότερο μέγεθος"},
+        {{"export", "radar", "--size", "700x500", "-o", "a.png"}, "792x526"},
+        {{"export", "single-slit", "--size", "5000x4000", "--scale", "2", "-o", "a.png"}, "8192"},
+        {{"export", "single-slit", "--scale", "0", "-o", "a.png"}, "--scale: πρέπει να είναι ακέραιος από 1 έως 4"},
+        {{"export", "single-slit", "--scale", "1.5", "-o", "a.png"}, "--scale"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const ProcessRun run = Velorin(row.arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(OneLine(run.err)) << run.err.toStdString();
+        if (row.whole)
+            EXPECT_EQ(run.err.toStdString(), std::string(row.said) + "\n");
+        else
+            EXPECT_NE(run.err.toStdString().find(row.said), std::string::npos) << run.err.toStdString();
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(Files(), QStringList());
+    }
+}
+
+TEST_F(ExportCommandTest, FailedWriteExitsOneAndKeepsTheOldFile)
+{
+    QDir(folder.path()).mkdir("taken.png");
+    {
+        QFile old(PathOf("old.svg"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+    }
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString limit;
+        const char* reason;
+    } rows[] = {
+        {"missing folder", {"export", "single-slit", "-o", "no/such/a.png"}, {}, "δεν υπάρχει"},
+        {"name of a folder", {"export", "polarization", "-o", "taken.png"}, {}, "υπάρχει φάκελος με αυτό το όνομα"},
+        {"file size limit", {"export", "single-slit", "-o", "old.svg"}, "ulimit -f 16", "ξεπερνά το επιτρεπόμενο μέγεθος"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProcessRun run = Velorin(row.arguments, folder.path(), row.limit);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(OneLine(run.err)) << run.err.toStdString();
+        EXPECT_NE(run.err.toStdString().find(row.arguments.last().toStdString()), std::string::npos)
+            << run.err.toStdString();
+        EXPECT_NE(run.err.toStdString().find(row.reason), std::string::npos) << run.err.toStdString();
+    }
+    EXPECT_EQ(ReadAll(PathOf("old.svg")), QByteArray("the old file"));
+    EXPECT_EQ(Files(), QStringList{"old.svg"});
+}
+
+TEST_F(ExportCommandTest, HelpVersionAndNoDisplay)
+{
+    const ProcessRun help = Velorin({"--help"}, folder.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("velorin export ΠΑΡΑΘΥΡΟ"));
+    for (const char* window : {"single-slit", "double-slit", "polarization", "standing-waves", "radar"})
+        EXPECT_TRUE(help.out.contains(window)) << window;
+    EXPECT_EQ(help.err, QByteArray());
+
+    const ProcessRun version = Velorin({"--version"}, folder.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("velorin 0.1.0\n"));
+
+    // Started as a new user would over ssh: no display, no platform chosen.
+    const ProcessRun program = Velorin({}, folder.path());
+    EXPECT_EQ(program.exitCode, 1);
+    EXPECT_TRUE(OneLine(program.err)) << program.err.toStdString();
+    EXPECT_TRUE(program.err.contains("velorin export"));
+    EXPECT_FALSE(program.err.contains("plugin"));
+}
+
+} // namespace

@@ -1,0 +1,474 @@
+// Picture and data export from every window: the files match what the window
+// drew, and a failed write is reported and damages nothing.
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/system.h"
+#include "sims/double_slit/double_slit_model.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
+#include "sims/single_slit/single_slit_model.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_window.h"
+#include "tests/app/export_checks.h"
+#include "tests/support/gui_fixture.h"
+
+namespace {
+
+using export_checks::ReadCsv;
+
+// One window as the export tests see it: how to bring it to a drawn picture,
+// its export, the colour of its curves and the samples it must export.
+struct WindowCase {
+    const char* name;
+    std::function<TForm*()> draw;
+    std::function<ChartExport*()> chart;
+    TColor curve;
+    std::function<std::vector<SampleColumn>()> expected;
+};
+
+std::vector<SampleColumn> Columns(std::initializer_list<std::pair<const char*, std::vector<long double>>> columns,
+                                  bool extended)
+{
+    std::vector<SampleColumn> result;
+    for (const auto& [name, values] : columns)
+        result.push_back({name, values, extended});
+    return result;
+}
+
+template <class Range>
+std::vector<long double> Values(const Range& range)
+{
+    return {std::begin(range), std::end(range)};
+}
+
+const std::vector<WindowCase>& Cases()
+{
+    static const std::vector<WindowCase> cases = {
+        {"single-slit",
+         [] {
+             Perithlasi1->Button1->Click();
+             return static_cast<TForm*>(Perithlasi1);
+         },
+         [] { return Perithlasi1->Chart; }, clNavy,
+         [] {
+             const auto pattern = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.0f);
+             return Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}},
+                            false);
+         }},
+        {"double-slit",
+         [] {
+             Perithlasi2->Button1->Click();
+             return static_cast<TForm*>(Perithlasi2);
+         },
+         [] { return Perithlasi2->Chart; }, clNavy,
+         [] {
+             const auto pattern = double_slit::ComputePattern({-80.0f, 80.0f}, {5.0f, 10.0f, 3.0f});
+             return Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}},
+                            false);
+         }},
+        {"polarization",
+         [] {
+             Polosi->Button1->Click();
+             return static_cast<TForm*>(Polosi);
+         },
+         [] { return Polosi->Chart; }, clNavy,
+         [] {
+             const auto curve = polarization::ComputeCurve(0.0f);
+             return Columns({{"theta_deg", Values(curve.angles)}, {"intensity", Values(curve.intensities)}}, false);
+         }},
+        {"standing-waves",
+         [] {
+             Stasima_Kymata->Button1->Click();
+             for (int i = 0; i < 5; ++i)
+                 Stasima_Kymata->Timer1->Tick();
+             return static_cast<TForm*>(Stasima_Kymata);
+         },
+         [] { return Stasima_Kymata->Chart; }, clPurple,
+         [] {
+             const auto& a = Stasima_Kymata->Animation();
+             return Columns({{"x", Values(a.xSamples)},
+                             {"travelling", Values(a.yTravelling)},
+                             {"reflected", Values(a.yReflected)},
+                             {"standing", Values(a.yStanding)}},
+                            false);
+         }},
+        {"radar",
+         [] {
+             Radar_Doppler->UpDown1->SetPosition(300);
+             Radar_Doppler->Radio100->SetChecked(true);
+             for (int i = 0; i < 7; ++i)
+                 Radar_Doppler->Timer1->Tick();
+             return static_cast<TForm*>(Radar_Doppler);
+         },
+         [] { return Radar_Doppler->Chart; }, clMaroon,
+         [] {
+             const auto& s = Radar_Doppler->State();
+             return Columns({{"x_m", Values(s.xEmitted)},
+                             {"emitted", Values(s.yEmitted)},
+                             {"echo", Values(s.yEcho)},
+                             {"resultant_x_m", Values(s.xResultant)},
+                             {"resultant", Values(s.yResultant)}},
+                            true);
+         }},
+    };
+    return cases;
+}
+
+class ExportTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        previousNames_ = SetSaveNameSink([this](const SaveNameRequest& request) {
+            requests.push_back(request);
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        SetSaveNameSink(previousNames_);
+        GuiTest::TearDown();
+    }
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+    QStringList FilesInFolder() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    std::vector<SaveNameRequest> requests;
+    QString answer; // what the save dialog answers; empty: cancelled
+
+private:
+    QTemporaryDir folder_;
+    SaveNameSink previousNames_;
+};
+
+// The picture on the surface, cut out at device pixels.
+QImage SurfaceCut(const TForm* form, QRect rect)
+{
+    const int scale = qRound(form->Surface().devicePixelRatio());
+    return form->Surface().copy(QRect(rect.topLeft() * scale, rect.size() * scale));
+}
+
+TEST_F(ExportTest, SingleSlitPictureIsBothWhitePanelsWithTheGapBetween)
+{
+    Perithlasi1->Button1->Click();
+    EXPECT_EQ(Perithlasi1->Chart->Describe().picture, QRect(QPoint(242, 10), QPoint(682, 483)));
+    EXPECT_EQ(Perithlasi1->Chart->Describe().fileStem, "single_slit_lambda4_d6");
+}
+
+TEST_F(ExportTest, PictureHoldsExactlyTheWhitePanels)
+{
+    for (const WindowCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        TForm* form = c.draw();
+        const QRect picture = c.chart()->Describe().picture;
+        ASSERT_FALSE(picture.isEmpty());
+        // The panels' one-pixel outline is the picture's edge: white just inside, background just outside.
+        for (const QPoint corner : {picture.topLeft() + QPoint(1, 1), picture.topRight() + QPoint(-1, 1),
+                                    picture.bottomLeft() + QPoint(1, -1), picture.bottomRight() + QPoint(-1, -1)})
+            EXPECT_EQ(Pixel(form, corner.x(), corner.y()), clWhite) << corner.x() << "," << corner.y();
+        for (const QPoint outside : {picture.topLeft() - QPoint(1, 1), picture.bottomRight() + QPoint(1, 1)})
+            EXPECT_EQ(Pixel(form, outside.x(), outside.y()), form->Color()) << outside.x() << "," << outside.y();
+    }
+}
+
+TEST_F(ExportTest, PngHoldsTheSurfacePixels)
+{
+    for (const WindowCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        TForm* form = c.draw();
+        const QString path = PathOf(QString::fromLatin1(c.name) + ".png");
+        ASSERT_EQ(c.chart()->WriteTo(path), "");
+        const QImage written(path);
+        ASSERT_FALSE(written.isNull());
+        EXPECT_EQ(export_checks::DifferingPixels(written, SurfaceCut(form, c.chart()->Describe().picture)), 0);
+    }
+}
+
+TEST_F(ExportTest, CsvReadsBackToTheSamplesOfThePass)
+{
+    for (const WindowCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        c.draw();
+        const QString path = PathOf(QString::fromLatin1(c.name) + ".csv");
+        ASSERT_EQ(c.chart()->WriteTo(path), "");
+        export_checks::ExpectCsvHolds(path, c.expected());
+    }
+}
+
+TEST_F(ExportTest, CsvKeepsThePointWhateverTheDecimalSeparator)
+{
+    SetDecimalSeparator(',');
+    Perithlasi1->Edit2->SetText("4,5");
+    Perithlasi1->Button1->Click();
+    ASSERT_TRUE(boxes.empty());
+    const QString path = PathOf("comma.csv");
+    ASSERT_EQ(Perithlasi1->Chart->WriteTo(path), "");
+    const auto pattern = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.5f);
+    export_checks::ExpectCsvHolds(
+        path, Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}}, false));
+    EXPECT_EQ(Perithlasi1->Chart->Describe().fileStem, "single_slit_lambda4.5_d6");
+}
+
+TEST_F(ExportTest, SvgIsAVectorDrawingWithTheCurveWhereThePngHasIt)
+{
+    for (const WindowCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        TForm* form = c.draw();
+        const QImage before = form->Surface();
+        const QString path = PathOf(QString::fromLatin1(c.name) + ".svg");
+        ASSERT_EQ(c.chart()->WriteTo(path), "");
+        // Drawing the vector copy leaves the picture on screen as it was.
+        EXPECT_EQ(export_checks::DifferingPixels(form->Surface(), before), 0);
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        EXPECT_FALSE(svg.contains("<image")) << "a bitmap inside the SVG";
+        EXPECT_TRUE(svg.contains("<polyline")) << "no lines";
+        EXPECT_TRUE(svg.contains("<text")) << "no texts";
+
+        const QImage png = SurfaceCut(form, c.chart()->Describe().picture);
+        const QImage drawn = export_checks::RenderSvg(path, png.size());
+        // Curve pixels of the PNG have the curve's colour next to them in the SVG's rendering, and back.
+        EXPECT_GE(export_checks::ShareNearColour(png, drawn, c.curve), 0.97);
+        EXPECT_GE(export_checks::ShareNearColour(drawn, png, c.curve), 0.9);
+    }
+}
+
+TEST_F(ExportTest, AnimatedWindowsExportOnlyTheFrameOnScreen)
+{
+    // Before the first tick the panels are empty: nothing to export as data.
+    Stasima_Kymata->Button1->Click();
+    EXPECT_TRUE(Stasima_Kymata->Chart->Describe().columns.empty());
+    EXPECT_NE(Stasima_Kymata->Chart->WriteTo(PathOf("none.csv")), "");
+    EXPECT_FALSE(QFile::exists(PathOf("none.csv")));
+    Stasima_Kymata->Timer1->Tick();
+    Stasima_Kymata->Timer1->Tick();
+    EXPECT_EQ(Stasima_Kymata->Chart->Describe().fileStem, "standing_waves_lambda1_t0.14");
+    // The radar's resultant shares the x column while it spans the same 0.5 m.
+    Radar_Doppler->mypaint(nullptr);
+    Radar_Doppler->Timer1->Tick();
+    std::vector<std::string> names;
+    for (const SampleColumn& column : Radar_Doppler->Chart->Describe().columns)
+        names.push_back(column.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"x_m", "emitted", "echo", "resultant"}));
+}
+
+TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
+{
+    Perithlasi1->Show();
+    Perithlasi1->Button1->Click();
+    ChartExport* chart = Perithlasi1->Chart;
+    EXPECT_FALSE(chart->OpenMenuAt(QPoint(100, 200))); // on the control column
+    EXPECT_FALSE(chart->Menu()->isVisible());
+    EXPECT_TRUE(chart->OpenMenuAt(QPoint(500, 200)));
+    EXPECT_TRUE(chart->Menu()->isVisible());
+    chart->Menu()->hide();
+
+    const struct {
+        QAction* action;
+        const char* text;
+        QKeySequence keys;
+    } items[] = {
+        {chart->SavePictureAction(), "Αποθήκευση εικόνας…", QKeySequence("Ctrl+S")},
+        {chart->CopyPictureAction(), "Αντιγραφή εικόνας", QKeySequence("Ctrl+Shift+C")},
+        {chart->ExportDataAction(), "Εξαγωγή δεδομένων…", QKeySequence("Ctrl+E")},
+    };
+    ASSERT_EQ(chart->Menu()->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(chart->Menu()->actions()[i], items[i].action);
+        EXPECT_EQ(items[i].action->text().toStdString(), items[i].text);
+        EXPECT_EQ(items[i].action->shortcut(), items[i].keys);
+    }
+}
+
+TEST_F(ExportTest, ShortcutsWorkWhereverTheWindowIsActive)
+{
+    Polosi->Show();
+    Polosi->Button1->Click();
+    Polosi->ClientWidget()->activateWindow();
+    QApplication::setActiveWindow(Polosi->ClientWidget());
+    // From the edit box too: Ctrl+E there exports, it does not move the cursor.
+    QTest::keyClick(Polosi->Edit1->Widget(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].suggestedPath.endsWith("/polarization_detector0.csv"));
+    QTest::keyClick(Polosi->ClientWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].suggestedPath.endsWith("/polarization_detector0.png"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportTest, DialogsStartInThePicturesAndDocumentsFolders)
+{
+    Perithlasi1->Button1->Click();
+    Perithlasi1->Chart->SavePictureAction()->trigger();
+    Perithlasi1->Chart->ExportDataAction()->trigger();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].suggestedPath, QDir(DefaultPictureFolder()).filePath("single_slit_lambda4_d6.png"));
+    EXPECT_EQ(requests[0].filters.size(), 2);
+    EXPECT_EQ(requests[1].suggestedPath, QDir(DefaultDataFolder()).filePath("single_slit_lambda4_d6.csv"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (QDir(pictures).exists())
+        EXPECT_EQ(DefaultPictureFolder(), pictures);
+    else
+        EXPECT_EQ(DefaultPictureFolder(), QDir::homePath());
+}
+
+TEST_F(ExportTest, SaveFromTheMenuWritesTheChosenFormat)
+{
+    Perithlasi2->Button1->Click();
+    const struct {
+        const char* answer;
+        const char* written;
+        const char* magic;
+    } rows[] = {
+        {"figure.png", "figure.png", "\x89PNG"},
+        {"figure.SVG", "figure.SVG", "<?xml"},
+        {"noextension", "noextension.png", "\x89PNG"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        answer = PathOf(row.answer);
+        Perithlasi2->Chart->SavePictureAction()->trigger();
+        QFile file(PathOf(row.written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(5).startsWith(row.magic));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportTest, CancelledDialogWritesNothing)
+{
+    Perithlasi1->Button1->Click();
+    answer.clear();
+    Perithlasi1->Chart->SavePictureAction()->trigger();
+    Perithlasi1->Chart->ExportDataAction()->trigger();
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(FilesInFolder().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportTest, CopyPutsThePictureOnTheClipboard)
+{
+    Polosi->Button1->Click();
+    QGuiApplication::clipboard()->clear();
+    Polosi->Chart->CopyPictureAction()->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(export_checks::DifferingPixels(copied, SurfaceCut(Polosi, Polosi->Chart->Describe().picture)), 0);
+}
+
+TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
+{
+    Perithlasi1->Button1->Click();
+    QDir(PathOf("")).mkdir("taken.png");
+    const struct {
+        const char* name;
+        QString path;
+        std::function<void()> trigger;
+        const char* reason;
+    } rows[] = {
+        {"missing folder", PathOf("no/such/folder/a.png"), [] { Perithlasi1->Chart->SavePictureAction()->trigger(); },
+         "δεν υπάρχει"},
+        {"name of a folder", PathOf("taken.png"), [] { Perithlasi1->Chart->SavePictureAction()->trigger(); },
+         "υπάρχει φάκελος με αυτό το όνομα"},
+        {"picture with a data extension", PathOf("a.csv"),
+         [] { Perithlasi1->Chart->SavePictureAction()->trigger(); }, "η κατάληξη πρέπει να είναι .png ή .svg"},
+        {"data with a picture extension", PathOf("a.png"), [] { Perithlasi1->Chart->ExportDataAction()->trigger(); },
+         "η κατάληξη πρέπει να είναι .csv"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        boxes.clear();
+        answer = row.path;
+        row.trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find(QDir::toNativeSeparators(row.path).toStdString()), std::string::npos)
+            << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(row.reason), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(boxes[0].type & MB_ICONERROR);
+    }
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
+{
+    KeepRunningAtFileSizeLimit();
+    Perithlasi1->Button1->Click();
+    const QString path = PathOf("old.svg");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+    }
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024; // far below the picture's SVG
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    answer = path;
+    Perithlasi1->Chart->SavePictureAction()->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("old.svg"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("ξεπερνά το επιτρεπόμενο μέγεθος"), std::string::npos) << boxes[0].text;
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old file"));
+    EXPECT_EQ(FilesInFolder(), QStringList{"old.svg"}); // no temporary file left behind
+}
+
+TEST_F(ExportTest, DataOfAFailedPassIsRefused)
+{
+    Perithlasi1->Edit1->SetText("abc");
+    Perithlasi1->Button1->Click();
+    boxes.clear();
+    answer = PathOf("x.csv");
+    Perithlasi1->Chart->ExportDataAction()->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Δεν υπάρχουν δεδομένα"), std::string::npos);
+    EXPECT_TRUE(requests.empty()); // no dialog for nothing to save
+    EXPECT_FALSE(QFile::exists(PathOf("x.csv")));
+}
+
+TEST(RoundTripTextTest, ValuesReadBackExactly)
+{
+    const float floats[] = {0.0f, -60.0f, 0.1f, 1.0f / 3.0f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, -0.039125405f};
+    for (const float value : floats) {
+        const std::string text = RoundTripText(value, false);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
+        EXPECT_EQ(text.find(','), std::string::npos);
+    }
+    const long double extended[] = {0.0L, 1e-11L, 1.0L / 3.0L, -0.58778525171163242824L, 1e4000L};
+    for (const long double value : extended) {
+        const std::string text = RoundTripText(value, true);
+        EXPECT_EQ(std::strtold(text.c_str(), nullptr), value) << text;
+    }
+}
+
+TEST(CsvTest, HeaderThenOneRowPerSampleShortColumnsLeftEmpty)
+{
+    const std::vector<SampleColumn> columns = {{"a_deg", {1.5L, 2.0L, 3.25L}, false}, {"b", {-1.0L}, false}};
+    EXPECT_EQ(CsvOfColumns(columns), QByteArray("a_deg,b\n1.5,-1\n2,\n3.25,\n"));
+}
+
+} // namespace
