@@ -74,6 +74,14 @@ void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 
 long double StrToFloat(const std::string& text)
 {
+    long double value = 0;
+    if (!TryStrToFloat(text, value) || !std::isfinite(value))
+        ThrowConvert(text);
+    return value;
+}
+
+bool TryStrToFloat(const std::string& text, long double& value)
+{
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin]))
         ++begin;
@@ -104,7 +112,7 @@ long double StrToFloat(const std::string& text)
         }
     }
     if (mantissaDigits == 0)
-        ThrowConvert(text);
+        return false;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         normal += 'e';
         ++i;
@@ -116,19 +124,17 @@ long double StrToFloat(const std::string& text)
             ++exponentDigits;
         }
         if (exponentDigits == 0)
-            ThrowConvert(text);
+            return false;
     }
     if (i != end)
-        ThrowConvert(text);
+        return false;
 
     // Correctly rounded in the C locale (Qt sets the user's locale process-wide);
-    // tiny values become subnormal or zero, too large ones are not numbers here.
+    // tiny values become subnormal or zero, too large ones infinite.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
     char* parsedEnd = nullptr;
-    const long double value = strtold_l(normal.c_str(), &parsedEnd, cLocale);
-    if (parsedEnd != normal.c_str() + normal.size() || !std::isfinite(value))
-        ThrowConvert(text);
-    return value;
+    value = strtold_l(normal.c_str(), &parsedEnd, cLocale);
+    return parsedEnd == normal.c_str() + normal.size();
 }
 
 std::string FloatToStr(long double value)

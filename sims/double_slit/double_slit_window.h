@@ -2,6 +2,7 @@
 // The double-slit diffraction window: the pattern of two equal slits, the
 // single-slit envelope times the two-slit interference term.
 #include "platform/vcl.h"
+#include "sims/common/input_report.h"
 
 class TPerithlasi2 : public TForm {
 public:
@@ -35,6 +36,9 @@ public:
     // The compute-and-plot pass; also bound to paint and resize.
     void Button1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+private:
+    InputReport inputReport_;
 };
 
 extern TPerithlasi2* Perithlasi2;

@@ -2,6 +2,7 @@
 // The polarization window: the normalised intensity behind an analyser
 // against the angle, for the detector angle entered.
 #include "platform/vcl.h"
+#include "sims/common/input_report.h"
 
 class TPolosi : public TForm {
 public:
@@ -18,6 +19,9 @@ public:
     // The compute-and-plot pass; also bound to paint and resize.
     void Button1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+private:
+    InputReport inputReport_;
 };
 
 extern TPolosi* Polosi;

@@ -83,12 +83,15 @@ void TPerithlasi1::Button1Click(TObject*)
         .angleAxisTitle = "θ σε μοίρες",
         .readSlits =
             [this] {
-                const float slitWidth = diffraction::ReadSingle(Edit1);
-                const float wavelength = diffraction::ReadSingle(Edit2);
+                const InputField slitWidthField{Edit1, "Το d", false, true};
+                const float slitWidth = ReadInput(slitWidthField);
+                const float wavelength = ReadInput({Edit2, "Το λ", false, true});
+                diffraction::RequireComputable(slitWidthField, slitWidth, wavelength);
                 return diffraction::PatternOfRange([slitWidth, wavelength](diffraction::AngleRange range) {
                     return single_slit::ComputePattern(range, slitWidth, wavelength);
                 });
             },
+        .report = &inputReport_,
     });
 }
 

@@ -2,6 +2,7 @@
 // The single-slit diffraction window: the Fraunhofer pattern of one slit as a
 // curve on labelled axes and as a grey-level intensity strip.
 #include "platform/vcl.h"
+#include "sims/common/input_report.h"
 
 class TPerithlasi1 : public TForm {
 public:
@@ -31,6 +32,9 @@ public:
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+private:
+    InputReport inputReport_;
 };
 
 extern TPerithlasi1* Perithlasi1;

@@ -3,6 +3,7 @@
 // animated in three titled panels by a timer; the wavelength is the only input.
 #include "charts/wave_panel.h"
 #include "platform/vcl.h"
+#include "sims/common/input_report.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
 class TStasima_Kymata : public TForm {
@@ -34,6 +35,7 @@ private:
 
     standing_waves::AnimationState animation_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
+    InputReport inputReport_;
 };
 
 extern TStasima_Kymata* Stasima_Kymata;
