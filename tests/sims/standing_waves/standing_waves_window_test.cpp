@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -202,6 +204,60 @@ TEST_F(StandingWavesWindowTest, FirstTickDrawsAxesZeroLinesAndTitles)
         EXPECT_TRUE(TextDrawnAt(Window(), x, y, title));
     }
     EXPECT_EQ(Window()->Animation().simTime, 0.07f);
+}
+
+// The curves of a few ticks against rows worked out here from the wave
+// formulas alone: each panel shows its own wave, the new curve in purple, the
+// previous one erased in white.
+TEST_F(StandingWavesWindowTest, PanelsShowTheirOwnWaveAndEraseThePreviousOneInWhite)
+{
+    constexpr int kLeft = 298, kRight = 729;
+    const struct {
+        const char* name;
+        int top, bottom;
+        double (*wave)(double kx, double wt);
+    } panels[] = {
+        {"travelling", 45, 139, [](double kx, double wt) { return std::sin(-kx - wt); }},
+        {"reflected", 229, 323, [](double kx, double wt) { return std::sin(-kx + wt); }},
+        {"standing", 413, 507, [](double kx, double wt) { return std::sin(-kx - wt) + std::sin(-kx + wt); }},
+    };
+    const float k = static_cast<float>(6.2831853 / 1.0); // λ = 1: k and ω are equal
+    const auto row = [](const auto& p, double kx, double wt) {
+        const float value = static_cast<float>(p.wave(kx, wt));
+        return static_cast<int>(std::floor((value + 2.0) * (p.top - p.bottom) / 4.0 + p.bottom + 0.5));
+    };
+
+    Window()->Edit1->SetText("1");
+    Start();
+    float time = 0.0f;
+    for (int tick = 1; tick <= 4; ++tick) {
+        const float previous = time;
+        time = static_cast<float>(static_cast<double>(time) + 0.07);
+        Ticks(1);
+        for (const auto& p : panels) {
+            SCOPED_TRACE(std::string(p.name) + " panel, tick " + std::to_string(tick));
+            int onNew = 0, erased = 0, moved = 0;
+            for (int i = 0; i < 199; ++i) {
+                const float x = static_cast<float>(i * (5 * (1.0L / 199)));
+                const int column = static_cast<int>(std::floor(x * (kRight - kLeft) / 5.0 + kLeft + 0.5));
+                const double kx = static_cast<double>(k) * x;
+                const int newRow = row(p, kx, static_cast<double>(k) * time);
+                const int oldRow = row(p, kx, static_cast<double>(k) * previous);
+                onNew += At(column, newRow) == clPurple;
+                const TColor old = At(column, oldRow);
+                EXPECT_TRUE(old == clWhite || old == clPurple) << "column " << column << " row " << oldRow;
+                if (std::abs(oldRow - newRow) > 3 && oldRow != (p.top + p.bottom + 1) / 2) {
+                    ++moved;
+                    erased += old == clWhite;
+                }
+            }
+            EXPECT_GE(onNew, 197) << "the new curve passes through its samples";
+            if (tick > 1) {
+                ASSERT_GT(moved, 20);
+                EXPECT_GE(erased, moved * 3 / 4) << "the previous curve is gone";
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
