@@ -14,7 +14,9 @@ std::uint32_t SurfacePixel(TColor color) { return 0xFF000000u | ColorToRgb(color
 
 } // namespace
 
-TCanvas::TCanvas(QImage* surface, const TFont* font) : surface_(surface), font_(font) {}
+TCanvas::TCanvas(QImage* surface, const TFont* font) : surface_(surface), formFont_(font), font_(font) {}
+
+void TCanvas::UseFont(const TFont* font) { font_ = font ? font : formFont_; }
 
 void TCanvas::AttachVectorTarget(QPainter* painter, bool surfaceToo)
 {

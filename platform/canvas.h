@@ -40,6 +40,9 @@ public:
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
+    // Text is drawn and measured in `font` (which must outlive its use) until
+    // called again; nullptr goes back to the form's font.
+    void UseFont(const TFont* font);
     QPoint PenPos() const { return penPos_; }
 
     // Set whenever a primitive touched the surface; the form presents and clears it.
@@ -73,6 +76,7 @@ private:
     void FlushVectorLine();
 
     QImage* surface_;
+    const TFont* formFont_;
     const TFont* font_;
     TFont cachedFont_;
     QFont qfont_;

@@ -116,6 +116,14 @@ void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 
 Extended StrToFloat(const std::string& text)
 {
+    Extended value = 0;
+    if (!TryStrToFloat(text, value) || !std::isfinite(value))
+        ThrowConvert(text);
+    return value;
+}
+
+bool TryStrToFloat(const std::string& text, Extended& value)
+{
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin]))
         ++begin;
@@ -146,7 +154,7 @@ Extended StrToFloat(const std::string& text)
         }
     }
     if (mantissaDigits == 0)
-        ThrowConvert(text);
+        return false;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         normal += 'e';
         ++i;
@@ -158,16 +166,13 @@ Extended StrToFloat(const std::string& text)
             ++exponentDigits;
         }
         if (exponentDigits == 0)
-            ThrowConvert(text);
+            return false;
     }
     if (i != end)
-        ThrowConvert(text);
+        return false;
 
-    // Tiny values become subnormal or zero, too large ones are not numbers here.
-    Extended value = 0;
-    if (!ParsePlainNumber(normal, value) || !std::isfinite(value))
-        ThrowConvert(text);
-    return value;
+    // Tiny values become subnormal or zero, too large ones infinite.
+    return ParsePlainNumber(normal, value);
 }
 
 std::string FloatToStr(Extended value)

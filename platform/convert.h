@@ -14,6 +14,10 @@ void SetDecimalSeparator(char separator);
 // raises EConvertError. Numbers are still written with the locale's mark.
 Extended StrToFloat(const std::string& text);
 
+// The same reading without raising: false for text that is not a number; a
+// number beyond the range gives true and an infinite value.
+bool TryStrToFloat(const std::string& text, Extended& value);
+
 // General format: up to 15 significant digits, no trailing zeros.
 std::string FloatToStr(Extended value);
 

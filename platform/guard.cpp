@@ -19,6 +19,8 @@ std::multiset<TForm*> g_inModalBox;   // forms with a box open
 std::set<TForm*> g_paintAfterBox;     // paints that waited for a box
 std::set<TForm*> g_closeAfterBox;     // closes that waited for a box
 int g_boxesOpen = 0;
+HandlerOrigin g_origin;                // of the outermost running handler
+unsigned long long g_originSerial = 0;
 
 bool InBox(TForm* form) { return form && g_inModalBox.count(form) > 0; }
 
@@ -31,6 +33,8 @@ void ShowCaught(TForm* form, const std::string& message)
 } // namespace
 
 TForm* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
+
+HandlerOrigin CurrentHandlerOrigin() { return g_running.empty() ? HandlerOrigin{} : g_origin; }
 
 void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& handler)
 {
@@ -50,6 +54,8 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
             break;
         }
     }
+    if (g_running.empty())
+        g_origin = {kind, ++g_originSerial};
     g_running.push_back(form);
     try {
         handler();

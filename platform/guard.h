@@ -21,6 +21,16 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
 // The form whose handler is running (innermost), or nullptr.
 TForm* CurrentHandlerForm();
 
+// What started the handlers now running: the kind of the outermost one, and a
+// number that differs for every outermost handler, so that a nested resize
+// belongs to the click that caused it.
+struct HandlerOrigin {
+    HandlerKind kind = HandlerKind::Input;
+    unsigned long long serial = 0;
+};
+// The origin of the running handlers; outside any handler, an input with serial 0.
+HandlerOrigin CurrentHandlerOrigin();
+
 // While alive: `form` has a message box open, so its further paints wait and
 // its clicks and ticks are ignored; no second box opens anywhere.
 class ModalBoxScope {

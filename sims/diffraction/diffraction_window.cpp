@@ -80,6 +80,15 @@ float ReadSingle(const TEdit* edit)
     return static_cast<float>(StrToFloat(edit->Text()));
 }
 
+void RequireComputable(const InputField& lengthField, float length, float wavelength)
+{
+    try {
+        PhaseFactor(length, wavelength);
+    } catch (const EMathError&) {
+        RaiseInputFault(lengthField, InputFault::TooLarge);
+    }
+}
+
 void RunPlotPass(const PlotWindow& window)
 {
     TForm* form = window.form;
@@ -100,8 +109,21 @@ void RunPlotPass(const PlotWindow& window)
     canvas->Brush.Color = clWhite;
     canvas->Pen.Color = clBlack;
 
-    const PatternOfRange patternOf = window.readSlits();
-    const AngleRange requested{ReadSingle(window.minAngleEdit), ReadSingle(window.maxAngleEdit)};
+    InputReport unshared;
+    InputReport& report = window.report ? *window.report : unshared;
+    PatternOfRange patternOf;
+    AngleRange requested;
+    try {
+        patternOf = window.readSlits();
+        requested.min = ReadInput({window.minAngleEdit, "Το Θ min"});
+        requested.max = ReadInput({window.maxAngleEdit, "Το Θ max"});
+    } catch (const EInputError& e) {
+        report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, clNavy},
+                              e.Message());
+        return;
+    }
+    report.Clear();
+
     const RangeCheck check = CheckAngleRange(requested);
     if (check.message != RangeMessage::None) {
         MessageBoxA(nullptr, MessageText(check.message), nullptr, MB_OK);

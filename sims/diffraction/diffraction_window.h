@@ -7,6 +7,7 @@
 
 #include "platform/chart_export.h"
 #include "platform/forms.h"
+#include "sims/common/input_report.h"
 #include "sims/diffraction/diffraction_model.h"
 
 namespace diffraction {
@@ -29,6 +30,10 @@ void PlaceButton(TButton* button, int left, int top, const std::string& caption,
 // text that is not a number.
 float ReadSingle(const TEdit* edit);
 
+// Raises EInputError naming `lengthField` when length / wavelength is too
+// large for the calculation.
+void RequireComputable(const InputField& lengthField, float length, float wavelength);
+
 // Computes the pattern over a checked angle range.
 using PatternOfRange = std::function<Pattern(AngleRange range)>;
 
@@ -46,11 +51,12 @@ struct PlotWindow {
     TEdit* minAngleEdit = nullptr;
     TEdit* maxAngleEdit = nullptr;
     std::string angleAxisTitle;
-    // Reads the slit inputs from their edits, in the window's order; the
-    // pattern is computed only after the angle range has been checked, so
-    // that a range message always comes before a floating-point error.
+    // Reads the slit inputs from their edits, in the window's order, raising
+    // EInputError for the first unusable one; the pattern is computed only
+    // after the angle range has been checked.
     std::function<PatternOfRange()> readSlits;
     DrawnPlot* drawn = nullptr; // receives what the pass drew
+    InputReport* report = nullptr;
 };
 
 // The chart of the last pass for export: both white panels, angle and intensity columns.
@@ -58,9 +64,8 @@ ChartDescription DescribePlot(const DrawnPlot& plot, std::string fileStem);
 
 // Enforces the minimum size, clears the area right of the controls, reads and
 // checks the inputs (a message box and reset range edits for a bad range),
-// computes the pattern and draws the strip, the axes and the curve. A
-// conversion or floating-point error propagates before anything beyond the
-// clearing is drawn.
+// computes the pattern and draws the strip, the axes and the curve. Unusable
+// input is reported instead of the chart, before the range is checked.
 void RunPlotPass(const PlotWindow& window);
 
 } // namespace diffraction

@@ -99,10 +99,14 @@ void TPerithlasi2::Button1Click(TObject*)
         .angleAxisTitle = "θ (σε μοίρες)",
         .readSlits =
             [this] {
+                const InputField widthField{Edit1, "Το d", false, true};
+                const InputField separationField{Edit5, "Το D"};
                 double_slit::Slits slits;
-                slits.width = diffraction::ReadSingle(Edit1);
-                slits.separation = diffraction::ReadSingle(Edit5);
-                slits.wavelength = diffraction::ReadSingle(Edit2);
+                slits.width = ReadInput(widthField);
+                slits.separation = ReadInput(separationField);
+                slits.wavelength = ReadInput({Edit2, "Το λ", false, true});
+                diffraction::RequireComputable(widthField, slits.width, slits.wavelength);
+                diffraction::RequireComputable(separationField, slits.separation, slits.wavelength);
                 fileStem_ = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
                             RoundTripText(slits.width, false) + "_D" + RoundTripText(slits.separation, false);
                 return diffraction::PatternOfRange([slits](diffraction::AngleRange range) {
@@ -110,6 +114,7 @@ void TPerithlasi2::Button1Click(TObject*)
                 });
             },
         .drawn = &drawn_,
+        .report = &inputReport_,
     });
 }
 

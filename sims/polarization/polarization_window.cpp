@@ -8,6 +8,12 @@
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
 
+namespace {
+
+const TFont kLabelFont{"Times New Roman", 13, false, clAqua};
+
+} // namespace
+
 TPolosi::TPolosi()
 {
     SetCaption("Πόλωση");
@@ -42,7 +48,7 @@ TPolosi::TPolosi()
 
     Label1 = Make<TLabel>();
     Label1->SetBounds(32, 32, 117, 15);
-    Label1->SetFont(TFont{"Times New Roman", 13, false, clAqua});
+    Label1->SetFont(kLabelFont);
     Label1->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
 
     UpDown1 = Make<TUpDown>();
@@ -86,7 +92,14 @@ void TPolosi::Button1Click(TObject*)
     canvas->Rectangle(g.clearLeft, 0, Width(), Height());
     canvas->Brush.Color = clWhite;
 
-    const float detectorAngle = static_cast<float>(StrToFloat(Edit1->Text()));
+    float detectorAngle = 0.0f;
+    try {
+        detectorAngle = ReadInput({Edit1, "Η γωνία ανιχνευτή", true});
+    } catch (const EInputError& e) {
+        inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, clMaroon}, e.Message());
+        return;
+    }
+    inputReport_.Clear();
     // Raises before anything is drawn if the samples are unusable.
     const polarization::Curve curve = polarization::ComputeCurve(detectorAngle);
 

@@ -4,6 +4,7 @@
 #include "platform/chart_export.h"
 #include "platform/vcl.h"
 #include "sims/polarization/polarization_model.h"
+#include "sims/common/input_report.h"
 
 class TPolosi : public TForm {
 public:
@@ -32,6 +33,7 @@ private:
     polarization::Curve curve_;
     float detectorAngle_ = 0.0f;
     bool drawn_ = false;
+    InputReport inputReport_;
 };
 
 extern TPolosi* Polosi;

@@ -203,7 +203,7 @@ namespace {
 
 QRect BoxArea(const rd::RectCorners& box) { return RectangleArea(box.x1, box.y1, box.x2, box.y2); }
 
-std::string LengthName(long double span)
+std::string LengthName(Extended span)
 {
     // One name per radio button, as the command line takes them.
     if (span < 1)

@@ -71,7 +71,7 @@ private:
     std::unique_ptr<std::array<radar_doppler::PanelTrack, 3>> tracks_;
     radar_doppler::PanelLayout layout_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
-    long double speed_ = 0; // km/h, as the scene was prepared
+    Extended speed_ = 0; // km/h, as the scene was prepared
     bool frameShown_ = false; // a tick has drawn since the scene was prepared
 };
 

@@ -89,8 +89,10 @@ void TPerithlasi1::Button1Click(TObject*)
         .angleAxisTitle = "θ σε μοίρες",
         .readSlits =
             [this] {
-                const float slitWidth = diffraction::ReadSingle(Edit1);
-                const float wavelength = diffraction::ReadSingle(Edit2);
+                const InputField slitWidthField{Edit1, "Το d", false, true};
+                const float slitWidth = ReadInput(slitWidthField);
+                const float wavelength = ReadInput({Edit2, "Το λ", false, true});
+                diffraction::RequireComputable(slitWidthField, slitWidth, wavelength);
                 fileStem_ = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
                             RoundTripText(slitWidth, false);
                 return diffraction::PatternOfRange([slitWidth, wavelength](diffraction::AngleRange range) {
@@ -98,6 +100,7 @@ void TPerithlasi1::Button1Click(TObject*)
                 });
             },
         .drawn = &drawn_,
+        .report = &inputReport_,
     });
 }
 

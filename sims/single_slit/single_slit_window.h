@@ -4,6 +4,7 @@
 #include "platform/chart_export.h"
 #include "platform/vcl.h"
 #include "sims/diffraction/diffraction_window.h"
+#include "sims/common/input_report.h"
 
 class TPerithlasi1 : public TForm {
 public:
@@ -40,6 +41,7 @@ public:
 private:
     diffraction::DrawnPlot drawn_;
     std::string fileStem_;
+    InputReport inputReport_;
 };
 
 extern TPerithlasi1* Perithlasi1;

@@ -9,6 +9,12 @@
 
 namespace sw = standing_waves;
 
+namespace {
+
+const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
+
+} // namespace
+
 TStasima_Kymata::TStasima_Kymata()
 {
     SetCaption("Στάσιμα  Κύματα");
@@ -19,7 +25,7 @@ TStasima_Kymata::TStasima_Kymata()
 
     Label6 = Make<TLabel>();
     Label6->SetBounds(24, 24, 191, 19);
-    Label6->SetFont(TFont{"Times New Roman", 16, false, clYellow});
+    Label6->SetFont(kLabelFont);
     Label6->SetCaption("Μήκος κύματος ακτινοβολίας");
 
     Label1 = Make<TLabel>();
@@ -95,8 +101,27 @@ void TStasima_Kymata::Button1Click(TObject*)
     const sw::PanelLayout layout = CurrentLayout();
     Edit1->SetEnabled(false);
 
-    // A text that is not a number throws here and the start ends: nothing is drawn.
-    float wavelength = sw::WavelengthAsSingle(StrToFloat(Edit1->Text()));
+    float wavelength = 0.0f;
+    try {
+        wavelength = ReadInput({Edit1, "Το λ"});
+    } catch (const EInputError& e) {
+        // Nothing to animate: the area shows the message, and the window waits
+        // paused with the edit open for a better λ.
+        Timer1->SetEnabled(false);
+        Button1->SetEnabled(true);
+        Button3->SetEnabled(false);
+        Edit1->SetEnabled(true);
+        TCanvas* canvas = Canvas();
+        canvas->Pen.Color = clNavy;
+        canvas->Brush.Color = clNavy;
+        canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
+        canvas->Brush.Color = clWhite;
+        canvas->Pen.Color = clBlack;
+        const sw::RectCorners& box = layout.travellingBox;
+        inputReport_.Report(canvas, {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, clNavy}, e.Message());
+        return;
+    }
+    inputReport_.Clear();
     animation_.wavelength = wavelength;
     if (!sw::WavelengthAccepted(wavelength)) {
         MessageBoxA(nullptr, "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", nullptr,

@@ -4,6 +4,7 @@
 #include "charts/wave_panel.h"
 #include "platform/chart_export.h"
 #include "platform/vcl.h"
+#include "sims/common/input_report.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
 class TStasima_Kymata : public TForm {
@@ -43,6 +44,7 @@ private:
     standing_waves::AnimationState animation_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
     bool frameShown_ = false; // a tick has drawn since the last start
+    InputReport inputReport_;
 };
 
 extern TStasima_Kymata* Stasima_Kymata;

@@ -8,10 +8,12 @@
 
 #include "platform/vcl.h"
 
-inline bool TextDrawnAt(TForm* form, int x, int y, const std::string& text, TColor brush = clWhite)
+// `font` defaults to the form's own.
+inline bool TextDrawnAt(TForm* form, int x, int y, const std::string& text, TColor brush = clWhite,
+                        const TFont* inFont = nullptr)
 {
     QImage copy = form->Surface().copy();
-    TFont font = form->Font();
+    TFont font = inFont ? *inFont : form->Font();
     TCanvas probe(&copy, &font);
     probe.Brush.Color = brush;
     const int w = probe.TextWidth(text);

@@ -64,6 +64,13 @@ protected:
         return runs;
     }
 
+    // Pixels of the surface from column `left` rightwards that are `colour`.
+    static int PixelsOf(const TForm* form, int left, TColor colour)
+    {
+        const QImage& surface = form->Surface();
+        return (surface.width() - left) * surface.height() - PixelsOtherThan(form, left, colour);
+    }
+
     // Pixels of the surface from column `left` rightwards that are not `colour`.
     static int PixelsOtherThan(const TForm* form, int left, TColor colour)
     {

@@ -315,17 +315,18 @@ struct FailureCase {
 
 class DoubleSlitFailureTest : public DoubleSlitWindowTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(DoubleSlitFailureTest, StopsAfterTheClearingAndReportsTheError)
+TEST_P(DoubleSlitFailureTest, ClearsAndWritesTheMessageInPlaceOfTheChart)
 {
     const FailureCase& c = GetParam();
     Plot();
-    ASSERT_GT(PixelsOtherThan(Perithlasi2, kClearLeft, clNavy), 0);
+    ASSERT_GT(PixelsOf(Perithlasi2, kClearLeft, clWhite), 0);
     SetInputs(c.d, c.separation, c.lambda, c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
-    EXPECT_EQ(boxes.back().caption, "Velorin");
-    EXPECT_EQ(boxes.back().type, MB_OK | MB_ICONERROR);
-    EXPECT_EQ(PixelsOtherThan(Perithlasi2, kClearLeft, clNavy), 0);
+    EXPECT_EQ(boxes.back().caption, kDefaultBoxTitle);
+    EXPECT_EQ(boxes.back().type, MB_OK);
+    EXPECT_EQ(PixelsOf(Perithlasi2, kClearLeft, clWhite), 0) << "no panel, axis or curve";
+    EXPECT_GT(PixelsOtherThan(Perithlasi2, kClearLeft, clNavy), 0) << "the message";
     EXPECT_EQ(Perithlasi2->Edit3->Text(), c.min) << "no range check before the inputs are read";
 }
 
@@ -333,11 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleSlitFailureTest,
     ::testing::Values(
         // D is read before the angles: a bad D stops the pass before the range check.
-        FailureCase{"TextForSeparation", "5", "abc", "3", "20", "10", {"'abc' is not a valid floating point value."}},
-        FailureCase{"TextForMax", "5", "10", "3", "-80", "8O", {"'8O' is not a valid floating point value."}},
-        FailureCase{"ZeroLambda", "5", "10", "0", "-80", "80", {"Floating point division by zero."}},
-        FailureCase{"ZeroSlit", "0", "10", "3", "-80", "80", {"Invalid floating point operation."}},
-        FailureCase{"SeparationBeyondSinglePrecision", "5", "1e39", "3", "-80", "80", {"Floating point overflow."}}),
+        FailureCase{"TextForSeparation", "5", "abc", "3", "20", "10", {"Το D πρέπει να είναι αριθμός· δόθηκε «abc»."}},
+        FailureCase{"TextForMax", "5", "10", "3", "-80", "8O", {"Το Θ max πρέπει να είναι αριθμός· δόθηκε «8O»."}},
+        FailureCase{"ZeroLambda", "5", "10", "0", "-80", "80", {"Το λ πρέπει να είναι μεγαλύτερο από το 0."}},
+        FailureCase{"ZeroSlit", "0", "10", "3", "-80", "80", {"Το d πρέπει να είναι μεγαλύτερο από το 0."}},
+        FailureCase{"SeparationBeyondSinglePrecision", "5", "1e39", "3", "-80", "80",
+                    {"Το D είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e39»."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoubleSlitWindowTest, NarrowerThanTheMinimumSnapsBack)

@@ -191,25 +191,27 @@ struct FailureCase {
 
 class PolarizationFailureTest : public PolarizationWindowTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(PolarizationFailureTest, StopsAfterTheMaroonClearing)
+TEST_P(PolarizationFailureTest, ClearsInMaroonAndWritesTheMessageInPlaceOfThePlot)
 {
     const FailureCase& c = GetParam();
     PlotFor("0");
-    ASSERT_GT(PixelsOtherThan(Polosi, kClearLeft, clMaroon), 0);
+    ASSERT_GT(PixelsOf(Polosi, kClearLeft, clWhite), 0);
     PlotFor(c.text);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(boxes.back().caption, "Velorin");
-    EXPECT_EQ(boxes.back().type, MB_OK | MB_ICONERROR);
-    EXPECT_EQ(PixelsOtherThan(Polosi, kClearLeft, clMaroon), 0);
+    EXPECT_EQ(boxes.back().caption, kDefaultBoxTitle);
+    EXPECT_EQ(boxes.back().type, MB_OK);
+    EXPECT_EQ(PixelsOf(Polosi, kClearLeft, clWhite), 0) << "no frame, axis or curve";
+    EXPECT_GT(PixelsOtherThan(Polosi, kClearLeft, clMaroon), 0) << "the message";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PolarizationFailureTest,
-    ::testing::Values(FailureCase{"Text", "abc", "'abc' is not a valid floating point value."},
-                      FailureCase{"Empty", "", "'' is not a valid floating point value."},
-                      FailureCase{"DegreeSign", "45°", "'45°' is not a valid floating point value."},
+    ::testing::Values(FailureCase{"Text", "abc", "Η γωνία ανιχνευτή πρέπει να είναι αριθμός· δόθηκε «abc»."},
+                      FailureCase{"Empty", "", "Η γωνία ανιχνευτή πρέπει να είναι αριθμός· δόθηκε «»."},
+                      FailureCase{"DegreeSign", "45°", "Η γωνία ανιχνευτή πρέπει να είναι αριθμός· δόθηκε «45°»."},
                       // Beyond single precision: no finite sample can be computed.
-                      FailureCase{"Huge", "1e39", "Invalid floating point operation."}),
+                      FailureCase{"Huge", "1e39",
+                                  "Η γωνία ανιχνευτή είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «1e39»."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {

@@ -277,39 +277,43 @@ struct FailureCase {
 
 class SingleSlitFailureTest : public SingleSlitWindowTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(SingleSlitFailureTest, StopsAfterTheClearingAndReportsTheError)
+TEST_P(SingleSlitFailureTest, ClearsAndWritesTheMessageInPlaceOfTheChart)
 {
     const FailureCase& c = GetParam();
     Plot(); // a full plot first, so the clearing shows
-    ASSERT_GT(PixelsOtherThan(Perithlasi1, kClearLeft, clNavy), 0);
+    ASSERT_GT(PixelsOf(Perithlasi1, kClearLeft, clWhite), 0);
     SetInputs(c.d, c.lambda, c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
-    EXPECT_EQ(boxes.back().caption, "Velorin");
-    EXPECT_EQ(boxes.back().type, MB_OK | MB_ICONERROR);
-    EXPECT_EQ(PixelsOtherThan(Perithlasi1, kClearLeft, clNavy), 0);
+    EXPECT_EQ(boxes.back().caption, kDefaultBoxTitle);
+    EXPECT_EQ(boxes.back().type, MB_OK);
+    EXPECT_EQ(PixelsOf(Perithlasi1, kClearLeft, clWhite), 0) << "no panel, axis or curve";
+    EXPECT_GT(PixelsOtherThan(Perithlasi1, kClearLeft, clNavy), 0) << "the message";
+    EXPECT_EQ(Perithlasi1->Edit3->Text(), c.min) << "no range check on input that cannot be used";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleSlitFailureTest,
     ::testing::Values(
-        FailureCase{"TextForD", "abc", "4", "-60", "60", {"'abc' is not a valid floating point value."}},
-        FailureCase{"TextForLambda", "6", "abc", "-60", "60", {"'abc' is not a valid floating point value."}},
-        FailureCase{"TextForMin", "6", "4", "abc", "60", {"'abc' is not a valid floating point value."}},
-        FailureCase{"EmptyMax", "6", "4", "-60", "", {"'' is not a valid floating point value."}},
-        FailureCase{"ZeroLambda", "6", "0", "-60", "60", {"Floating point division by zero."}},
-        FailureCase{"ZeroSlit", "0", "4", "-60", "60", {"Invalid floating point operation."}},
-        FailureCase{"SlitBeyondSinglePrecision", "1e39", "4", "-60", "60", {"Floating point overflow."}},
-        // The range is checked and reported first; the error follows.
-        FailureCase{"ZeroLambdaAndEqualAngles", "6", "0", "30", "30",
-                    {kOrderMessage, "Floating point division by zero."}}),
+        FailureCase{"TextForD", "abc", "4", "-60", "60", {"Το d πρέπει να είναι αριθμός· δόθηκε «abc»."}},
+        FailureCase{"TextForLambda", "6", "abc", "-60", "60", {"Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."}},
+        FailureCase{"TextForMin", "6", "4", "abc", "60", {"Το Θ min πρέπει να είναι αριθμός· δόθηκε «abc»."}},
+        FailureCase{"EmptyMax", "6", "4", "-60", "", {"Το Θ max πρέπει να είναι αριθμός· δόθηκε «»."}},
+        FailureCase{"ZeroLambda", "6", "0", "-60", "60", {"Το λ πρέπει να είναι μεγαλύτερο από το 0."}},
+        FailureCase{"ZeroSlit", "0", "4", "-60", "60", {"Το d πρέπει να είναι μεγαλύτερο από το 0."}},
+        FailureCase{"SlitBeyondSinglePrecision", "1e39", "4", "-60", "60",
+                    {"Το d είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e39»."}},
+        FailureCase{"MinBeyondSinglePrecision", "6", "4", "-1e39", "60",
+                    {"Το Θ min είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «-1e39»."}},
+        // One box per press: the unusable λ, not the range as well.
+        FailureCase{"ZeroLambdaAndEqualAngles", "6", "0", "30", "30", {"Το λ πρέπει να είναι μεγαλύτερο από το 0."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleSlitWindowTest, ConversionErrorStopsBeforeTheRangeIsChecked)
 {
     SetInputs("abc", "4", "30", "30");
     Plot();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"'abc' is not a valid floating point value."});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Το d πρέπει να είναι αριθμός· δόθηκε «abc»."});
     EXPECT_EQ(Perithlasi1->Edit3->Text(), "30");
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -204,6 +206,60 @@ TEST_F(StandingWavesWindowTest, FirstTickDrawsAxesZeroLinesAndTitles)
     EXPECT_EQ(Window()->Animation().simTime, 0.07f);
 }
 
+// The curves of a few ticks against rows worked out here from the wave
+// formulas alone: each panel shows its own wave, the new curve in purple, the
+// previous one erased in white.
+TEST_F(StandingWavesWindowTest, PanelsShowTheirOwnWaveAndEraseThePreviousOneInWhite)
+{
+    constexpr int kLeft = 298, kRight = 729;
+    const struct {
+        const char* name;
+        int top, bottom;
+        double (*wave)(double kx, double wt);
+    } panels[] = {
+        {"travelling", 45, 139, [](double kx, double wt) { return std::sin(-kx - wt); }},
+        {"reflected", 229, 323, [](double kx, double wt) { return std::sin(-kx + wt); }},
+        {"standing", 413, 507, [](double kx, double wt) { return std::sin(-kx - wt) + std::sin(-kx + wt); }},
+    };
+    const float k = static_cast<float>(6.2831853 / 1.0); // λ = 1: k and ω are equal
+    const auto row = [](const auto& p, double kx, double wt) {
+        const float value = static_cast<float>(p.wave(kx, wt));
+        return static_cast<int>(std::floor((value + 2.0) * (p.top - p.bottom) / 4.0 + p.bottom + 0.5));
+    };
+
+    Window()->Edit1->SetText("1");
+    Start();
+    float time = 0.0f;
+    for (int tick = 1; tick <= 4; ++tick) {
+        const float previous = time;
+        time = static_cast<float>(static_cast<double>(time) + 0.07);
+        Ticks(1);
+        for (const auto& p : panels) {
+            SCOPED_TRACE(std::string(p.name) + " panel, tick " + std::to_string(tick));
+            int onNew = 0, erased = 0, moved = 0;
+            for (int i = 0; i < 199; ++i) {
+                const float x = static_cast<float>(i * (5 * (1.0L / 199)));
+                const int column = static_cast<int>(std::floor(x * (kRight - kLeft) / 5.0 + kLeft + 0.5));
+                const double kx = static_cast<double>(k) * x;
+                const int newRow = row(p, kx, static_cast<double>(k) * time);
+                const int oldRow = row(p, kx, static_cast<double>(k) * previous);
+                onNew += At(column, newRow) == clPurple;
+                const TColor old = At(column, oldRow);
+                EXPECT_TRUE(old == clWhite || old == clPurple) << "column " << column << " row " << oldRow;
+                if (std::abs(oldRow - newRow) > 3 && oldRow != (p.top + p.bottom + 1) / 2) {
+                    ++moved;
+                    erased += old == clWhite;
+                }
+            }
+            EXPECT_GE(onNew, 197) << "the new curve passes through its samples";
+            if (tick > 1) {
+                ASSERT_GT(moved, 20);
+                EXPECT_GE(erased, moved * 3 / 4) << "the previous curve is gone";
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Wavelength check
 
@@ -215,8 +271,8 @@ TEST_F(StandingWavesWindowTest, WavelengthOutsideRangeWarnsAndRunsWithOne)
         float runsWith;
     } cases[] = {
         {"0.5", true, 0.5f},     {"5.0", true, 5.0f},      {"2.5", true, 2.5f},   {"0.49", false, 1.0f},
-        {"5.01", false, 1.0f},   {"1e300", false, 1.0f},   {"-1e300", false, 1.0f}, {"0", false, 1.0f},
-        {"-1", false, 1.0f},
+        {"5.01", false, 1.0f},   {"3e38", false, 1.0f},    {"-3e38", false, 1.0f}, {"0", false, 1.0f},
+        {"-1", false, 1.0f},     {"2,5", true, 2.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -259,28 +315,43 @@ TEST_F(StandingWavesWindowTest, ControlsFollowEveryHandler)
         {"tick", [] { Ticks(1); }, kRunning},
         {"pause", [] { Window()->Button3Click(nullptr); }, kPaused},
         {"start again", [] { Window()->Button1->Click(); }, kRunning},
-        // A resize runs the start; the text is not a number, so it stops after disabling the edit.
-        {"conversion error",
+        // A resize runs the start; the text is not a number, so the window waits paused for a better one.
+        {"unusable input",
          [] {
              Window()->Edit1->SetText("abc");
              Window()->SetWidth(900);
          },
-         kRunning},
-        {"pause after error", [] { Window()->Button3->Click(); }, kPaused},
-        {"conversion error while paused", [] { Window()->Button1->Click(); }, {false, false, true, false}},
-        {"pause once more", [] { Window()->Button3->Click(); }, kPaused},
+         kPaused},
+        {"unusable input pressed", [] { Window()->Button1->Click(); }, kPaused},
+        {"usable again", [] {
+             Window()->Edit1->SetText("2");
+             Window()->Button1->Click();
+         }, kRunning},
     };
     for (const auto& s : steps) {
         s.run();
         EXPECT_EQ(Live(), s.expected) << "after " << s.step;
     }
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"'abc' is not a valid floating point value.",
-                                                   "'abc' is not a valid floating point value."}));
+    // The resize met it first; the press asked again.
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Το λ πρέπει να είναι αριθμός· δόθηκε «abc».",
+                                                   "Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."}));
 }
 
-TEST_F(StandingWavesWindowTest, ConversionErrorDrawsNothingAndKeepsTheAnimation)
+TEST_F(StandingWavesWindowTest, UnusableWavelengthPausesWithTheMessageInPlaceOfThePanels)
 {
-    for (const char* text : {"abc", "", "1,5", "nan"}) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"abc", "Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."},
+        {"", "Το λ πρέπει να είναι αριθμός· δόθηκε «»."},
+        {"nan", "Το λ πρέπει να είναι αριθμός· δόθηκε «nan»."},
+        {"1,5,", "Το λ πρέπει να είναι αριθμός· δόθηκε «1,5,»."},
+        {"1e39", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e39»."},
+        {"-1e300", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «-1e300»."},
+    };
+    for (const auto& c : cases) {
+        const char* text = c.text;
         SCOPED_TRACE(std::string("text \"") + text + "\"");
         Window()->Edit1->SetText("2");
         Window()->Button3Click(nullptr);
@@ -295,15 +366,24 @@ TEST_F(StandingWavesWindowTest, ConversionErrorDrawsNothingAndKeepsTheAnimation)
         Window()->Button1->Click();
 
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "'" + std::string(text) + "' is not a valid floating point value.");
-        EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
-        EXPECT_EQ(Window()->Surface(), surface) << "nothing is drawn";
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes[0].type, MB_OK);
+        EXPECT_NE(Window()->Surface(), surface);
+        int white = 0, other = 0;
+        for (int y = 0; y < Window()->ClientHeight() - 19; ++y)
+            for (int x = 213; x < Window()->ClientWidth(); ++x) {
+                white += At(x, y) == clWhite;
+                other += At(x, y) != clNavy;
+            }
+        EXPECT_EQ(white, 0) << "the boxes are cleared";
+        EXPECT_GT(other, 0) << "the message stands there";
+        // Nothing is computed from the text; the arrays wait for the next start.
         const sw::AnimationState& after = Window()->Animation();
         EXPECT_EQ(after.wavelength, 2.0f);
         EXPECT_EQ(after.simTime, before.simTime);
         EXPECT_EQ(after.yStanding, before.yStanding);
         EXPECT_EQ(after.yTravellingPrev, before.yTravellingPrev);
-        EXPECT_EQ(Live(), (Controls{false, false, true, false}));
+        EXPECT_EQ(Live(), kPaused);
         EXPECT_EQ(Window()->Edit1->Text(), text);
     }
 }

@@ -1,0 +1,92 @@
+#include "sims/common/input_report.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+} // namespace
+
+std::string InputFaultMessage(const InputField& field, InputFault fault)
+{
+    const std::string text = field.edit ? field.edit->Text() : std::string();
+    const char* ending = field.feminine ? "η" : "ο";
+    switch (fault) {
+    case InputFault::NotANumber:
+        return field.name + " πρέπει να είναι αριθμός· δόθηκε " + Quoted(text) + ".";
+    case InputFault::Zero:
+        return field.name + " πρέπει να είναι μεγαλύτερ" + ending + " από το 0.";
+    case InputFault::TooLarge:
+        return field.name + " είναι πολύ μεγάλ" + ending + " για τον υπολογισμό· δόθηκε " + Quoted(text) + ".";
+    }
+    return {};
+}
+
+void RaiseInputFault(const InputField& field, InputFault fault)
+{
+    throw EInputError(InputFaultMessage(field, fault));
+}
+
+float ReadInput(const InputField& field)
+{
+    Extended value = 0;
+    if (!TryStrToFloat(field.edit->Text(), value))
+        RaiseInputFault(field, InputFault::NotANumber);
+    const float single = static_cast<float>(value);
+    if (std::isinf(single))
+        RaiseInputFault(field, InputFault::TooLarge);
+    if (field.nonZero && single == 0.0f)
+        RaiseInputFault(field, InputFault::Zero);
+    return single;
+}
+
+void InputReport::Report(TCanvas* canvas, const InlinePlace& place, const std::string& message)
+{
+    // Greedy word wrap into the room the chart would take.
+    canvas->UseFont(&place.font);
+    const TColor brush = canvas->Brush.Color;
+    canvas->Brush.Color = place.background;
+    const int width = place.right - place.left;
+    int y = place.top;
+    std::string line;
+    for (const std::string& word : Words(message)) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && canvas->TextWidth(longer) > width) {
+            canvas->TextOut(place.left, y, line);
+            y += canvas->TextHeight(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty())
+        canvas->TextOut(place.left, y, line);
+    canvas->Brush.Color = brush;
+    canvas->UseFont(nullptr);
+
+    // A click or key asks for its box; a repaint, resize or show only repeats
+    // in place what a box has already said.
+    const HandlerOrigin origin = CurrentHandlerOrigin();
+    const bool asked = origin.kind == HandlerKind::Input && origin.serial != shownFor_;
+    if (message == shown_ && !asked)
+        return;
+    shown_ = message;
+    shownFor_ = origin.serial;
+    MessageBoxA(nullptr, message.c_str(), nullptr, MB_OK);
+}

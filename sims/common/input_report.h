@@ -1,0 +1,61 @@
+#pragma once
+// Typed input that a window cannot compute with, reported the same way in
+// every window: one box in Greek naming the field and the text when the user
+// asks for a pass, and the same message written where the chart would be on
+// every pass (paint, resize, show) until the input is usable again.
+#include <string>
+
+#include "platform/exceptions.h"
+#include "platform/forms.h"
+
+enum class InputFault {
+    NotANumber,
+    Zero,     // the calculation divides by it
+    TooLarge, // beyond single precision, or too large for the calculation
+};
+
+// A typed field as its message names it.
+struct InputField {
+    const TEdit* edit = nullptr;
+    std::string name;      // with its article, as the message begins: "Το λ"
+    bool feminine = false; // the adjectives agree with the name: "πολύ μεγάλη"
+    bool nonZero = false;  // 0 is refused
+};
+
+// One text per kind of fault, for every window.
+std::string InputFaultMessage(const InputField& field, InputFault fault);
+
+// Unusable input, raised by ReadInput and caught by the window's pass.
+class EInputError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The field's text in single precision; raises EInputError for text that is
+// not a number, a number beyond single precision, or a refused 0.
+float ReadInput(const InputField& field);
+
+[[noreturn]] void RaiseInputFault(const InputField& field, InputFault fault);
+
+// Where and how a window writes the message in place of its chart.
+struct InlinePlace {
+    int left = 0;
+    int top = 0;
+    int right = 0; // lines wrap before this column
+    TFont font;
+    TColor background = clNavy;
+};
+
+// The reporting state of one window: which message a box has shown.
+class InputReport {
+public:
+    // Writes the message at `place` and, when the user asked for this pass or
+    // the message is new, shows it in one box.
+    void Report(TCanvas* canvas, const InlinePlace& place, const std::string& message);
+    // The input is usable again: the next fault gets its box.
+    void Clear() { shown_.clear(); }
+
+private:
+    std::string shown_;
+    unsigned long long shownFor_ = 0; // the origin of the pass that showed it
+};

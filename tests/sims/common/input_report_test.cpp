@@ -1,0 +1,196 @@
+// Unusable typed input, in every window that takes typed numbers: one box in
+// Greek per press, never a box per repaint or resize, and the message in
+// place of the chart until the input is usable again.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_window.h"
+#include "tests/support/gui_fixture.h"
+#include "tests/support/text_probe.h"
+
+namespace {
+
+const TFont kSlitLabelFont{"Times New Roman", 16, false, clYellow};
+const TFont kPolarizationLabelFont{"Times New Roman", 13, false, clAqua};
+
+// A window as the student meets it: which edit, its press, and where the
+// message stands (the chart panel's top-left corner at the designed size).
+struct WindowUnderTest {
+    const char* name;
+    std::function<TForm*()> form;
+    std::function<TEdit*()> edit;
+    std::function<void()> press;
+    int messageLeft, messageTop;
+    const TFont* font;
+    TColor background;
+};
+
+const WindowUnderTest kSingleSlit{
+    "single slit", [] { return Perithlasi1; }, [] { return Perithlasi1->Edit2; },
+    [] { Perithlasi1->Button1->Click(); }, 242, 70, &kSlitLabelFont, clNavy};
+const WindowUnderTest kDoubleSlit{
+    "double slit", [] { return Perithlasi2; }, [] { return Perithlasi2->Edit2; },
+    [] { Perithlasi2->Button1->Click(); }, 250, 70, &kSlitLabelFont, clNavy};
+const WindowUnderTest kPolarization{
+    "polarization", [] { return Polosi; }, [] { return Polosi->Edit1; }, [] { Polosi->Button1->Click(); },
+    174, 70, &kPolarizationLabelFont, clMaroon};
+const WindowUnderTest kStandingWaves{
+    "standing waves", [] { return Stasima_Kymata; }, [] { return Stasima_Kymata->Edit1; },
+    // A running animation keeps the edit closed: pause, type, start.
+    [] {
+        Stasima_Kymata->Button3->Click();
+        Stasima_Kymata->Button1->Click();
+    },
+    218, 45, &kSlitLabelFont, clNavy};
+
+class InputReportTest : public GuiTest {
+protected:
+    // Pixels in the rows of the message, right of its left edge, that are (or are not) `colour`.
+    static int CountInMessageRows(const WindowUnderTest& w, TColor colour, bool equal = true)
+    {
+        int count = 0;
+        TForm* form = w.form();
+        for (int y = w.messageTop; y < w.messageTop + 20; ++y)
+            for (int x = w.messageLeft; x < form->ClientWidth(); ++x)
+                count += (Pixel(form, x, y) == colour) == equal;
+        return count;
+    }
+};
+
+struct TextCase {
+    const WindowUnderTest* window;
+    const char* text;
+    const char* message;
+};
+
+class BadInputIsReportedOnce : public InputReportTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(BadInputIsReportedOnce, ByOneBoxInGreekThenOnlyInPlaceOfTheChart)
+{
+    const TextCase& c = GetParam();
+    const WindowUnderTest& w = *c.window;
+    TForm* form = w.form();
+    form->Show();
+    ProcessEvents();
+    ASSERT_TRUE(boxes.empty());
+
+    w.edit()->SetText(c.text);
+    w.press();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(boxes[0].caption, kDefaultBoxTitle);
+    EXPECT_EQ(boxes[0].type, MB_OK);
+
+    // Dragging the edge, uncovering, showing again: no further box.
+    form->SetWidth(form->Width() + 40);
+    form->SetHeight(form->Height() + 30);
+    ProcessEvents();
+    form->Invalidate();
+    ProcessEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_GT(CountInMessageRows(w, w.background, false), 100) << "the message is written where the chart would be";
+    EXPECT_EQ(CountInMessageRows(w, clWhite), 0) << "no chart panel is drawn";
+
+    // A second press asks again.
+    w.press();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, BadInputIsReportedOnce,
+    ::testing::Values(
+        TextCase{&kSingleSlit, "abc", "Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."},
+        TextCase{&kSingleSlit, "0", "Το λ πρέπει να είναι μεγαλύτερο από το 0."},
+        TextCase{&kSingleSlit, "1e39", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e39»."},
+        TextCase{&kDoubleSlit, "", "Το λ πρέπει να είναι αριθμός· δόθηκε «»."},
+        TextCase{&kDoubleSlit, "-0,0", "Το λ πρέπει να είναι μεγαλύτερο από το 0."},
+        TextCase{&kDoubleSlit, "-1e99999", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «-1e99999»."},
+        TextCase{&kPolarization, "45°", "Η γωνία ανιχνευτή πρέπει να είναι αριθμός· δόθηκε «45°»."},
+        TextCase{&kPolarization, "1e39",
+                 "Η γωνία ανιχνευτή είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «1e39»."},
+        TextCase{&kStandingWaves, "abc", "Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."},
+        TextCase{&kStandingWaves, "1e39", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e39»."}));
+
+TEST_F(InputReportTest, MessageStandsInTheLabelFontAtTheChartsCorner)
+{
+    for (const WindowUnderTest* w : {&kSingleSlit, &kDoubleSlit, &kPolarization, &kStandingWaves}) {
+        SCOPED_TRACE(w->name);
+        w->edit()->SetText("x");
+        w->press();
+        const std::string message = boxes.back().text;
+        // The first words, to stay on the first line whatever the width.
+        const std::string start = message.substr(0, message.find(" πρέπει"));
+        EXPECT_TRUE(TextDrawnAt(w->form(), w->messageLeft, w->messageTop, start, w->background, w->font)) << start;
+    }
+}
+
+TEST_F(InputReportTest, UsableInputBringsTheChartBackAndANewFaultItsBox)
+{
+    const WindowUnderTest& w = kSingleSlit;
+    w.edit()->SetText("abc");
+    w.press();
+    w.edit()->SetText("4");
+    w.form()->SetWidth(w.form()->Width() + 10);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Pixel(w.form(), 300, 40), clWhite) << "the chart panel is back";
+    EXPECT_EQ(CountInMessageRows(w, clYellow), 0) << "and the message is gone";
+
+    // The same fault once more, met by a resize alone: it was cleared, so it gets a box again, once.
+    w.edit()->SetText("abc");
+    w.form()->SetWidth(w.form()->Width() + 10);
+    w.form()->SetWidth(w.form()->Width() + 10);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Το λ πρέπει να είναι αριθμός· δόθηκε «abc».",
+                                                   "Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."}));
+}
+
+TEST_F(InputReportTest, AFixedFieldLetsTheNextUnusableOneBeReported)
+{
+    // Fields are read in the window's order and the first unusable one is named.
+    Perithlasi2->Edit1->SetText("0");
+    Perithlasi2->Edit5->SetText("abc");
+    Perithlasi2->Button1->Click();
+    Perithlasi2->Edit1->SetText("5");
+    Perithlasi2->Button1->Click();
+    Perithlasi2->Edit5->SetText("10");
+    Perithlasi2->Edit4->SetText("1e40");
+    Perithlasi2->Button1->Click();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Το d πρέπει να είναι μεγαλύτερο από το 0.",
+                                                   "Το D πρέπει να είναι αριθμός· δόθηκε «abc».",
+                                                   "Το Θ max είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e40»."}));
+    EXPECT_EQ(Perithlasi2->Edit3->Text(), "-80") << "no range check on input that cannot be read";
+}
+
+TEST_F(InputReportTest, SlitTooWideForTheWavelengthIsTooLargeForTheCalculation)
+{
+    // Each is a single-precision number; their ratio times pi is not.
+    Perithlasi1->Edit1->SetText("1e30");
+    Perithlasi1->Edit2->SetText("1e-20");
+    Perithlasi1->Button1->Click();
+    Perithlasi2->Edit5->SetText("3e38");
+    Perithlasi2->Edit2->SetText("0.5");
+    Perithlasi2->Button1->Click();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Το d είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e30».",
+                                                   "Το D είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «3e38»."}));
+}
+
+TEST_F(InputReportTest, EitherDecimalMarkIsReadAndLabelsKeepTheLocalesMark)
+{
+    SetDecimalSeparator(',');
+    Perithlasi1->Edit2->SetText("4.5");
+    Perithlasi1->Button1->Click();
+    Polosi->Edit1->SetText("22.5");
+    Polosi->Button1->Click();
+    Stasima_Kymata->Edit1->SetText("2.5");
+    Stasima_Kymata->Button1->Click();
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+    EXPECT_EQ(Stasima_Kymata->Animation().wavelength, 2.5f);
+    TCanvas* canvas = Perithlasi1->Canvas();
+    EXPECT_TRUE(TextDrawnAt(Perithlasi1, 322 - canvas->TextWidth("-60,0") / 2, 267 + 12, "-60,0"));
+}
+
+} // namespace
