@@ -214,12 +214,14 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
 // The window's edit text for a number given with '.', in the program's separator.
 std::string EditText(const QString& value) { return FloatToStr(std::stod(value.trimmed().toStdString())); }
 
+// The value given last for `name`, as a later --set overrides an earlier one.
 QString ValueOf(const ExportRequest& request, const char* name)
 {
+    QString value;
     for (const Input& input : request.inputs)
         if (input.name == QLatin1String(name))
-            return input.value;
-    return {};
+            value = input.value;
+    return value;
 }
 
 // Creates the window, enters the inputs as a user would and runs its pass
@@ -373,5 +375,8 @@ int RunCommandLine(int argc, char** argv)
     } catch (const UsageError& error) {
         std::fprintf(stderr, "velorin: %s\n", error.message.c_str());
         return kExitUsage;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velorin: %s\n", error.what());
+        return kExitWriteFailed;
     }
 }

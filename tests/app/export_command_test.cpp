@@ -88,7 +88,8 @@ const std::vector<SameAsWindow>& WindowRows()
              Perithlasi1->Button1->Click();
              return Perithlasi1->Chart;
          }},
-        {"single slit, every input", {"single-slit", "--set", "lambda=5", "--set", "d=8.5", "--set=min=-30", "--set", "max=45"},
+        {"single slit, every input, the last value of a name counts",
+         {"single-slit", "--set", "lambda=3", "--set", "lambda=5", "--set", "d=8.5", "--set=min=-30", "--set", "max=45"},
          [] {
              Perithlasi1->Edit2->SetText("5");
              Perithlasi1->Edit1->SetText("8.5");
