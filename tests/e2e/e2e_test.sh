@@ -302,8 +302,8 @@ leave_by_close_box() {
   wait_exit "$APP_PID" 5
   status=$?
   check "$1: program exited with status 0" equals "$status" 0
-  # shellcheck disable=SC2086
-  check "$1: no process left behind" eval '[[ -z $children ]] || ! kill -0 $children 2>/dev/null'
+  # shellcheck disable=SC2086  # one word per process id
+  check "$1: no process left behind" eval "[[ -z '$children' ]] || ! kill -0 $children 2>/dev/null"
   check "$1: no window left behind" eval '! xwininfo -id "$MENU" >/dev/null 2>&1 && ! window_visible "$SINGLE_TITLE" &&
     ! window_visible "$RADAR_TITLE" && ! window_visible "$BOX_TITLE"'
   check "$1: nothing left in its runtime folder" equals "$(ls -A "$E2E_TMP/runtime")" ""
