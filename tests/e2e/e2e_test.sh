@@ -123,7 +123,26 @@ if [[ -n $WM_PID ]]; then
   ok "the menu's buttons came back: window $SINGLE"
   check "the last input is kept" equals "$(edit_text "$SINGLE" "${SINGLE_MAX[@]}")" 70
   check "θmax typed as 60 again" type_into "$SINGLE" "${SINGLE_MAX[@]}" 60
-  close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+  click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+  check "the first picture again" wait_shot "$SINGLE" "$ART/wm-single.png" \
+    same_picture "$ART/single_slit.png" "$ART/wm-single.png" "${SINGLE_CHART[@]}"
+
+  step "Single slit: minimise and restore bring back the same picture"
+  xdotool windowminimize "$SINGLE" || fail "minimise"
+  check "minimised" wait_gone "$SINGLE_TITLE"
+  wmctrl -i -a "$SINGLE" || fail "restore"
+  check "restored with the same picture" wait_shot "$SINGLE" "$ART/wm-restored.png" \
+    same_picture "$ART/wm-single.png" "$ART/wm-restored.png" "${SINGLE_CHART[@]}"
+
+  step "Single slit: a resize below the minimum snaps back"
+  xdotool windowsize "$SINGLE" 400 300 || fail "resize"
+  single_frame=$(frame_width "$SINGLE")
+  at_minimum() { [[ $(window_size "$SINGLE") == "$((650 - single_frame))x"* ]]; }
+  check "the outer width snaps back to 650" wait_until 5 at_minimum
+  ok "client size now $(window_size "$SINGLE")"
+  # ΕΞΟΔΟΣ now lies below the client area: close through the window manager.
+  wmctrl -i -c "$SINGLE" || fail "wmctrl -c on the single slit"
+  check "\"$SINGLE_TITLE\" is no longer viewable" wait_gone "$SINGLE_TITLE"
 fi
 
 step "Double slit: open from the menu, ΕΞΟΔΟΣ closes it"
