@@ -78,6 +78,9 @@ check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
 BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
 ok "message box $BOX"
+if [[ -n $WM_PID ]]; then
+  check "the box is above its window" wait_until 5 stacked_above "$BOX" "$SINGLE"
+fi
 check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
 xdotool key --clearmodifiers Return
 check "Return dismisses the box" wait_until 5 gone_id "$BOX"
