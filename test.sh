@@ -45,7 +45,7 @@ velorin_build "$SANITIZE"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_suite "$SANITIZE" -E '^install_desktop_program$'
+  run_suite "$SANITIZE" -E '^(install_desktop_program|debian_package)$'
 
 velorin_say "fuzz targets, ${FUZZ_SECONDS}s each"
 FUZZ=$BUILD-fuzz

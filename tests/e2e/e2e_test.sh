@@ -78,6 +78,9 @@ check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
 BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
 ok "message box $BOX"
+if [[ -n $WM_PID ]]; then
+  check "the box is above its window" wait_until 5 stacked_above "$BOX" "$SINGLE"
+fi
 check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
 xdotool key --clearmodifiers Return
 check "Return dismisses the box" wait_until 5 gone_id "$BOX"
@@ -123,7 +126,26 @@ if [[ -n $WM_PID ]]; then
   ok "the menu's buttons came back: window $SINGLE"
   check "the last input is kept" equals "$(edit_text "$SINGLE" "${SINGLE_MAX[@]}")" 70
   check "θmax typed as 60 again" type_into "$SINGLE" "${SINGLE_MAX[@]}" 60
-  close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
+  click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+  check "the first picture again" wait_shot "$SINGLE" "$ART/wm-single.png" \
+    same_picture "$ART/single_slit.png" "$ART/wm-single.png" "${SINGLE_CHART[@]}"
+
+  step "Single slit: minimise and restore bring back the same picture"
+  xdotool windowminimize "$SINGLE" || fail "minimise"
+  check "minimised" wait_gone "$SINGLE_TITLE"
+  wmctrl -i -a "$SINGLE" || fail "restore"
+  check "restored with the same picture" wait_shot "$SINGLE" "$ART/wm-restored.png" \
+    same_picture "$ART/wm-single.png" "$ART/wm-restored.png" "${SINGLE_CHART[@]}"
+
+  step "Single slit: a resize below the minimum snaps back"
+  xdotool windowsize "$SINGLE" 400 300 || fail "resize"
+  single_frame=$(frame_width "$SINGLE")
+  at_minimum() { [[ $(window_size "$SINGLE") == "$((650 - single_frame))x"* ]]; }
+  check "the outer width snaps back to 650" wait_until 5 at_minimum
+  ok "client size now $(window_size "$SINGLE")"
+  # ΕΞΟΔΟΣ now lies below the client area: close through the window manager.
+  wmctrl -i -c "$SINGLE" || fail "wmctrl -c on the single slit"
+  check "\"$SINGLE_TITLE\" is no longer viewable" wait_gone "$SINGLE_TITLE"
 fi
 
 step "Double slit: open from the menu, ΕΞΟΔΟΣ closes it"
@@ -302,8 +324,8 @@ leave_by_close_box() {
   wait_exit "$APP_PID" 5
   status=$?
   check "$1: program exited with status 0" equals "$status" 0
-  # shellcheck disable=SC2086
-  check "$1: no process left behind" eval '[[ -z $children ]] || ! kill -0 $children 2>/dev/null'
+  # shellcheck disable=SC2086  # one word per process id
+  check "$1: no process left behind" eval "[[ -z '$children' ]] || ! kill -0 $children 2>/dev/null"
   check "$1: no window left behind" eval '! xwininfo -id "$MENU" >/dev/null 2>&1 && ! window_visible "$SINGLE_TITLE" &&
     ! window_visible "$RADAR_TITLE" && ! window_visible "$BOX_TITLE"'
   check "$1: nothing left in its runtime folder" equals "$(ls -A "$E2E_TMP/runtime")" ""

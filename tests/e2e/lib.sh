@@ -22,6 +22,7 @@
 #                               print the id of a viewable window not in BEFORE (from visible_windows)
 #   window_size ID              print the client size as WxH
 #   frame_width ID              print the width the window manager's frame adds (nothing without one)
+#   stacked_above A B           succeed if window A is above window B (needs a window manager)
 #   click_at ID X Y             left click at client coordinates X,Y of window ID
 # Pictures:
 #   shot ID FILE                save window ID as FILE; fail unless FILE has the window's size
@@ -221,6 +222,18 @@ frame_width() {
   [[ -n $extents ]] || return 0
   IFS=, read -r left right _ _ <<<"$extents"
   printf '%s\n' $((left + right))
+}
+
+# stacked_above A B: window A is above window B in the window manager's stacking order.
+stacked_above() {
+  local order ia ib i=0 id
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*') || return 1
+  for id in $order; do
+    ((id == $1)) && ia=$i
+    ((id == $2)) && ib=$i
+    i=$((i + 1))
+  done
+  [[ -n ${ia:-} && -n ${ib:-} ]] && ((ia > ib))
 }
 
 window_size() {
