@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/convert.h"
@@ -256,6 +257,11 @@ public:
 
     ChartReadout* Readout() const { return readout_; }
 
+    // Repaints where the marker was and where it is now, nothing else.
+    void Refresh();
+    // The whole overlay moved or resized: Qt repaints all of it.
+    void Forget() { shown_ = QRegion(); }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -310,8 +316,77 @@ protected:
 private:
     void Run(const std::function<void()>& handler) { RunGuarded(readout_->form_, HandlerKind::Input, handler); }
 
+    // What the marker draws for one curve, in client coordinates.
+    struct Mark {
+        QLine line;     // across the plot box
+        QLine bandLine; // across the band, for the first curve
+        QPoint dot;     // on the curve
+        QRect label;
+        QString text;
+    };
+    std::vector<Mark> Marks() const;
+    QRegion RegionOf(const std::vector<Mark>& marks) const; // in overlay coordinates
+
     ChartReadout* readout_;
+    QRegion shown_; // where the marker was last painted
 };
+
+std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
+{
+    std::vector<Mark> marks;
+    if (!readout_->marker_)
+        return marks;
+    const ChartReadings& readings = readout_->readings_;
+    const std::size_t i = *readout_->marker_;
+    const std::vector<std::string>& lines = readout_->lines_;
+    const QFontMetrics metrics(font());
+    const QRect area = geometry();
+    for (std::size_t c = 0; c < readings.curves.size(); ++c) {
+        const ReadoutCurve& curve = readings.curves[c];
+        const ReadoutAxis& axis = readings.axes[curve.axis];
+        Mark mark;
+        const int x = Column(axis, curve.box, axis.positions[i]);
+        mark.dot = QPoint(x, Row(curve, curve.values[i]));
+        mark.line = QLine(x, curve.box.top, x, curve.box.bottom);
+        if (c == 0 && !readings.band.isEmpty())
+            mark.bandLine = QLine(x, readings.band.top(), x, readings.band.bottom());
+        mark.text = QString::fromStdString(lines[c]);
+        // Beside the dot, above it; on the left where the right has no room.
+        QRect label(0, 0, metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4);
+        label.moveTopLeft(QPoint(x + 8, mark.dot.y() - label.height() - 4));
+        if (label.right() > area.right())
+            label.moveRight(x - 8);
+        label.moveTop(std::clamp(label.top(), area.top(), std::max(area.top(), area.bottom() - label.height())));
+        label.moveLeft(std::max(label.left(), area.left()));
+        mark.label = label;
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+QRegion ReadoutOverlay::RegionOf(const std::vector<Mark>& marks) const
+{
+    QRegion region;
+    auto lineArea = [](const QLine& line) {
+        return QRect(QPoint(line.x1() - 1, std::min(line.y1(), line.y2()) - 1),
+                     QPoint(line.x1() + 1, std::max(line.y1(), line.y2()) + 1));
+    };
+    for (const Mark& mark : marks) {
+        region += lineArea(mark.line);
+        if (!mark.bandLine.isNull())
+            region += lineArea(mark.bandLine);
+        region += QRect(mark.dot - QPoint(6, 6), QSize(13, 13));
+        region += mark.label.adjusted(-1, -1, 1, 1);
+    }
+    return region.translated(-pos());
+}
+
+void ReadoutOverlay::Refresh()
+{
+    const QRegion now = RegionOf(Marks());
+    update(shown_ + now);
+    shown_ = now;
+}
 
 void ReadoutOverlay::paintEvent(QPaintEvent*)
 {
@@ -323,41 +398,23 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
         painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
     }
-    if (!readout_->marker_)
-        return;
-    const std::size_t i = *readout_->marker_;
-    const std::vector<std::string> lines = ReadoutLines(readings, i);
     const QColor markerColour(200, 0, 0);
-    const QFontMetrics metrics(font());
-    const QRect area = geometry();
-    for (std::size_t c = 0; c < readings.curves.size(); ++c) {
-        const ReadoutCurve& curve = readings.curves[c];
-        const ReadoutAxis& axis = readings.axes[curve.axis];
-        const int x = Column(axis, curve.box, axis.positions[i]);
-        const int y = Row(curve, curve.values[i]);
+    for (const Mark& mark : Marks()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(markerColour, 1));
-        painter.drawLine(x, curve.box.top, x, curve.box.bottom);
-        if (c == 0 && !readings.band.isEmpty())
-            painter.drawLine(x, readings.band.top(), x, readings.band.bottom());
+        painter.drawLine(mark.line);
+        if (!mark.bandLine.isNull())
+            painter.drawLine(mark.bandLine);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(markerColour);
-        painter.drawEllipse(QPointF(x + 0.5, y + 0.5), 3.5, 3.5);
-
-        const QString text = QString::fromStdString(lines[c]);
-        QRect label(0, 0, metrics.horizontalAdvance(text) + 8, metrics.height() + 4);
-        label.moveTopLeft(QPoint(x + 8, y - label.height() - 4));
-        if (label.right() > area.right())
-            label.moveRight(x - 8);
-        label.moveTop(std::clamp(label.top(), area.top(), std::max(area.top(), area.bottom() - label.height())));
-        label.moveLeft(std::max(label.left(), area.left()));
+        painter.drawEllipse(QPointF(mark.dot.x() + 0.5, mark.dot.y() + 0.5), 3.5, 3.5);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(QColor(64, 64, 64), 1));
         painter.setBrush(QColor(255, 255, 225));
-        painter.drawRect(label.adjusted(0, 0, -1, -1));
+        painter.drawRect(mark.label.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(label, Qt::AlignCenter, text);
+        painter.drawText(mark.label, Qt::AlignCenter, mark.text);
     }
 }
 
@@ -457,8 +514,10 @@ void ChartReadout::Place()
     if (!readings_.band.isEmpty())
         area |= readings_.band;
     area &= QRect(0, 0, form_->ClientWidth(), form_->ClientHeight());
-    if (overlay_->geometry() != area)
+    if (overlay_->geometry() != area) {
         overlay_->setGeometry(area);
+        overlay_->Forget();
+    }
 }
 
 void ChartReadout::PassDone()
@@ -485,9 +544,11 @@ void ChartReadout::Show(std::optional<std::size_t> marker)
         marker.reset();
     else if (marker)
         marker = std::min(*marker, count - 1);
-    if (marker != marker_ || marker)
-        overlay_->update();
+    const bool changed = marker != marker_ || marker;
     marker_ = marker;
+    lines_ = marker_ ? ReadoutLines(readings_, *marker_) : std::vector<std::string>();
+    if (changed)
+        overlay_->Refresh();
     const std::string text = Text();
     if (text != announced_) {
         announced_ = text;
@@ -540,7 +601,13 @@ void ChartReadout::MoveToEnd(bool last)
 
 void ChartReadout::Hide() { Show(std::nullopt); }
 
-std::string ChartReadout::Text() const { return marker_ ? ReadoutText(readings_, *marker_) : std::string(); }
+std::string ChartReadout::Text() const
+{
+    std::string text;
+    for (const std::string& line : lines_)
+        text += (text.empty() ? "" : kSeparator) + line;
+    return text;
+}
 
 ReadoutPassScope::~ReadoutPassScope()
 {

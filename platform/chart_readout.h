@@ -160,6 +160,7 @@ private:
     ChartReadings readings_;
     std::string description_;
     std::optional<std::size_t> marker_;
+    std::vector<std::string> lines_; // the label of each curve at the marker
     std::string announced_;
     ReadoutOverlay* overlay_;
 };
