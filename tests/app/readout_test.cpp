@@ -12,7 +12,9 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -623,6 +625,21 @@ TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
         EXPECT_NE(announced[1], first);
         EXPECT_EQ(announced[2], QString());
     }
+}
+
+TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
+{
+    Perithlasi1->Button1->Click();
+    Perithlasi1->Show();
+    ProcessEvents();
+    ChartReadout* readout = Perithlasi1->Readout;
+    const PlotBox box = readout->Readings().curves.front().box;
+    QWidget* overlay = readout->Widget();
+    const QPoint local = QPoint(box.left + 40, box.top + 40) - overlay->pos();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, overlay->mapToGlobal(local));
+    QCoreApplication::sendEvent(overlay, &event);
+    EXPECT_TRUE(Perithlasi1->Chart->Menu()->isVisible());
+    Perithlasi1->Chart->Menu()->hide();
 }
 
 TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheDesignedControls)
