@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/main_menu.h"
+#include "sims/diffraction/diffraction_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/double_slit/double_slit_model.h"
 
@@ -84,12 +85,14 @@ TPerithlasi2::TPerithlasi2()
     OnPaint = std::bind_front(&TPerithlasi2::Button1Click, this);
     OnResize = std::bind_front(&TPerithlasi2::Button1Click, this);
     ApplyTabOrder();
+    Readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
 }
 
 void TPerithlasi2::Button2Click(TObject*) { Close(); }
 
 void TPerithlasi2::Button1Click(TObject*)
 {
+    const ReadoutPassScope readoutPass(Readout);
     diffraction::RunPlotPass({
         .form = this,
         .exitButton = Button2,

@@ -2,6 +2,7 @@
 // The double-slit diffraction window: the pattern of two equal slits, the
 // single-slit envelope times the two-slit interference term.
 #include "platform/chart_export.h"
+#include "platform/chart_readout.h"
 #include "platform/vcl.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
@@ -41,6 +42,8 @@ public:
 
     // Picture and data export of the last pass.
     ChartExport* Chart;
+    // Values read off the chart by pointer, keys and screen reader.
+    ChartReadout* Readout = nullptr;
 
 private:
     diffraction::DrawnPlot drawn_;

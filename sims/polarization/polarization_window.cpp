@@ -74,12 +74,24 @@ TPolosi::TPolosi()
     OnPaint = std::bind_front(&TPolosi::Button1Click, this);
     OnResize = std::bind_front(&TPolosi::Button1Click, this);
     ApplyTabOrder();
+    Readout = Make<ChartReadout>(ReadoutSource{
+        .title = "Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ",
+        .readings = [this] { return Readings(); },
+        .description =
+            [this] {
+                if (!drawn_)
+                    return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
+                const ChartReadings readings = Readings();
+                return DescribeCurve(readings.axes.front(), readings.curves.front());
+            },
+    });
 }
 
 void TPolosi::Button2Click(TObject*) { Close(); }
 
 void TPolosi::Button1Click(TObject*)
 {
+    const ReadoutPassScope readoutPass(Readout);
     EnforceMinimumSize(this, kPlottingWindowMinimum);
     const polarization::Geometry g =
         polarization::ComputeGeometry(Button2->Left(), Button2->Width(), ClientWidth(), ClientHeight());
@@ -132,6 +144,23 @@ ChartDescription TPolosi::Describe() const
         };
     }
     return description;
+}
+
+ChartReadings TPolosi::Readings() const
+{
+    const polarization::Geometry& g = geometry_;
+    ReadoutAxis angle{.name = "Θ", .unit = "°", .scale = 1.0, .positions = {},
+                      .min = polarization::kAngleMin, .max = polarization::kAngleMax};
+    ReadoutCurve intensity{.name = "I/Imax", .values = {}, .axis = 0,
+                           .box = {g.plotLeft, g.plotRight, g.plotBottom, g.plotTop}, .min = 0.0, .max = 1.0};
+    if (drawn_) {
+        angle.positions.assign(curve_.angles.begin(), curve_.angles.end());
+        intensity.values.assign(curve_.intensities.begin(), curve_.intensities.end());
+    }
+    ChartReadings readings;
+    readings.axes.push_back(std::move(angle));
+    readings.curves.push_back(std::move(intensity));
+    return readings;
 }
 
 void TPolosi::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }

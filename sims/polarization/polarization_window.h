@@ -2,6 +2,7 @@
 // The polarization window: the normalised intensity behind an analyser
 // against the angle, for the detector angle entered.
 #include "platform/chart_export.h"
+#include "platform/chart_readout.h"
 #include "platform/vcl.h"
 #include "sims/polarization/polarization_model.h"
 #include "sims/common/input_report.h"
@@ -24,9 +25,12 @@ public:
 
     // Picture and data export of the last pass.
     ChartExport* Chart;
+    // Values read off the chart by pointer, keys and screen reader.
+    ChartReadout* Readout = nullptr;
 
 private:
     ChartDescription Describe() const;
+    ChartReadings Readings() const;
 
     // What the last pass drew.
     polarization::Geometry geometry_;

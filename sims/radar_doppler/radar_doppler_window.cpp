@@ -124,6 +124,25 @@ TRadar_Doppler::TRadar_Doppler()
     OnResize = std::bind_front(&TRadar_Doppler::mypaint, this);
     OnShow = std::bind_front(&TRadar_Doppler::mypaint, this);
     ApplyTabOrder();
+    Readout = Make<ChartReadout>(ReadoutSource{
+        .title = "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα",
+        .readings = [this] { return Readings(frameShown_); },
+        .description =
+            [this] {
+                const ChartReadings readings = Readings(true);
+                const ReadoutAxis& wave = readings.axes.front();
+                const ReadoutAxis& resultant = readings.axes[readings.curves.back().axis];
+                auto range = [](const ReadoutAxis& axis) {
+                    return "x από " + ReadoutNumber(axis.min * axis.scale, 1) + " έως " +
+                           ReadoutNumber(axis.max * axis.scale, 1) + axis.unit;
+                };
+                return "Εκπεμπόμενο και ανακλώμενο κύμα για " + range(wave) + ", συνιστάμενο για " +
+                       range(resultant) + ", πλάτος από −2 έως 2, ταχύτητα στόχου " +
+                       ReadoutNumber(static_cast<double>(speed_), 0) + " km/h, τη στιγμή t = 0. " +
+                       DescribeWave(resultant, readings.curves.back(),
+                                    ZeroWords{"Σημείο μηδενισμού", "Σημεία μηδενισμού", "σημεία μηδενισμού"});
+            },
+    });
 }
 
 void TRadar_Doppler::Timer1Timer(TObject*)
@@ -134,6 +153,8 @@ void TRadar_Doppler::Timer1Timer(TObject*)
     DrawPanel(rd::Panel::echo, layout_.echoPanel, (*tracks_)[1]);
     DrawPanel(rd::Panel::resultant, layout_.resultantPanel, (*tracks_)[2]);
     frameShown_ = true;
+    if (Readout)
+        Readout->FrameDrawn();
 }
 
 void TRadar_Doppler::mypaint(TObject*)
@@ -164,6 +185,7 @@ void TRadar_Doppler::SetResultantLength(rd::ResultantLength length)
 
 void TRadar_Doppler::PrepareRadarScene()
 {
+    const ReadoutPassScope readoutPass(Readout);
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
 
     layout_ = rd::ComputePanelLayout(
@@ -212,6 +234,44 @@ std::string LengthName(Extended span)
 }
 
 } // namespace
+
+ChartReadings TRadar_Doppler::Readings(bool withValues) const
+{
+    const rd::RadarState& state = *state_;
+    ChartReadings readings;
+    auto axisOf = [&](long double span, const rd::Samples& positions) {
+        // Lengths of a kilometre and more read in km.
+        const bool km = span >= 1000;
+        ReadoutAxis axis{.name = "x", .unit = km ? " km" : " m", .scale = km ? 1e-3 : 1.0, .positions = {},
+                         .min = static_cast<double>(state.xMin), .max = static_cast<double>(span)};
+        if (withValues)
+            axis.positions.assign(positions.begin(), positions.end());
+        return axis;
+    };
+    readings.axes.push_back(axisOf(state.waveSpan, state.xEmitted));
+    const bool sameAxis = state.resultantSpan == state.waveSpan;
+    if (!sameAxis)
+        readings.axes.push_back(axisOf(state.resultantSpan, state.xResultant));
+    const struct {
+        const char* name;
+        const rd::Samples& values;
+        PanelBounds bounds;
+        std::size_t axis;
+    } panels[] = {
+        {"Εκπεμπόμενο", state.yEmitted, layout_.emittedPanel, 0},
+        {"Ανακλώμενο", state.yEcho, layout_.echoPanel, 0},
+        {"Συνιστάμενο", state.yResultant, layout_.resultantPanel, sameAxis ? 0u : 1u},
+    };
+    for (const auto& panel : panels) {
+        ReadoutCurve curve{.name = panel.name, .values = {}, .axis = panel.axis,
+                           .box = {panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top},
+                           .min = static_cast<double>(state.ampMin), .max = static_cast<double>(state.ampMax)};
+        if (withValues)
+            curve.values.assign(panel.values.begin(), panel.values.end());
+        readings.curves.push_back(std::move(curve));
+    }
+    return readings;
+}
 
 ChartDescription TRadar_Doppler::Describe() const
 {

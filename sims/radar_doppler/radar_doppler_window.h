@@ -7,6 +7,7 @@
 
 #include "charts/wave_panel.h"
 #include "platform/chart_export.h"
+#include "platform/chart_readout.h"
 #include "platform/vcl.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
@@ -55,9 +56,13 @@ public:
 
     // Picture and data export of the frame on screen.
     ChartExport* Chart;
+    // Values read off the three panels by pointer, keys and screen reader.
+    ChartReadout* Readout = nullptr;
 
 private:
     ChartDescription Describe() const;
+    // The three waves as sampled last; their values only when `withValues`.
+    ChartReadings Readings(bool withValues) const;
     // The boxes and the frame on screen once more, for a vector target.
     void DrawFrameAgain();
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/main_menu.h"
+#include "sims/diffraction/diffraction_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/single_slit/single_slit_model.h"
 
@@ -76,10 +77,12 @@ TPerithlasi1::TPerithlasi1()
     OnPaint = std::bind_front(&TPerithlasi1::Button1Click, this);
     OnResize = std::bind_front(&TPerithlasi1::Button1Click, this);
     ApplyTabOrder();
+    Readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
 }
 
 void TPerithlasi1::Button1Click(TObject*)
 {
+    const ReadoutPassScope readoutPass(Readout);
     diffraction::RunPlotPass({
         .form = this,
         .exitButton = Button2,

@@ -2,6 +2,7 @@
 // The single-slit diffraction window: the Fraunhofer pattern of one slit as a
 // curve on labelled axes and as a grey-level intensity strip.
 #include "platform/chart_export.h"
+#include "platform/chart_readout.h"
 #include "platform/vcl.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
@@ -37,6 +38,8 @@ public:
 
     // Picture and data export of the last pass.
     ChartExport* Chart;
+    // Values read off the chart by pointer, keys and screen reader.
+    ChartReadout* Readout = nullptr;
 
 private:
     diffraction::DrawnPlot drawn_;

@@ -83,6 +83,21 @@ TStasima_Kymata::TStasima_Kymata()
     OnPaint = std::bind_front(&TStasima_Kymata::Button1Click, this);
     OnResize = std::bind_front(&TStasima_Kymata::Button1Click, this);
     ApplyTabOrder();
+    Readout = Make<ChartReadout>(ReadoutSource{
+        .title = "Οδεύων, ανακλώμενο και στάσιμο κύμα",
+        .readings = [this] { return Readings(frameShown_); },
+        .description =
+            [this] {
+                if (!(animation_.xMax > animation_.xMin))
+                    return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
+                const ChartReadings readings = Readings(true);
+                const ReadoutAxis& x = readings.axes.front();
+                return "Τρία κύματα για x από " + ReadoutNumber(x.min, 2) + " έως " + ReadoutNumber(x.max, 2) +
+                       ", πλάτος από −2 έως 2, λ = " + ReadoutNumber(animation_.wavelength, 2) +
+                       ", τη στιγμή t = 0. " +
+                       DescribeWave(x, readings.curves.back(), ZeroWords{"Δεσμός", "Δεσμοί", "δεσμοί"});
+            },
+    });
 }
 
 sw::PanelLayout TStasima_Kymata::CurrentLayout() const
@@ -95,6 +110,7 @@ void TStasima_Kymata::DrawBox(const sw::RectCorners& box) { Canvas()->Rectangle(
 
 void TStasima_Kymata::Button1Click(TObject*)
 {
+    const ReadoutPassScope readoutPass(Readout);
     Button1->SetEnabled(false);
     Button3->SetEnabled(true);
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
@@ -170,6 +186,8 @@ void TStasima_Kymata::Timer1Timer(TObject*)
         DrawWavePanelFrame(Canvas(), frame, panel.title, drawing_);
     }
     frameShown_ = true;
+    if (Readout)
+        Readout->FrameDrawn();
 }
 
 namespace {
@@ -195,6 +213,35 @@ ChartDescription TStasima_Kymata::Describe() const
                                column("reflected", animation_.yReflected), column("standing", animation_.yStanding)};
     }
     return description;
+}
+
+ChartReadings TStasima_Kymata::Readings(bool withValues) const
+{
+    const sw::PanelLayout layout = CurrentLayout();
+    ChartReadings readings;
+    ReadoutAxis x{.name = "x", .unit = "", .scale = 1.0, .positions = {}, .min = animation_.xMin,
+                  .max = animation_.xMax};
+    if (withValues)
+        x.positions.assign(animation_.xSamples.begin(), animation_.xSamples.end());
+    readings.axes.push_back(std::move(x));
+    const struct {
+        const char* name;
+        const sw::Samples& values;
+        PanelBounds bounds;
+    } panels[] = {
+        {"Οδεύον", animation_.yTravelling, layout.travellingPanel},
+        {"Ανακλώμενο", animation_.yReflected, layout.reflectedPanel},
+        {"Στάσιμο", animation_.yStanding, layout.standingPanel},
+    };
+    for (const auto& panel : panels) {
+        ReadoutCurve curve{.name = panel.name, .values = {}, .axis = 0,
+                           .box = {panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top},
+                           .min = sw::kAmpMin, .max = sw::kAmpMax};
+        if (withValues)
+            curve.values.assign(panel.values.begin(), panel.values.end());
+        readings.curves.push_back(std::move(curve));
+    }
+    return readings;
 }
 
 void TStasima_Kymata::DrawFrameAgain()

@@ -3,6 +3,7 @@
 // animated in three titled panels by a timer; the wavelength is the only input.
 #include "charts/wave_panel.h"
 #include "platform/chart_export.h"
+#include "platform/chart_readout.h"
 #include "platform/vcl.h"
 #include "sims/common/input_report.h"
 #include "sims/standing_waves/standing_waves_model.h"
@@ -32,9 +33,13 @@ public:
 
     // Picture and data export of the frame on screen.
     ChartExport* Chart;
+    // Values read off the three panels by pointer, keys and screen reader.
+    ChartReadout* Readout = nullptr;
 
 private:
     ChartDescription Describe() const;
+    // The three waves as sampled last; their values only when `withValues`.
+    ChartReadings Readings(bool withValues) const;
     // The boxes and the frame on screen once more, for a vector target.
     void DrawFrameAgain();
 

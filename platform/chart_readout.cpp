@@ -1,0 +1,621 @@
+#include "platform/chart_readout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+#include "platform/convert.h"
+#include "platform/graphics.h"
+#include "platform/guard.h"
+
+namespace {
+
+constexpr int kFewestDecimals = 1; // never fewer than the axes' tick labels
+constexpr int kMostDecimals = 7;   // about what single precision holds
+const char* const kSeparator = "   ";
+
+AccessibleEventSink& EventSink()
+{
+    static AccessibleEventSink sink;
+    return sink;
+}
+
+void Announce(QAccessibleEvent* event)
+{
+    if (EventSink())
+        EventSink()(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
+{
+    return static_cast<int>(std::floor((position - axis.min) * (box.right - box.left) / (axis.max - axis.min) +
+                                       box.left + 0.5));
+}
+
+int Row(const ReadoutCurve& curve, double value)
+{
+    return static_cast<int>(std::floor((value - curve.min) * (curve.box.top - curve.box.bottom) /
+                                       (curve.max - curve.min) +
+                                       curve.box.bottom + 0.5));
+}
+
+// One label per curve; the first curve on an axis also names the position.
+std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i)
+{
+    std::vector<std::string> lines;
+    std::vector<bool> axisShown(readings.axes.size(), false);
+    for (const ReadoutCurve& curve : readings.curves) {
+        std::string line;
+        if (curve.axis < axisShown.size() && !axisShown[curve.axis]) {
+            axisShown[curve.axis] = true;
+            const ReadoutAxis& axis = readings.axes[curve.axis];
+            // Only the neighbours matter for the digits.
+            const std::size_t from = i == 0 ? 0 : i - 1;
+            const std::size_t to = std::min(axis.positions.size(), i + 2);
+            std::vector<double> near;
+            for (std::size_t k = from; k < to; ++k)
+                near.push_back(axis.positions[k] * axis.scale);
+            const int decimals = DecimalsToTellApart(near, i - from, kFewestDecimals, kMostDecimals);
+            line = axis.name + " = " + ReadoutNumber(near[i - from], decimals) + axis.unit + kSeparator;
+        }
+        const int decimals = DecimalsToTellApart(curve.values, i, kFewestDecimals, kMostDecimals);
+        line += curve.name + " = " + ReadoutNumber(curve.values[i], decimals);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink)
+{
+    AccessibleEventSink previous = std::move(EventSink());
+    EventSink() = std::move(sink);
+    return previous;
+}
+
+std::size_t NearestSample(const std::vector<double>& positions, double value)
+{
+    if (positions.empty())
+        return 0;
+    const auto above = std::lower_bound(positions.begin(), positions.end(), value);
+    if (above == positions.begin())
+        return 0;
+    if (above == positions.end())
+        return positions.size() - 1;
+    const std::size_t hi = static_cast<std::size_t>(above - positions.begin());
+    return value - positions[hi - 1] <= positions[hi] - value ? hi - 1 : hi;
+}
+
+std::string ReadoutNumber(double value, int decimals)
+{
+    std::string text = FloatToStrF(value, ffFixed, 18, decimals);
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, "\u2212");
+    return text;
+}
+
+int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most)
+{
+    const double v = values[i];
+    for (int decimals = fewest; decimals < most; ++decimals) {
+        const std::string text = ReadoutNumber(v, decimals);
+        bool apart = true;
+        for (const std::size_t k : {i - 1, i + 1}) {
+            if (k >= values.size() || values[k] == v) // i - 1 wraps past the start
+                continue;
+            apart = apart && ReadoutNumber(values[k], decimals) != text;
+        }
+        if (apart)
+            return decimals;
+    }
+    return most;
+}
+
+std::string ReadoutText(const ChartReadings& readings, std::size_t i)
+{
+    std::string text;
+    for (const std::string& line : ReadoutLines(readings, i))
+        text += (text.empty() ? "" : kSeparator) + line;
+    return text;
+}
+
+std::vector<std::size_t> ProminentMinima(const std::vector<double>& values, double prominence)
+{
+    std::vector<std::size_t> minima;
+    const std::size_t n = values.size();
+    // The curve rises by `prominence` from v going outward before it meets a
+    // value at or below `stopBelowOrEqual`? An end of the range counts as a rise.
+    auto risesTo = [&](std::size_t from, int step, double v, bool stopOnEqual) {
+        for (std::size_t k = from; k < n; k += static_cast<std::size_t>(step)) {
+            if (values[k] < v || (stopOnEqual && values[k] == v))
+                return false;
+            if (values[k] - v >= prominence)
+                return true;
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = values[i];
+        // Only local lows can be the lowest of a valley.
+        if ((i > 0 && values[i - 1] <= v) || (i + 1 < n && values[i + 1] < v))
+            continue;
+        if (risesTo(i - 1, -1, v, true) && risesTo(i + 1, 1, v, false))
+            minima.push_back(i);
+    }
+    return minima;
+}
+
+std::vector<double> ZeroCrossings(const std::vector<double>& positions, const std::vector<double>& values,
+                                  double tolerance)
+{
+    std::vector<double> crossings;
+    const std::size_t n = std::min(positions.size(), values.size());
+    auto zero = [&](std::size_t k) { return std::fabs(values[k]) <= tolerance; };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (zero(i)) {
+            // One crossing per run of samples at zero: the middle of the run.
+            std::size_t end = i;
+            while (end + 1 < n && zero(end + 1))
+                ++end;
+            crossings.push_back((positions[i] + positions[end]) / 2);
+            i = end;
+            continue;
+        }
+        if (i + 1 < n && !zero(i + 1) && (values[i] < 0) != (values[i + 1] < 0)) {
+            const double t = values[i] / (values[i] - values[i + 1]);
+            crossings.push_back(positions[i] + t * (positions[i + 1] - positions[i]));
+        }
+    }
+    return crossings;
+}
+
+std::string GreekList(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " και " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string DescribeCurve(const ReadoutAxis& axis, const ReadoutCurve& curve)
+{
+    auto at = [&](double position) { return ReadoutNumber(position * axis.scale, 1) + axis.unit; };
+    std::string text = axis.name + " από " + at(axis.min) + " έως " + at(axis.max) + ".";
+    const std::vector<double>& v = curve.values;
+    if (v.empty() || v.size() != axis.positions.size())
+        return text + " Δεν έχει σχεδιαστεί καμπύλη.";
+    // The first of equal highest samples (minmax_element would give the last).
+    const auto high = std::max_element(v.begin(), v.end());
+    const auto low = std::min_element(v.begin(), v.end());
+    const std::size_t peak = static_cast<std::size_t>(high - v.begin());
+    text += " Μέγιστο " + curve.name + " = " + ReadoutNumber(*high, 3) + " στις " + at(axis.positions[peak]) + ".";
+    std::vector<std::string> places;
+    for (const std::size_t i : ProminentMinima(v, (*high - *low) / 1000))
+        places.push_back(at(axis.positions[i]));
+    if (places.empty())
+        text += " Κανένα ελάχιστο.";
+    else
+        text += (places.size() == 1 ? " Ελάχιστο στις " : " Ελάχιστα στις ") + GreekList(places) + ".";
+    return text;
+}
+
+std::string DescribeWave(const ReadoutAxis& axis, const ReadoutCurve& curve, const ZeroWords& words)
+{
+    const std::vector<double>& v = curve.values;
+    const std::vector<double>& x = axis.positions;
+    if (v.size() < 2 || v.size() != x.size())
+        return curve.name + ": δεν έχει σχεδιαστεί καμπύλη.";
+    std::vector<double> shown(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        shown[i] = x[i] * axis.scale;
+    const int decimals = DecimalsToTellApart(shown, 1, kFewestDecimals, kMostDecimals);
+    auto at = [&](double position) { return axis.name + " = " + ReadoutNumber(position, decimals) + axis.unit; };
+
+    const std::size_t peak = static_cast<std::size_t>(std::max_element(v.begin(), v.end()) - v.begin());
+    std::string text = curve.name + ": μέγιστο " + ReadoutNumber(v[peak], 2) + " στις " + at(shown[peak]) + ".";
+    const double height = *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+    const std::vector<double> zeros = ZeroCrossings(shown, v, height * 1e-4);
+    constexpr std::size_t kListed = 12;
+    if (zeros.empty()) {
+        text += " Κανένας μηδενισμός.";
+    } else if (zeros.size() > kListed) {
+        text += " " + std::to_string(zeros.size()) + " " + words.manyInText + ", από " + at(zeros.front()) +
+                " έως " + at(zeros.back()) + ".";
+    } else {
+        std::vector<std::string> places;
+        for (const double zero : zeros)
+            places.push_back(ReadoutNumber(zero, decimals));
+        text += " " + (zeros.size() == 1 ? words.one : words.many) + " στις " + axis.name + " = " +
+                GreekList(places) + axis.unit + ".";
+    }
+    return text;
+}
+
+// The widget over the chart: takes the pointer and the keys and paints the
+// marker after the form has presented its surface.
+class ReadoutOverlay : public QWidget {
+public:
+    ReadoutOverlay(ChartReadout* readout, QWidget* parent) : QWidget(parent), readout_(readout)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    ChartReadout* Readout() const { return readout_; }
+
+    // Repaints where the marker was and where it is now, nothing else.
+    void Refresh();
+    // The whole overlay moved or resized: Qt repaints all of it.
+    void Forget() { shown_ = QRegion(); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint client = mapToParent(event->position().toPoint());
+        Run([&] { readout_->PointAt(client.x(), client.y()); });
+    }
+    void leaveEvent(QEvent*) override
+    {
+        Run([&] { readout_->Hide(); });
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int direction = event->key() == Qt::Key_Left ? -1 : 1;
+            Run([&] { shift ? readout_->MoveByHundredth(direction) : readout_->MoveBy(direction); });
+            break;
+        }
+        case Qt::Key_Home:
+            Run([&] { readout_->MoveToEnd(false); });
+            break;
+        case Qt::Key_End:
+            Run([&] { readout_->MoveToEnd(true); });
+            break;
+        case Qt::Key_Escape:
+            if (!readout_->Marker()) {
+                event->ignore();
+                return;
+            }
+            Run([&] { readout_->Hide(); });
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void Run(const std::function<void()>& handler) { RunGuarded(readout_->form_, HandlerKind::Input, handler); }
+
+    // What the marker draws for one curve, in client coordinates.
+    struct Mark {
+        QLine line;     // across the plot box
+        QLine bandLine; // across the band, for the first curve
+        QPoint dot;     // on the curve
+        QRect label;
+        QString text;
+    };
+    std::vector<Mark> Marks() const;
+    QRegion RegionOf(const std::vector<Mark>& marks) const; // in overlay coordinates
+
+    ChartReadout* readout_;
+    QRegion shown_; // where the marker was last painted
+};
+
+std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
+{
+    std::vector<Mark> marks;
+    if (!readout_->marker_)
+        return marks;
+    const ChartReadings& readings = readout_->readings_;
+    const std::size_t i = *readout_->marker_;
+    const std::vector<std::string>& lines = readout_->lines_;
+    const QFontMetrics metrics(font());
+    const QRect area = geometry();
+    for (std::size_t c = 0; c < readings.curves.size(); ++c) {
+        const ReadoutCurve& curve = readings.curves[c];
+        const ReadoutAxis& axis = readings.axes[curve.axis];
+        Mark mark;
+        const int x = Column(axis, curve.box, axis.positions[i]);
+        mark.dot = QPoint(x, Row(curve, curve.values[i]));
+        mark.line = QLine(x, curve.box.top, x, curve.box.bottom);
+        if (c == 0 && !readings.band.isEmpty())
+            mark.bandLine = QLine(x, readings.band.top(), x, readings.band.bottom());
+        mark.text = QString::fromStdString(lines[c]);
+        // Beside the dot, above it; on the left where the right has no room.
+        QRect label(0, 0, metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4);
+        label.moveTopLeft(QPoint(x + 8, mark.dot.y() - label.height() - 4));
+        if (label.right() > area.right())
+            label.moveRight(x - 8);
+        label.moveTop(std::clamp(label.top(), area.top(), std::max(area.top(), area.bottom() - label.height())));
+        label.moveLeft(std::max(label.left(), area.left()));
+        mark.label = label;
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+QRegion ReadoutOverlay::RegionOf(const std::vector<Mark>& marks) const
+{
+    QRegion region;
+    auto lineArea = [](const QLine& line) {
+        return QRect(QPoint(line.x1() - 1, std::min(line.y1(), line.y2()) - 1),
+                     QPoint(line.x1() + 1, std::max(line.y1(), line.y2()) + 1));
+    };
+    for (const Mark& mark : marks) {
+        region += lineArea(mark.line);
+        if (!mark.bandLine.isNull())
+            region += lineArea(mark.bandLine);
+        region += QRect(mark.dot - QPoint(6, 6), QSize(13, 13));
+        region += mark.label.adjusted(-1, -1, 1, 1);
+    }
+    return region.translated(-pos());
+}
+
+void ReadoutOverlay::Refresh()
+{
+    const QRegion now = RegionOf(Marks());
+    update(shown_ + now);
+    shown_ = now;
+}
+
+void ReadoutOverlay::paintEvent(QPaintEvent*)
+{
+    const ChartReadings& readings = readout_->readings_;
+    QPainter painter(this);
+    painter.translate(-pos()); // client coordinates, as the pass draws
+    if (hasFocus() && !readings.curves.empty()) {
+        const PlotBox& box = readings.curves.front().box;
+        painter.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
+    }
+    const QColor markerColour(200, 0, 0);
+    for (const Mark& mark : Marks()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(markerColour, 1));
+        painter.drawLine(mark.line);
+        if (!mark.bandLine.isNull())
+            painter.drawLine(mark.bandLine);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(markerColour);
+        painter.drawEllipse(QPointF(mark.dot.x() + 0.5, mark.dot.y() + 0.5), 3.5, 3.5);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(64, 64, 64), 1));
+        painter.setBrush(QColor(255, 255, 225));
+        painter.drawRect(mark.label.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(mark.label, Qt::AlignCenter, mark.text);
+    }
+}
+
+namespace {
+
+class ReadoutAccessible : public QAccessibleWidget {
+public:
+    explicit ReadoutAccessible(ReadoutOverlay* overlay) : QAccessibleWidget(overlay, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const ChartReadout* readout = static_cast<ReadoutOverlay*>(widget())->Readout();
+        switch (t) {
+        case QAccessible::Name:
+            return QString::fromStdString(readout->Title());
+        case QAccessible::Description:
+            return QString::fromStdString(readout->Description());
+        case QAccessible::Value:
+            return QString::fromStdString(readout->Text());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* ReadoutAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* overlay = dynamic_cast<ReadoutOverlay*>(object))
+        return new ReadoutAccessible(overlay);
+    return nullptr;
+}
+
+void InstallAccessibleFactoryOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ReadoutAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// The designed control the keyboard reaches last.
+QWidget* LastInTabOrder(const TForm* form)
+{
+    const TControl* last = nullptr;
+    for (const TControl* control : form->Controls())
+        if (control->TabOrder() >= 0 && (!last || control->TabOrder() >= last->TabOrder()))
+            last = control;
+    return last ? last->Widget() : nullptr;
+}
+
+} // namespace
+
+ChartReadout::ChartReadout(TForm* form, ReadoutSource source)
+    : form_(form), source_(std::move(source)), overlay_(new ReadoutOverlay(this, form->ClientWidget()))
+{
+    InstallAccessibleFactoryOnce();
+    overlay_->setAccessibleName(QString::fromStdString(source_.title));
+    overlay_->setGeometry(QRect());
+    overlay_->show();
+    if (QWidget* last = LastInTabOrder(form_))
+        QWidget::setTabOrder(last, overlay_);
+}
+
+ChartReadout::~ChartReadout() = default; // the overlay belongs to the form's widget
+
+QWidget* ChartReadout::Widget() const { return overlay_; }
+
+std::size_t ChartReadout::SampleCount() const
+{
+    if (readings_.curves.empty())
+        return 0;
+    std::size_t count = SIZE_MAX;
+    for (const ReadoutCurve& curve : readings_.curves) {
+        count = std::min(count, curve.values.size());
+        count = curve.axis < readings_.axes.size() ? std::min(count, readings_.axes[curve.axis].positions.size()) : 0;
+    }
+    return count;
+}
+
+void ChartReadout::Read()
+{
+    readings_ = source_.readings ? source_.readings() : ChartReadings{};
+    for (ReadoutAxis& axis : readings_.axes)
+        if (!(axis.max > axis.min)) // a degenerate axis maps nothing
+            axis.positions.clear();
+    Place();
+}
+
+void ChartReadout::Place()
+{
+    // Room around the plot boxes for the labels; the overlay itself is transparent.
+    QRect area;
+    for (const ReadoutCurve& curve : readings_.curves)
+        area |= QRect(QPoint(curve.box.left, curve.box.top), QPoint(curve.box.right, curve.box.bottom))
+                    .adjusted(-70, -40, 55, 30);
+    if (!readings_.band.isEmpty())
+        area |= readings_.band;
+    area &= QRect(0, 0, form_->ClientWidth(), form_->ClientHeight());
+    if (overlay_->geometry() != area) {
+        overlay_->setGeometry(area);
+        overlay_->Forget();
+    }
+}
+
+void ChartReadout::PassDone()
+{
+    Read();
+    description_ = source_.description ? source_.description() : std::string();
+    QAccessibleEvent event(overlay_, QAccessible::DescriptionChanged);
+    Announce(&event);
+    Show(marker_);
+}
+
+void ChartReadout::FrameDrawn()
+{
+    if (!marker_)
+        return; // nothing shows the values: read them when the marker does
+    Read();
+    Show(marker_);
+}
+
+void ChartReadout::Show(std::optional<std::size_t> marker)
+{
+    const std::size_t count = SampleCount();
+    if (marker && count == 0)
+        marker.reset();
+    else if (marker)
+        marker = std::min(*marker, count - 1);
+    const bool changed = marker != marker_ || marker;
+    marker_ = marker;
+    lines_ = marker_ ? ReadoutLines(readings_, *marker_) : std::vector<std::string>();
+    if (changed)
+        overlay_->Refresh();
+    const std::string text = Text();
+    if (text != announced_) {
+        announced_ = text;
+        QAccessibleValueChangeEvent event(overlay_, QString::fromStdString(text));
+        Announce(&event);
+    }
+}
+
+void ChartReadout::PointAt(int x, int y)
+{
+    if (!marker_)
+        Read(); // frames drawn meanwhile were not read
+    for (const ReadoutCurve& curve : readings_.curves) {
+        const bool inBand = &curve == &readings_.curves.front() && readings_.band.contains(x, y);
+        if (!curve.box.Contains(x, y) && !inBand)
+            continue;
+        const ReadoutAxis& axis = readings_.axes[curve.axis];
+        const int span = std::max(1, curve.box.right - curve.box.left);
+        const double position = axis.min + (x - curve.box.left) * (axis.max - axis.min) / span;
+        Show(NearestSample(axis.positions, position));
+        return;
+    }
+    Show(std::nullopt);
+}
+
+void ChartReadout::MoveBy(int samples)
+{
+    if (!marker_) {
+        Read();
+        Show(samples < 0 ? SampleCount() - 1 : 0);
+        return;
+    }
+    const long long target = static_cast<long long>(*marker_) + samples;
+    Show(static_cast<std::size_t>(std::max(0LL, target)));
+}
+
+void ChartReadout::MoveByHundredth(int direction)
+{
+    const std::size_t count = SampleCount();
+    const int step = std::max(1, static_cast<int>(std::lround((count > 0 ? count - 1 : 0) / 100.0)));
+    MoveBy(direction * step);
+}
+
+void ChartReadout::MoveToEnd(bool last)
+{
+    if (!marker_)
+        Read();
+    Show(last ? SampleCount() - 1 : 0);
+}
+
+void ChartReadout::Hide() { Show(std::nullopt); }
+
+std::string ChartReadout::Text() const
+{
+    std::string text;
+    for (const std::string& line : lines_)
+        text += (text.empty() ? "" : kSeparator) + line;
+    return text;
+}
+
+ReadoutPassScope::~ReadoutPassScope()
+{
+    if (!readout_)
+        return;
+    try {
+        readout_->PassDone();
+    } catch (...) {
+        // The pass's own failure is what the user is told about.
+    }
+}

@@ -1,0 +1,178 @@
+#pragma once
+// Reading values off a chart: a marker that snaps to the sample nearest the
+// pointer (or moved by the keys), a label with that sample's values, and the
+// chart as an accessible object. The marker is painted on top of the
+// presented surface, never into it, so the pass's picture stays as it was.
+// Each window only declares what it drew, through a ReadoutSource.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QRect>
+
+#include "platform/forms.h"
+
+class QAccessibleEvent;
+class QWidget;
+class ReadoutOverlay;
+
+// Client pixels of a plot box: the columns of the axis ends and the rows of
+// the lowest and highest value.
+struct PlotBox {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// Sample positions shared by one or more curves.
+struct ReadoutAxis {
+    std::string name;              // "θ"
+    std::string unit;              // written right after the number: "°", " m"
+    double scale = 1.0;            // the label shows position · scale (metres as km)
+    std::vector<double> positions; // increasing
+    double min = 0.0;              // axis ends, drawn at the box's left and right
+    double max = 1.0;
+};
+
+struct ReadoutCurve {
+    std::string name;           // "I"
+    std::vector<double> values; // one per position of its axis
+    std::size_t axis = 0;       // index into ChartReadings::axes
+    PlotBox box;
+    double min = 0.0; // value drawn at box.bottom
+    double max = 1.0; // value drawn at box.top
+};
+
+// What a chart shows at the moment; no curves when nothing is drawn.
+struct ChartReadings {
+    std::vector<ReadoutAxis> axes;
+    std::vector<ReadoutCurve> curves; // all with the same number of samples
+    // A band whose columns read like the first curve's (the intensity strip);
+    // empty when there is none.
+    QRect band;
+};
+
+struct ReadoutSource {
+    std::string title; // the chart's name for screen readers
+    std::function<ChartReadings()> readings;
+    // A short Greek summary of the curves, read after every pass.
+    std::function<std::string()> description;
+};
+
+// --- Pure rules, shared with the descriptions ---
+
+// Index of the position nearest `value` (the lower one on a tie); positions increase.
+std::size_t NearestSample(const std::vector<double>& positions, double value);
+
+// Fixed notation with `decimals` digits, the program's decimal separator and a
+// true minus sign (U+2212); a value that rounds to zero has no sign.
+std::string ReadoutNumber(double value, int decimals);
+
+// The fewest decimals, from `fewest` up to `most`, at which sample i reads
+// differently from each neighbour of a different value.
+int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most);
+
+// "θ = 41,81°   I = 0,0003": every curve's value at sample i, each axis's
+// position before the first curve on it.
+std::string ReadoutText(const ChartReadings& readings, std::size_t i);
+
+// Samples that are the lowest of their valley: on each side the curve rises
+// by at least `prominence` before it goes lower (an end of the range counts
+// as a rise). Of equal lowest samples the first counts.
+std::vector<std::size_t> ProminentMinima(const std::vector<double>& values, double prominence);
+
+// Where the curve crosses zero, interpolated between samples; samples within
+// `tolerance` of zero count as crossings themselves.
+std::vector<double> ZeroCrossings(const std::vector<double>& positions, const std::vector<double>& values,
+                                  double tolerance);
+
+// "A", "A και B", "A, B και C".
+std::string GreekList(const std::vector<std::string>& items);
+
+// One curve in a sentence or three: the axis range, the highest sample and
+// where, and the minima the samples show ("Ελάχιστα στις −41,8° και 41,8°.").
+// Positions with one decimal, as the tick labels. A minimum must stand out by
+// a thousandth of the curve's height: enough to pass over rounding wiggles,
+// little enough to keep the zeros between faint side lobes.
+std::string DescribeCurve(const ReadoutAxis& axis, const ReadoutCurve& curve);
+
+// Names of the places where a wave is zero: "Δεσμός", "Δεσμοί", "δεσμοί".
+struct ZeroWords {
+    std::string one;
+    std::string many;
+    std::string manyInText;
+};
+
+// One wave of a frame: its highest sample and where, and where the samples
+// cross zero ("Δεσμοί στις x = 0,00, 0,50 και 1,00."); beyond a dozen, how
+// many and from where to where. Positions with the digits that tell the
+// samples apart.
+std::string DescribeWave(const ReadoutAxis& axis, const ReadoutCurve& curve, const ZeroWords& words);
+
+// Where the readouts' accessibility events go: to Qt, and from there to an
+// attached screen reader, unless a sink is installed (an empty one restores
+// Qt). Returns the previous sink. Tests record the events here, as Qt drops
+// them while no screen reader is attached.
+using AccessibleEventSink = std::function<void(QAccessibleEvent* event)>;
+AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink);
+
+// Owned by its form: the overlay over the chart, its keys and its accessible object.
+class ChartReadout : public TObject {
+public:
+    ChartReadout(TForm* form, ReadoutSource source);
+    ~ChartReadout() override;
+
+    // After every pass (also one that failed part way): reads the chart and
+    // its description afresh.
+    void PassDone();
+    // After every animation frame: the marker follows the new values.
+    void FrameDrawn();
+
+    // The marker at the sample nearest a client position, or hidden when the
+    // position lies outside every plot box (and the band).
+    void PointAt(int x, int y);
+    void MoveBy(int samples);
+    void MoveByHundredth(int direction);
+    void MoveToEnd(bool last);
+    void Hide();
+
+    std::optional<std::size_t> Marker() const { return marker_; }
+    // The label's text; empty while the marker is hidden.
+    std::string Text() const;
+    const std::string& Description() const { return description_; }
+    const std::string& Title() const { return source_.title; }
+    const ChartReadings& Readings() const { return readings_; }
+    QWidget* Widget() const;
+
+private:
+    friend class ReadoutOverlay;
+    void Read();
+    void Place();
+    void Show(std::optional<std::size_t> marker);
+    std::size_t SampleCount() const;
+
+    TForm* form_;
+    ReadoutSource source_;
+    ChartReadings readings_;
+    std::string description_;
+    std::optional<std::size_t> marker_;
+    std::vector<std::string> lines_; // the label of each curve at the marker
+    std::string announced_;
+    ReadoutOverlay* overlay_;
+};
+
+// Calls PassDone when it leaves its scope, whichever way the pass ends.
+class ReadoutPassScope {
+public:
+    explicit ReadoutPassScope(ChartReadout* readout) : readout_(readout) {}
+    ~ReadoutPassScope();
+    ReadoutPassScope(const ReadoutPassScope&) = delete;
+    ReadoutPassScope& operator=(const ReadoutPassScope&) = delete;
+
+private:
+    ChartReadout* readout_;
+};

@@ -1,0 +1,664 @@
+// Reading values off every window's chart: the marker snaps to the right
+// sample under the pointer and the keys, its label reads that sample, the
+// picture underneath never changes, and a screen reader gets the chart's
+// name, a description and the readout as its value.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/chart_readout.h"
+#include "sims/double_slit/double_slit_model.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
+#include "sims/single_slit/single_slit_model.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_window.h"
+#include "tests/support/gui_fixture.h"
+
+namespace {
+
+void PointerAt(ChartReadout* readout, int x, int y)
+{
+    QWidget* overlay = readout->Widget();
+    const QPointF local = QPointF(x, y) - QPointF(overlay->pos());
+    QMouseEvent move(QEvent::MouseMove, local, overlay->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(overlay, &move);
+}
+
+void PointerLeaves(ChartReadout* readout)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(readout->Widget(), &leave);
+}
+
+void Press(ChartReadout* readout, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(readout->Widget(), &press);
+}
+
+// One "name = value" of a label, the value as a number with the digits it showed.
+struct Term {
+    std::string name;
+    double value = 0;
+    int decimals = 0;
+};
+
+std::vector<Term> Terms(const std::string& text, char separator)
+{
+    std::vector<Term> terms;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("   ", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string part = text.substr(start, end - start);
+        const std::size_t eq = part.find(" = ");
+        Term term;
+        term.name = part.substr(0, eq);
+        std::string number = part.substr(eq + 3);
+        if (number.rfind("\u2212", 0) == 0)
+            number.replace(0, 3, "-");
+        const std::size_t dot = number.find(separator);
+        std::size_t digitsEnd = dot == std::string::npos ? number.size() : dot + 1;
+        while (digitsEnd < number.size() && std::isdigit(static_cast<unsigned char>(number[digitsEnd])))
+            ++digitsEnd;
+        term.decimals = dot == std::string::npos ? 0 : static_cast<int>(digitsEnd - dot - 1);
+        number = number.substr(0, digitsEnd);
+        if (dot != std::string::npos)
+            number[dot] = '.';
+        term.value = std::stod(number);
+        terms.push_back(term);
+        start = end + 3;
+    }
+    return terms;
+}
+
+// What a label must read for one sample: each term's name and exact value.
+using Expected = std::vector<std::pair<std::string, double>>;
+
+void ExpectLabelReads(const std::string& text, const Expected& expected, char separator)
+{
+    const std::vector<Term> terms = Terms(text, separator);
+    ASSERT_EQ(terms.size(), expected.size()) << text;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        EXPECT_EQ(terms[k].name, expected[k].first) << text;
+        EXPECT_LE(std::fabs(terms[k].value - expected[k].second), 0.5 * std::pow(10.0, -terms[k].decimals) + 1e-12)
+            << text << ": " << terms[k].name << " should be " << expected[k].second;
+    }
+}
+
+// A window brought to a drawn chart, where its plot boxes are, and what each
+// sample must read.
+struct WindowCase {
+    const char* name;
+    std::function<TForm*()> draw;
+    std::function<ChartReadout*()> readout;
+    std::size_t samples;
+    std::function<Expected(std::size_t)> expected;
+};
+
+Expected SlitSample(const std::vector<float>& angles, const std::vector<float>& intensities, std::size_t i)
+{
+    return {{"θ", angles[i]}, {"I", intensities[i]}};
+}
+
+const std::vector<WindowCase>& Cases()
+{
+    static const std::vector<WindowCase> cases = {
+        {"single-slit",
+         [] {
+             Perithlasi1->Button1->Click();
+             return static_cast<TForm*>(Perithlasi1);
+         },
+         [] { return Perithlasi1->Readout; }, 10001,
+         [](std::size_t i) {
+             static const auto p = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.0f);
+             return SlitSample(p.angles, p.intensities, i);
+         }},
+        {"double-slit",
+         [] {
+             Perithlasi2->Button1->Click();
+             return static_cast<TForm*>(Perithlasi2);
+         },
+         [] { return Perithlasi2->Readout; }, 10001,
+         [](std::size_t i) {
+             static const auto p = double_slit::ComputePattern({-80.0f, 80.0f}, {5.0f, 10.0f, 3.0f});
+             return SlitSample(p.angles, p.intensities, i);
+         }},
+        {"polarization",
+         [] {
+             Polosi->Button1->Click();
+             return static_cast<TForm*>(Polosi);
+         },
+         [] { return Polosi->Readout; }, 100,
+         [](std::size_t i) {
+             static const auto c = polarization::ComputeCurve(0.0f);
+             return Expected{{"Θ", c.angles[i]}, {"I/Imax", c.intensities[i]}};
+         }},
+        {"standing-waves",
+         [] {
+             Stasima_Kymata->Button1->Click();
+             for (int i = 0; i < 3; ++i)
+                 Stasima_Kymata->Timer1->Tick();
+             return static_cast<TForm*>(Stasima_Kymata);
+         },
+         [] { return Stasima_Kymata->Readout; }, 200,
+         [](std::size_t i) {
+             const auto& a = Stasima_Kymata->Animation();
+             return Expected{{"x", a.xSamples[i]},
+                             {"Οδεύον", a.yTravelling[i]},
+                             {"Ανακλώμενο", a.yReflected[i]},
+                             {"Στάσιμο", a.yStanding[i]}};
+         }},
+        {"radar, 100 km",
+         [] {
+             Radar_Doppler->UpDown1->SetPosition(300);
+             Radar_Doppler->Radio100->SetChecked(true);
+             for (int i = 0; i < 4; ++i)
+                 Radar_Doppler->Timer1->Tick();
+             return static_cast<TForm*>(Radar_Doppler);
+         },
+         [] { return Radar_Doppler->Readout; }, 1200,
+         [](std::size_t i) {
+             const auto& s = Radar_Doppler->State();
+             return Expected{{"x", static_cast<double>(s.xEmitted[i])},
+                             {"Εκπεμπόμενο", static_cast<double>(s.yEmitted[i])},
+                             {"Ανακλώμενο", static_cast<double>(s.yEcho[i])},
+                             {"x", static_cast<double>(s.xResultant[i]) / 1000},
+                             {"Συνιστάμενο", static_cast<double>(s.yResultant[i])}};
+         }},
+    };
+    return cases;
+}
+
+// A pointer position relative to a plot box, and the sample it must reach:
+// a fraction of the way from the first to the last one, or none.
+struct PointerCase {
+    const char* where;
+    std::function<QPoint(const PlotBox&, const QRect& band)> at;
+    std::optional<double> fraction;
+};
+
+const std::vector<PointerCase>& PointerCases()
+{
+    static const std::vector<PointerCase> cases = {
+        {"left edge", [](const PlotBox& b, const QRect&) { return QPoint(b.left, (b.top + b.bottom) / 2); }, 0.0},
+        {"right edge", [](const PlotBox& b, const QRect&) { return QPoint(b.right, b.top); }, 1.0},
+        {"a third of the way, on the baseline",
+         [](const PlotBox& b, const QRect&) { return QPoint(b.left + (b.right - b.left) / 3, b.bottom); },
+         std::nullopt /* filled from the column below */},
+        {"left of the box", [](const PlotBox& b, const QRect&) { return QPoint(b.left - 1, b.top + 5); },
+         std::nullopt},
+        {"above the box", [](const PlotBox& b, const QRect&) { return QPoint(b.left + 10, b.top - 1); },
+         std::nullopt},
+        {"right of the box", [](const PlotBox& b, const QRect&) { return QPoint(b.right + 1, b.bottom); },
+         std::nullopt},
+    };
+    return cases;
+}
+
+class ReadoutTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SetDecimalSeparator(',');
+    }
+};
+
+TEST_F(ReadoutTest, PointerSnapsToTheSampleUnderItAndTheLabelReadsIt)
+{
+    for (const WindowCase& window : Cases()) {
+        SCOPED_TRACE(window.name);
+        window.draw();
+        ChartReadout* readout = window.readout();
+        const PlotBox box = readout->Readings().curves.front().box;
+        const std::size_t last = window.samples - 1;
+        for (const PointerCase& pointer : PointerCases()) {
+            SCOPED_TRACE(pointer.where);
+            const QPoint at = pointer.at(box, readout->Readings().band);
+            PointerAt(readout, at.x(), at.y());
+            std::optional<std::size_t> expected;
+            if (pointer.fraction)
+                expected = static_cast<std::size_t>(std::lround(*pointer.fraction * last));
+            else if (box.Contains(at.x(), at.y()))
+                expected = static_cast<std::size_t>(
+                    std::lround(double(at.x() - box.left) / (box.right - box.left) * last));
+            if (!expected) {
+                EXPECT_FALSE(readout->Marker());
+                EXPECT_EQ(readout->Text(), "");
+                continue;
+            }
+            ASSERT_TRUE(readout->Marker());
+            // Uniform samples: the nearest lies within one of the proportional index.
+            EXPECT_NEAR(double(*readout->Marker()), double(*expected), 1.0);
+            ExpectLabelReads(readout->Text(), window.expected(*readout->Marker()), ',');
+        }
+        PointerLeaves(readout);
+        EXPECT_FALSE(readout->Marker());
+    }
+}
+
+TEST_F(ReadoutTest, EveryPanelOfAnAnimatedWindowReadsTheSameSample)
+{
+    for (const WindowCase& window : Cases()) {
+        window.draw();
+        ChartReadout* readout = window.readout();
+        const auto& curves = readout->Readings().curves;
+        std::optional<std::size_t> first;
+        for (const ReadoutCurve& curve : curves) {
+            SCOPED_TRACE(std::string(window.name) + ", " + curve.name);
+            PointerAt(readout, curve.box.left + (curve.box.right - curve.box.left) / 4, curve.box.top);
+            ASSERT_TRUE(readout->Marker());
+            if (!first)
+                first = readout->Marker();
+            EXPECT_EQ(readout->Marker(), first);
+        }
+    }
+}
+
+TEST_F(ReadoutTest, TheStripReadsTheSameSampleAsTheCurveAboveIt)
+{
+    const std::vector<std::pair<TForm*, std::function<ChartReadout*()>>> slits = {
+        {Perithlasi1, [] { return Perithlasi1->Readout; }},
+        {Perithlasi2, [] { return Perithlasi2->Readout; }},
+    };
+    Perithlasi1->Button1->Click();
+    Perithlasi2->Button1->Click();
+    for (const auto& [form, readoutOf] : slits) {
+        ChartReadout* readout = readoutOf();
+        const QRect band = readout->Readings().band;
+        ASSERT_FALSE(band.isEmpty()) << form->Caption();
+        for (const int column : {band.left(), band.left() + 77, band.right()}) {
+            PointerAt(readout, column, readout->Readings().curves.front().box.top + 3);
+            const auto overCurve = readout->Marker();
+            PointerAt(readout, column, band.center().y());
+            ASSERT_TRUE(readout->Marker()) << form->Caption() << " column " << column;
+            EXPECT_EQ(readout->Marker(), overCurve) << form->Caption() << " column " << column;
+        }
+        PointerAt(readout, band.center().x(), band.bottom() + 1);
+        EXPECT_FALSE(readout->Marker()) << form->Caption() << ": below the strip";
+    }
+}
+
+TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
+{
+    Perithlasi1->Button1->Click();
+    ChartReadout* readout = Perithlasi1->Readout;
+    const struct {
+        std::size_t sample;
+        const char* text;
+    } cases[] = {
+        // θ is 0.012° apart: two decimals. I(−60°) = 0.039125, its neighbour 0.000019 lower.
+        {0, "θ = \u221260,00°   I = 0,03913"},
+        // The forced zero angle: 1 beside 0.9999997.
+        {5000, "θ = 0,00°   I = 1,0000000"},
+        {10000, "θ = 60,00°   I = 0,03913"},
+    };
+    for (const auto& c : cases) {
+        Press(readout, Qt::Key_Home);
+        for (std::size_t moved = 0; moved < c.sample; moved += 100)
+            Press(readout, Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(readout->Marker(), c.sample);
+        EXPECT_EQ(readout->Text(), c.text);
+    }
+    SetDecimalSeparator('.');
+    Perithlasi1->Button1->Click();
+    EXPECT_EQ(readout->Text(), "θ = 60.00°   I = 0.03913") << "the separator follows the program's setting";
+}
+
+// Keys from a hidden marker, and the sample they must reach (-1: hidden).
+struct KeyCase {
+    const char* what;
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    std::function<long(long last, long hundredth)> sample;
+};
+
+TEST_F(ReadoutTest, KeysMoveTheMarkerBySamplesHundredthsAndToTheEnds)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const std::vector<KeyCase> keyCases = {
+        {"Home", {{Qt::Key_Home, none}}, [](long, long) { return 0L; }},
+        {"End", {{Qt::Key_End, none}}, [](long last, long) { return last; }},
+        {"Home, Right", {{Qt::Key_Home, none}, {Qt::Key_Right, none}}, [](long, long) { return 1L; }},
+        {"End, Left", {{Qt::Key_End, none}, {Qt::Key_Left, none}}, [](long last, long) { return last - 1; }},
+        {"Home, Left stays", {{Qt::Key_Home, none}, {Qt::Key_Left, none}}, [](long, long) { return 0L; }},
+        {"End, Right stays", {{Qt::Key_End, none}, {Qt::Key_Right, none}}, [](long last, long) { return last; }},
+        {"Home, Shift+Right", {{Qt::Key_Home, none}, {Qt::Key_Right, shift}}, [](long, long h) { return h; }},
+        {"End, Shift+Left", {{Qt::Key_End, none}, {Qt::Key_Left, shift}},
+         [](long last, long h) { return last - h; }},
+        {"Home, Shift+Left stays", {{Qt::Key_Home, none}, {Qt::Key_Left, shift}}, [](long, long) { return 0L; }},
+        {"Right from hidden starts at the first", {{Qt::Key_Right, none}}, [](long, long) { return 0L; }},
+        {"Left from hidden starts at the last", {{Qt::Key_Left, none}}, [](long last, long) { return last; }},
+        {"Escape hides", {{Qt::Key_End, none}, {Qt::Key_Escape, none}}, [](long, long) { return -1L; }},
+    };
+    for (const WindowCase& window : Cases()) {
+        window.draw();
+        ChartReadout* readout = window.readout();
+        const long last = static_cast<long>(window.samples) - 1;
+        const long hundredth = std::max(1L, std::lround(last / 100.0));
+        for (const KeyCase& keys : keyCases) {
+            SCOPED_TRACE(std::string(window.name) + ": " + keys.what);
+            readout->Hide();
+            for (const auto& [key, modifiers] : keys.keys)
+                Press(readout, key, modifiers);
+            const long expected = keys.sample(last, hundredth);
+            if (expected < 0) {
+                EXPECT_FALSE(readout->Marker());
+                continue;
+            }
+            ASSERT_TRUE(readout->Marker());
+            EXPECT_EQ(static_cast<long>(*readout->Marker()), expected);
+            ExpectLabelReads(readout->Text(), window.expected(*readout->Marker()), ',');
+        }
+    }
+}
+
+TEST_F(ReadoutTest, HundredthOfTheRangeInSamplesPerWindow)
+{
+    // 10000, 99, 199 and 1199 sample steps: a hundredth rounds to 100, 1, 2 and 12.
+    const long steps[] = {100, 100, 1, 2, 12};
+    std::size_t k = 0;
+    for (const WindowCase& window : Cases()) {
+        window.draw();
+        ChartReadout* readout = window.readout();
+        Press(readout, Qt::Key_Home);
+        Press(readout, Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_TRUE(readout->Marker()) << window.name;
+        EXPECT_EQ(static_cast<long>(*readout->Marker()), steps[k++]) << window.name;
+    }
+}
+
+TEST_F(ReadoutTest, TheSurfaceAndTheExportedPictureNeverShowTheMarker)
+{
+    const std::vector<std::function<ChartExport*()>> exports = {
+        [] { return Perithlasi1->Chart; }, [] { return Perithlasi2->Chart; }, [] { return Polosi->Chart; },
+        [] { return Stasima_Kymata->Chart; }, [] { return Radar_Doppler->Chart; }};
+    std::size_t k = 0;
+    for (const WindowCase& window : Cases()) {
+        SCOPED_TRACE(window.name);
+        TForm* form = window.draw();
+        ChartReadout* readout = window.readout();
+        ChartExport* chart = exports[k++]();
+        QWidget* client = form->ClientWidget();
+        const QRect area = readout->Widget()->geometry();
+        ASSERT_FALSE(area.isEmpty());
+        const QImage surface = form->Surface().copy();
+        const QImage picture = chart->Picture();
+        const QImage shownBefore = client->grab(area).toImage();
+
+        const PlotBox box = readout->Readings().curves.front().box;
+        PointerAt(readout, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        ASSERT_TRUE(readout->Marker());
+        const QImage withMarker = client->grab(area).toImage();
+        EXPECT_NE(withMarker, shownBefore) << "the marker is shown on screen";
+        Press(readout, Qt::Key_End);
+        Press(readout, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_NE(client->grab(area).toImage(), withMarker) << "the marker moved";
+        EXPECT_EQ(form->Surface(), surface);
+        EXPECT_EQ(chart->Picture(), picture);
+
+        Press(readout, Qt::Key_Escape);
+        EXPECT_EQ(client->grab(area).toImage(), shownBefore) << "hiding restores the picture exactly";
+        PointerAt(readout, box.left + 3, box.top + 3);
+        PointerLeaves(readout);
+        EXPECT_EQ(client->grab(area).toImage(), shownBefore) << "leaving the chart restores the picture exactly";
+        EXPECT_EQ(form->Surface(), surface);
+        EXPECT_EQ(chart->Picture(), picture);
+    }
+}
+
+TEST_F(ReadoutTest, MovingThePointerRunsNoPass)
+{
+    Perithlasi1->Button1->Click();
+    ChartReadout* readout = Perithlasi1->Readout;
+    int passes = 0;
+    const TNotifyEvent paint = Perithlasi1->OnPaint;
+    Perithlasi1->OnPaint = [&](TObject* sender) {
+        ++passes;
+        paint(sender);
+    };
+    const PlotBox box = readout->Readings().curves.front().box;
+    for (int x = box.left; x <= box.right; x += 7)
+        PointerAt(readout, x, box.top + 20);
+    Press(readout, Qt::Key_Home);
+    Press(readout, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(passes, 0);
+}
+
+TEST_F(ReadoutTest, AnimatedLabelsFollowEveryTick)
+{
+    for (const WindowCase& window : {Cases()[3], Cases()[4]}) {
+        SCOPED_TRACE(window.name);
+        TForm* form = window.draw();
+        ChartReadout* readout = window.readout();
+        Press(readout, Qt::Key_Home);
+        for (int i = 0; i < 40; ++i)
+            Press(readout, Qt::Key_Right);
+        const std::string before = readout->Text();
+        const QImage surface = form->Surface().copy();
+        if (form == Stasima_Kymata)
+            Stasima_Kymata->Timer1->Tick();
+        else
+            Radar_Doppler->Timer1->Tick();
+        EXPECT_NE(form->Surface(), surface) << "the tick drew";
+        EXPECT_NE(readout->Text(), before);
+        ASSERT_EQ(readout->Marker(), 40u);
+        ExpectLabelReads(readout->Text(), window.expected(40), ',');
+    }
+}
+
+TEST_F(ReadoutTest, NothingToReadBeforeAnythingIsDrawn)
+{
+    // A start draws empty boxes until the first tick.
+    Stasima_Kymata->Button1->Click();
+    const PlotBox box = Stasima_Kymata->Readout->Readings().curves.front().box;
+    PointerAt(Stasima_Kymata->Readout, box.left + 20, box.top + 20);
+    EXPECT_FALSE(Stasima_Kymata->Readout->Marker());
+    Press(Stasima_Kymata->Readout, Qt::Key_Home);
+    EXPECT_FALSE(Stasima_Kymata->Readout->Marker());
+    Stasima_Kymata->Timer1->Tick();
+    PointerAt(Stasima_Kymata->Readout, box.left + 20, box.top + 20);
+    EXPECT_TRUE(Stasima_Kymata->Readout->Marker());
+
+    // A pass that fails on its input leaves nothing to read.
+    Polosi->Button1->Click();
+    Press(Polosi->Readout, Qt::Key_End);
+    ASSERT_TRUE(Polosi->Readout->Marker());
+    Polosi->Edit1->SetText("abc");
+    Polosi->Button1->Click();
+    EXPECT_FALSE(Polosi->Readout->Marker());
+    EXPECT_EQ(Polosi->Readout->Description(), "Δεν έχει σχεδιαστεί καμπύλη.");
+}
+
+// The descriptions for a few inputs per window.
+struct DescriptionCase {
+    const char* what;
+    std::function<ChartReadout*()> draw;
+    std::vector<std::string> contains;
+};
+
+TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
+{
+    const std::vector<DescriptionCase> cases = {
+        {"single slit, defaults",
+         [] {
+             Perithlasi1->Button1->Click();
+             return Perithlasi1->Readout;
+         },
+         {"θ από \u221260,0° έως 60,0°.", "Μέγιστο I = 1,000 στις 0,0°.", "Ελάχιστα στις \u221241,8° και 41,8°."}},
+        {"single slit, d = λ over −90 to 90",
+         [] {
+             Perithlasi1->Edit1->SetText("4");
+             Perithlasi1->Edit3->SetText("-90");
+             Perithlasi1->Edit4->SetText("90");
+             Perithlasi1->Button1->Click();
+             return Perithlasi1->Readout;
+         },
+         {"Ελάχιστα στις \u221290,0° και 90,0°."}},
+        {"double slit, defaults",
+         [] {
+             Perithlasi2->Button1->Click();
+             return Perithlasi2->Readout;
+         },
+         // The envelope's zero at ±36.9° lies between two faint lobes; the ends rise inward.
+         {"Μέγιστο I = 1,000 στις 0,0°.",
+          "Ελάχιστα στις \u221280,0°, \u221248,6°, \u221236,9°, \u221226,7°, \u22128,6°, 8,6°, 26,7°, 36,9°, 48,6° "
+          "και 80,0°."}},
+        {"double slit, D = 0 is the single slit",
+         [] {
+             Perithlasi2->Edit5->SetText("0");
+             Perithlasi2->Edit1->SetText("6");
+             Perithlasi2->Edit2->SetText("4");
+             Perithlasi2->Edit3->SetText("-60");
+             Perithlasi2->Edit4->SetText("60");
+             Perithlasi2->Button1->Click();
+             return Perithlasi2->Readout;
+         },
+         {"Ελάχιστα στις \u221241,8° και 41,8°."}},
+        {"polarization, θd = 0",
+         [] {
+             Polosi->Button1->Click();
+             return Polosi->Readout;
+         },
+         {"Θ από 0,0° έως 180,0°.", "Μέγιστο I/Imax = 1,000 στις 90,8°.", "Ελάχιστα στις 0,8° και 177,2°."}},
+        {"polarization, θd = 90",
+         [] {
+             Polosi->Edit1->SetText("90");
+             Polosi->Button1->Click();
+             return Polosi->Readout;
+         },
+         {"Ελάχιστα στις 0,8°, 90,8° και 177,2°."}},
+        {"standing waves, λ = 1",
+         [] {
+             Stasima_Kymata->Button1->Click();
+             return Stasima_Kymata->Readout;
+         },
+         {"Δεσμοί στις x = 0,00, 0,50, 1,00, 1,50, 2,00, 2,50, 3,00, 3,50, 4,00, 4,50 και 5,00."}},
+        {"standing waves, λ = 2.5",
+         [] {
+             Stasima_Kymata->Button3->Click(); // a running animation takes no new λ
+             Stasima_Kymata->Edit1->SetText("2,5");
+             Stasima_Kymata->Button1->Click();
+             return Stasima_Kymata->Readout;
+         },
+         {"Δεσμοί στις x = 0,00, 1,25, 2,50, 3,75 και 5,00."}},
+        {"radar at rest over 0.5 m",
+         [] {
+             Radar_Doppler->mypaint(nullptr);
+             return Radar_Doppler->Readout;
+         },
+         {"για x από 0,0 έως 0,5 m, συνιστάμενο για x από 0,0 έως 0,5 m",
+          "34 σημεία μηδενισμού, από x = 0,0000 m έως x = 0,4950 m."}},
+    };
+    for (const DescriptionCase& c : cases) {
+        const std::string description = c.draw()->Description();
+        for (const std::string& part : c.contains)
+            EXPECT_NE(description.find(part), std::string::npos) << c.what << ": " << description;
+    }
+}
+
+TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
+{
+    std::vector<std::pair<QAccessible::Event, QString>> seen;
+    struct RestoreSink {
+        AccessibleEventSink previous;
+        ~RestoreSink() { SetAccessibleEventSink(std::move(previous)); }
+    } restore{SetAccessibleEventSink([&seen](QAccessibleEvent* event) {
+        EXPECT_NE(event->accessibleInterface(), nullptr);
+        QString value;
+        if (event->type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+        seen.emplace_back(event->type(), value);
+    })};
+
+    for (const WindowCase& window : Cases()) {
+        SCOPED_TRACE(window.name);
+        seen.clear();
+        window.draw();
+        ChartReadout* readout = window.readout();
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                                [](const auto& e) { return e.first == QAccessible::DescriptionChanged; }))
+            << "a pass announces its new description";
+
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->role(), QAccessible::Chart);
+        EXPECT_EQ(chart->text(QAccessible::Name).toStdString(), readout->Title());
+        EXPECT_FALSE(readout->Title().empty());
+        EXPECT_EQ(chart->text(QAccessible::Description).toStdString(), readout->Description());
+        EXPECT_NE(readout->Description().find("από"), std::string::npos) << readout->Description();
+        EXPECT_EQ(chart->text(QAccessible::Value), QString());
+
+        seen.clear();
+        Press(readout, Qt::Key_Home);
+        const QString first = chart->text(QAccessible::Value);
+        EXPECT_EQ(first.toStdString(), readout->Text());
+        Press(readout, Qt::Key_Home); // the same sample: nothing new to announce
+        Press(readout, Qt::Key_Right);
+        Press(readout, Qt::Key_Escape);
+        std::vector<QString> announced;
+        for (const auto& [type, value] : seen)
+            if (type == QAccessible::ValueChanged)
+                announced.push_back(value);
+        ASSERT_EQ(announced.size(), 3u);
+        EXPECT_EQ(announced[0], first);
+        EXPECT_NE(announced[1], first);
+        EXPECT_EQ(announced[2], QString());
+    }
+}
+
+TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
+{
+    Perithlasi1->Button1->Click();
+    Perithlasi1->Show();
+    ProcessEvents();
+    ChartReadout* readout = Perithlasi1->Readout;
+    const PlotBox box = readout->Readings().curves.front().box;
+    QWidget* overlay = readout->Widget();
+    const QPoint local = QPoint(box.left + 40, box.top + 40) - overlay->pos();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, overlay->mapToGlobal(local));
+    QCoreApplication::sendEvent(overlay, &event);
+    EXPECT_TRUE(Perithlasi1->Chart->Menu()->isVisible());
+    Perithlasi1->Chart->Menu()->hide();
+}
+
+TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheDesignedControls)
+{
+    const std::vector<std::pair<TForm*, ChartReadout*>> windows = {
+        {Perithlasi1, Perithlasi1->Readout}, {Perithlasi2, Perithlasi2->Readout}, {Polosi, Polosi->Readout},
+        {Stasima_Kymata, Stasima_Kymata->Readout}, {Radar_Doppler, Radar_Doppler->Readout}};
+    for (const auto& [form, readout] : windows) {
+        const TControl* last = nullptr;
+        for (const TControl* control : form->Controls())
+            if (control->TabOrder() >= 0 && (!last || control->TabOrder() > last->TabOrder()))
+                last = control;
+        ASSERT_NE(last, nullptr);
+        QWidget* next = last->Widget()->nextInFocusChain();
+        while (next && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, readout->Widget()) << form->Caption();
+        EXPECT_TRUE(readout->Widget()->focusPolicy() & Qt::TabFocus) << form->Caption();
+    }
+}
+
+} // namespace

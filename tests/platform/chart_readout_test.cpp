@@ -1,0 +1,169 @@
+// The rules behind the chart readout: which sample the marker snaps to, how
+// many digits its values get, and what the descriptions pick out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/chart_readout.h"
+#include "platform/convert.h"
+
+namespace {
+
+class ReadoutRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(ReadoutRulesTest, NearestSampleSnapsToTheClosestPositionAndClampsAtTheEnds)
+{
+    const std::vector<double> positions{0.0, 1.0, 2.0, 4.0};
+    const struct {
+        double value;
+        std::size_t sample;
+    } cases[] = {
+        {-5.0, 0}, {0.0, 0}, {0.5, 0} /* a tie takes the lower */, {0.51, 1}, {2.9, 2},
+        {3.0, 2},  {3.1, 3}, {4.0, 3}, {100.0, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestSample(positions, c.value), c.sample) << c.value;
+    EXPECT_EQ(NearestSample({}, 1.0), 0u);
+}
+
+TEST_F(ReadoutRulesTest, NumbersUseTheProgramsSeparatorAndATrueMinus)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {41.808, 2, "41,81"},
+        {-41.808, 2, "\u221241,81"},
+        {-0.0001, 2, "0,00"}, // rounds to zero: no sign
+        {0.0003, 4, "0,0003"},
+        {1.0, 3, "1,000"},
+        {-2.0, 1, "\u22122,0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadoutNumber(c.value, c.decimals), c.text) << c.value;
+    SetDecimalSeparator('.');
+    EXPECT_EQ(ReadoutNumber(-41.808, 2), "\u221241.81");
+}
+
+TEST_F(ReadoutRulesTest, DigitsAreJustEnoughToTellNeighboursApart)
+{
+    const struct {
+        const char* what;
+        std::vector<double> values;
+        std::size_t i;
+        int decimals;
+    } cases[] = {
+        {"angles 0.012 apart", {41.796, 41.808, 41.820}, 1, 2},
+        {"angles 1.8 apart", {89.0, 90.8, 92.6}, 1, 1},
+        {"first sample has one neighbour", {-60.0, -59.988}, 0, 2},
+        {"last sample has one neighbour", {0.3, 0.31}, 1, 2},
+        {"peak beside values a few 1e-7 lower", {0.9999998, 1.0, 0.9999998}, 1, 7},
+        {"equal neighbours do not ask for digits", {0.5, 0.5, 0.5}, 1, 1},
+        {"no digit count tells them apart", {1.0, 1.0 + 1e-12, 1.0}, 1, 7},
+        {"intensity near a minimum", {0.00031, 0.00030, 0.00029}, 1, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalsToTellApart(c.values, c.i, 1, 7), c.decimals) << c.what;
+}
+
+TEST_F(ReadoutRulesTest, TextNamesEveryCurveAndEachAxisOnce)
+{
+    ChartReadings readings;
+    readings.axes = {{"x", " m", 1.0, {0.0, 0.2, 0.4}, 0.0, 0.4}, {"x", " km", 1e-3, {0.0, 5e4, 1e5}, 0.0, 1e5}};
+    readings.curves = {{"A", {0.5, -1.3, 2.0}, 0, {}, -2.0, 2.0},
+                       {"B", {0.0, 1.0, 0.0}, 0, {}, -2.0, 2.0},
+                       {"C", {1.0, -0.5, 0.25}, 1, {}, -2.0, 2.0}};
+    EXPECT_EQ(ReadoutText(readings, 1), "x = 0,2 m   A = \u22121,3   B = 1,0   x = 50,0 km   C = \u22120,5");
+}
+
+TEST_F(ReadoutRulesTest, MinimaAreTheLowestPointsOfTheirValleys)
+{
+    const struct {
+        const char* what;
+        std::vector<double> values;
+        std::vector<std::size_t> minima;
+    } cases[] = {
+        {"one valley", {1, 0.5, 0, 0.5, 1}, {2}},
+        {"two valleys", {1, 0, 1, 0.2, 1}, {1, 3}},
+        {"ends rising inward are minima", {0, 0.5, 1, 0.5, 0}, {0, 4}},
+        {"ends falling inward are not", {0.5, 0.2, 0, 0.2, 0.5}, {2}},
+        {"a wiggle beside a zero counts once", {1, 0.5, 1e-7, 0, 2e-8, 1e-8, 0.5, 1}, {3}},
+        {"equal lowest samples count once", {1, 0, 0, 1}, {1}},
+        {"a dip too shallow to matter", {1, 0.999, 0.9995, 0.5, 1}, {3}},
+        {"a monotone curve has its low end", {3, 2, 1, 0}, {3}},
+        {"flat", {1, 1, 1}, {0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProminentMinima(c.values, 0.01), c.minima) << c.what;
+}
+
+TEST_F(ReadoutRulesTest, ZeroCrossingsAreInterpolatedAndZerosCountOnce)
+{
+    const struct {
+        const char* what;
+        std::vector<double> positions;
+        std::vector<double> values;
+        std::vector<double> zeros;
+    } cases[] = {
+        {"between samples", {0, 1, 2}, {1, -1, -3}, {0.5}},
+        {"a quarter of the way", {0, 4}, {-1, 3}, {1}},
+        {"on a sample", {0, 1, 2}, {1, 0, -1}, {1}},
+        {"within the tolerance", {0, 1, 2}, {1, 1e-9, -1}, {1}},
+        {"a run of zeros is one", {0, 1, 2, 3}, {0, 0, 0, 1}, {1}},
+        {"touching zero and back", {0, 1, 2}, {1, 0, 1}, {1}},
+        {"no crossing", {0, 1}, {1, 2}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> zeros = ZeroCrossings(c.positions, c.values, 1e-6);
+        ASSERT_EQ(zeros.size(), c.zeros.size()) << c.what;
+        for (std::size_t i = 0; i < zeros.size(); ++i)
+            EXPECT_NEAR(zeros[i], c.zeros[i], 1e-12) << c.what;
+    }
+}
+
+TEST_F(ReadoutRulesTest, GreekListsJoinTheLastWithKai)
+{
+    EXPECT_EQ(GreekList({}), "");
+    EXPECT_EQ(GreekList({"A"}), "A");
+    EXPECT_EQ(GreekList({"A", "B"}), "A και B");
+    EXPECT_EQ(GreekList({"A", "B", "C"}), "A, B και C");
+}
+
+TEST_F(ReadoutRulesTest, CurveDescriptionGivesRangePeakAndMinima)
+{
+    const ReadoutAxis axis{"θ", "°", 1.0, {-2.0, -1.0, 0.0, 1.0, 2.0}, -2.0, 2.0};
+    const ReadoutCurve curve{"I", {0.3, 0.0, 1.0, 0.0, 0.3}, 0, {}, 0.0, 1.0};
+    EXPECT_EQ(DescribeCurve(axis, curve),
+              "θ από \u22122,0° έως 2,0°. Μέγιστο I = 1,000 στις 0,0°. Ελάχιστα στις \u22121,0° και 1,0°.");
+    const ReadoutCurve one{"I", {0.0, 0.5, 1.0, 1.0, 1.0}, 0, {}, 0.0, 1.0};
+    EXPECT_EQ(DescribeCurve(axis, one),
+              "θ από \u22122,0° έως 2,0°. Μέγιστο I = 1,000 στις 0,0°. Ελάχιστο στις \u22122,0°.");
+    const ReadoutCurve none{"I", {}, 0, {}, 0.0, 1.0};
+    EXPECT_EQ(DescribeCurve(axis, none), "θ από \u22122,0° έως 2,0°. Δεν έχει σχεδιαστεί καμπύλη.");
+}
+
+TEST_F(ReadoutRulesTest, WaveDescriptionListsZerosOrCountsThem)
+{
+    const ZeroWords words{"Δεσμός", "Δεσμοί", "δεσμοί"};
+    ReadoutAxis axis{"x", "", 1.0, {}, 0.0, 5.0};
+    ReadoutCurve curve{"Στάσιμο", {}, 0, {}, -2.0, 2.0};
+    for (int i = 0; i <= 50; ++i) {
+        axis.positions.push_back(i * 0.1);
+        curve.values.push_back(-2.0 * std::sin(2.0 * M_PI * i * 0.1 / 2.0)); // nodes every 1
+    }
+    EXPECT_EQ(DescribeWave(axis, curve, words),
+              "Στάσιμο: μέγιστο 2,00 στις x = 1,5. Δεσμοί στις x = 0,0, 1,0, 2,0, 3,0, 4,0 και 5,0.");
+    for (int i = 0; i <= 50; ++i)
+        curve.values[i] = std::sin(2.0 * M_PI * i * 0.1 / 0.4); // a zero every 0.2
+    const std::string many = DescribeWave(axis, curve, words);
+    EXPECT_NE(many.find(" 26 δεσμοί, από x = 0,0 έως x = 5,0."), std::string::npos) << many;
+}
+
+} // namespace
