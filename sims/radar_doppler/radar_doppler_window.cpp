@@ -198,6 +198,12 @@ void TRadar_Doppler::PrepareRadarScene()
     Edit3->SetText(rd::GigahertzText(doppler.echoFrequency));
     state_->SetWaveParameters(doppler);
 
+    DrawBackground();
+    state_->ResetAndSample();
+}
+
+void TRadar_Doppler::DrawBackground()
+{
     // Everything right of the control column, up to the outer size.
     TCanvas* canvas = Canvas();
     canvas->Pen.Color = clNavy;
@@ -208,8 +214,6 @@ void TRadar_Doppler::PrepareRadarScene()
     canvas->Pen.Color = clMaroon;
     for (const rd::RectCorners& box : {layout_.emittedBox, layout_.echoBox, layout_.resultantBox})
         canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
-
-    state_->ResetAndSample();
 }
 
 void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)
@@ -297,14 +301,7 @@ ChartDescription TRadar_Doppler::Describe() const
 
 void TRadar_Doppler::DrawFrameAgain()
 {
-    TCanvas* canvas = Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(layout_.clearLeft, 0, Width(), Height());
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clMaroon;
-    for (const rd::RectCorners& box : {layout_.emittedBox, layout_.echoBox, layout_.resultantBox})
-        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    DrawBackground();
     if (!frameShown_)
         return;
     const std::pair<rd::Panel, PanelBounds> panels[] = {
@@ -318,6 +315,6 @@ void TRadar_Doppler::DrawFrameAgain()
         const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows,
                                bounds.left,    bounds.right,   bounds.bottom,
                                bounds.top};
-        DrawWavePanelFrame(canvas, frame, PanelDrawing::Redraw);
+        DrawWavePanelFrame(Canvas(), frame, PanelDrawing::Redraw);
     }
 }

@@ -65,6 +65,8 @@ private:
     ChartReadings Readings(bool withValues) const;
     // The boxes and the frame on screen once more, for a vector target.
     void DrawFrameAgain();
+    // The navy clearing right of the controls and the three framed white boxes.
+    void DrawBackground();
 
     void PrepareRadarScene();
     void SetResultantLength(radar_doppler::ResultantLength length);

@@ -106,7 +106,18 @@ sw::PanelLayout TStasima_Kymata::CurrentLayout() const
                                                     StatusBar1->Height()});
 }
 
-void TStasima_Kymata::DrawBox(const sw::RectCorners& box) { Canvas()->Rectangle(box.x1, box.y1, box.x2, box.y2); }
+void TStasima_Kymata::DrawBackground(const sw::PanelLayout& layout)
+{
+    TCanvas* canvas = Canvas();
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
+    // The brush stays white for the ticks: titles and scale labels stand on white.
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = clBlack;
+    for (const sw::RectCorners& box : {layout.travellingBox, layout.reflectedBox, layout.standingBox})
+        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+}
 
 void TStasima_Kymata::Button1Click(TObject*)
 {
@@ -150,17 +161,7 @@ void TStasima_Kymata::Button1Click(TObject*)
     animation_.Start(wavelength);
     frameShown_ = false;
 
-    TCanvas* canvas = Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
-    // The brush stays white for the ticks: titles and scale labels stand on white.
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clBlack;
-
-    DrawBox(layout.travellingBox);
-    DrawBox(layout.reflectedBox);
-    DrawBox(layout.standingBox);
+    DrawBackground(layout);
     Timer1->SetEnabled(true);
 }
 
@@ -247,15 +248,7 @@ ChartReadings TStasima_Kymata::Readings(bool withValues) const
 void TStasima_Kymata::DrawFrameAgain()
 {
     const sw::PanelLayout layout = CurrentLayout();
-    TCanvas* canvas = Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clBlack;
-    DrawBox(layout.travellingBox);
-    DrawBox(layout.reflectedBox);
-    DrawBox(layout.standingBox);
+    DrawBackground(layout);
     if (!frameShown_)
         return;
     const struct {
@@ -272,7 +265,7 @@ void TStasima_Kymata::DrawFrameAgain()
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, panel.bounds);
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        DrawWavePanelFrame(canvas, frame, std::string(panel.title), PanelDrawing::Redraw);
+        DrawWavePanelFrame(Canvas(), frame, std::string(panel.title), PanelDrawing::Redraw);
     }
 }
 

@@ -44,7 +44,8 @@ private:
     void DrawFrameAgain();
 
     standing_waves::PanelLayout CurrentLayout() const;
-    void DrawBox(const standing_waves::RectCorners& box);
+    // The navy clearing right of the controls and the three white boxes.
+    void DrawBackground(const standing_waves::PanelLayout& layout);
 
     standing_waves::AnimationState animation_;
     PanelDrawing drawing_ = PanelDrawing::Fast;

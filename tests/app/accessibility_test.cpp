@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/main_menu.h"
+#include "platform/chart_readout.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -40,7 +41,8 @@ TEST_F(AccessibilityTest, EveryOperableControlHasAnAccessibleName)
     }
 }
 
-// Tab order, from the windows' layouts, of the controls that take the focus.
+// Tab order, from the windows' layouts, of the controls that take the focus;
+// a simulation window's chart comes after its designed controls.
 TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
 {
     const TArxiki_Forma* m = Arxiki_Forma;
@@ -52,33 +54,41 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
     const struct {
         TForm* form;
         std::vector<const TControl*> order;
+        const ChartReadout* chart;
     } windows[] = {
         // The polarization entry, Button3, sits in its own row above ΕΞΟΔΟΣ and comes before it.
-        {Arxiki_Forma, {m->Button1, m->Button2, m->Button4, m->Button5, m->Button3, m->Button6}},
+        {Arxiki_Forma, {m->Button1, m->Button2, m->Button4, m->Button5, m->Button3, m->Button6}, nullptr},
         {Perithlasi1,
          {s1->Edit1, s1->Edit2, s1->Edit3, s1->Edit4, s1->Button1, s1->Button2, s1->UpDown1, s1->UpDown2, s1->UpDown3,
-          s1->UpDown4}},
+          s1->UpDown4},
+         s1->Readout},
         {Perithlasi2,
          {s2->Edit1, s2->Edit2, s2->Edit3, s2->Edit4, s2->Button1, s2->Button2, s2->Edit5, s2->UpDown1, s2->UpDown2,
-          s2->UpDown3, s2->UpDown4, s2->UpDown5}},
-        {Polosi, {p->Button1, p->Button2, p->Edit1, p->UpDown1}},
-        {Stasima_Kymata, {sw->Button1, sw->Button2, sw->Button3, sw->Edit1}},
+          s2->UpDown3, s2->UpDown4, s2->UpDown5},
+         s2->Readout},
+        {Polosi, {p->Button1, p->Button2, p->Edit1, p->UpDown1}, p->Readout},
+        {Stasima_Kymata, {sw->Button1, sw->Button2, sw->Button3, sw->Edit1}, sw->Readout},
+        // The empty frame around the radio buttons takes no focus.
         {Radar_Doppler,
-         {r->Button2, r->Edit1, r->Edit2, r->Edit3, r->UpDown1, r->RadioGroup1, r->Radio05, r->Radio100, r->Radio500,
-          r->Radio1000}},
+         {r->Button2, r->Edit1, r->Edit2, r->Edit3, r->UpDown1, r->Radio05, r->Radio100, r->Radio500, r->Radio1000},
+         r->Readout},
     };
     for (const auto& w : windows) {
-        for (std::size_t i = 1; i < w.order.size(); ++i) {
-            QWidget* next = w.order[i - 1]->Widget()->nextInFocusChain();
+        std::vector<QWidget*> order;
+        for (const TControl* control : w.order)
+            order.push_back(control->Widget());
+        if (w.chart)
+            order.push_back(w.chart->Widget());
+        const auto nextStop = [](QWidget* from) {
+            QWidget* next = from->nextInFocusChain();
             while (next && !(next->focusPolicy() & Qt::TabFocus))
                 next = next->nextInFocusChain();
-            EXPECT_EQ(next, w.order[i]->Widget()) << w.form->Caption() << ": Tab from entry " << i - 1;
-        }
+            return next;
+        };
+        for (std::size_t i = 1; i < order.size(); ++i)
+            EXPECT_EQ(nextStop(order[i - 1]), order[i]) << w.form->Caption() << ": Tab from entry " << i - 1;
         // And from the last back round to the first, with nothing else in between.
-        QWidget* next = w.order.back()->Widget()->nextInFocusChain();
-        while (next && !(next->focusPolicy() & Qt::TabFocus))
-            next = next->nextInFocusChain();
-        EXPECT_EQ(next, w.order.front()->Widget()) << w.form->Caption() << ": Tab from the last entry";
+        EXPECT_EQ(nextStop(order.back()), order.front()) << w.form->Caption() << ": Tab from the last entry";
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
          "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!", true},
         {{"export", "standing-waves", "--set", "lambda=9", "-o", "a.svg"},
          "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", true},
-        {{"export", "single-slit", "--set", "lambda=0", "-o", "a.png"}, "Floating point division by zero.", true},
+        {{"export", "single-slit", "--set", "lambda=0", "-o", "a.png"}, "Το λ πρέπει να είναι μεγαλύτερο από το 0.", true},
         {{"export", "radar", "--set", "speed=505", "-o", "a.png"}, "speed: πρέπει να είναι ακέραιος από 0 έως 500"},
         {{"export", "radar", "--set", "speed=12.5", "-o", "a.png"}, "speed: πρέπει να είναι ακέραιος"},
         {{"export", "radar", "--set", "length=2km", "-o", "a.png"}, "length: «2km»"},
