@@ -300,6 +300,15 @@ check "λ 4,5 is taken: the curve changes" \
   wait_shot "$SINGLE" "$ART/greek-single_slit-4,5.png" \
   differs "$ART/greek-single_slit.png" "$ART/greek-single_slit-4,5.png" "${SINGLE_CHART[@]}"
 check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
+# The full stop is a decimal mark in every locale: a student may type either.
+check "λ typed as 4.5" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4.5
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+check "λ 4.5 is taken: the curve changes from λ 4" \
+  wait_shot "$SINGLE" "$ART/greek-single_slit-4.5.png" \
+  differs "$ART/greek-single_slit.png" "$ART/greek-single_slit-4.5.png" "${SINGLE_CHART[@]}"
+check "λ 4.5 draws what λ 4,5 drew" \
+  same_picture "$ART/greek-single_slit-4,5.png" "$ART/greek-single_slit-4.5.png" "${SINGLE_CHART[@]}"
+check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 click_at "$RADAR" "${RADAR_SPEED_UP[@]}" || fail "click on the speed's up arrow"
