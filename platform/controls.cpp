@@ -14,6 +14,7 @@
 
 #include <charconv>
 
+#include "platform/accessible_role.h"
 #include "platform/guard.h"
 
 namespace {
@@ -324,7 +325,10 @@ namespace {
 // The spinner's frame: with the focus it answers the arrow and page keys.
 class UpDownWidget : public QWidget {
 public:
-    UpDownWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step)) {}
+    UpDownWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step))
+    {
+        SetAccessibleRole(this, QAccessible::SpinBox);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/accessible_role.h"
 #include "platform/guard.h"
 
 // The form's window: presents the surface and reports what the window system does.
@@ -20,6 +21,7 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
+        SetAccessibleRole(this, QAccessible::Window);
     }
 
 protected:
