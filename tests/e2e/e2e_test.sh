@@ -117,8 +117,10 @@ check "the reset range draws the first picture again" \
 step "Single slit: text that is not a number brings up the error box; the window goes on"
 check "λ typed as 4x" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4x
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
-BOX=$(wait_window "$ERROR_TITLE") || fail "no error box \"$ERROR_TITLE\" appeared"
-ok "error box $BOX"
+# Reported in the program's own box, in Greek, never by the raw exception display.
+BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
+ok "message box $BOX"
+check "not the raw exception display" eval '! window_visible "$ERROR_TITLE"'
 check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
 xdotool key --clearmodifiers Return
 check "Return dismisses the box" wait_until 5 gone_id "$BOX"
