@@ -235,6 +235,8 @@ TPanel::TPanel(TForm* form, QWidget* parent) : TControl(form, new QFrame(ParentO
     auto* frame = static_cast<QFrame*>(widget_);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
+    // Read as a group of controls: Qt's "frame" role would announce a window inside the window.
+    SetAccessibleRole(frame, QAccessible::Grouping);
     SetColor(clBtnFace);
 }
 

@@ -211,6 +211,8 @@ def run(pid):
     print(f"application {app.name!r}")
     menu = wait_for("the menu window is in the tree", lambda: shown_window(app, MENU))
     check("the menu is read as a frame", menu.getRoleName() == "frame")
+    inner = [n.name for n in descendants(menu) if n.getRoleName() == "frame"]
+    check(f"no frame, which a screen reader takes for a window, inside the menu ({inner})", not inner)
     for name in MENU_BUTTONS:
         check(f"menu button {name!r}", control(menu, BUTTON, name) is not None)
     check_tab_order(menu, [(BUTTON, name) for name in MENU_BUTTONS])

@@ -113,10 +113,11 @@ TEST_F(UpDownTest, ArrowAndPageKeysStepWithinTheRange)
 }
 
 // A screen reader announces each control by its role; a bare QWidget reads as "filler".
-TEST_F(UpDownTest, ScreenReadersReadTheFormAsAWindowAndTheSpinnerAsASpinBoxNamedByItsEdit)
+TEST_F(UpDownTest, ScreenReadersReadEachControlByItsRoleAndName)
 {
     edit->SetHint("Μήκος κύματος");
     form->ApplyTabOrder();
+    TPanel panel(form.get());
     const struct {
         QWidget* widget;
         QAccessible::Role role;
@@ -125,6 +126,7 @@ TEST_F(UpDownTest, ScreenReadersReadTheFormAsAWindowAndTheSpinnerAsASpinBoxNamed
         {form->ClientWidget(), QAccessible::Window, QStringLiteral("Πόλωση")},
         {upDown->Widget(), QAccessible::SpinBox, QStringLiteral("Μήκος κύματος")},
         {edit->Widget(), QAccessible::EditableText, QStringLiteral("Μήκος κύματος")},
+        {panel.Widget(), QAccessible::Grouping, QString()},
     };
     form->SetCaption("Πόλωση");
     for (const auto& c : cases) {
