@@ -79,7 +79,7 @@ if [[ -n $WM_PID ]]; then
     opener=MENU_$w exit_at=${w}_EXIT title=${w}_TITLE size=${w}_SIZE at=${w}_AT
     [[ $w == SINGLE || $w == DOUBLE ]] && opener=MENU_${w}_SLIT
     [[ $w == STANDING ]] && opener=MENU_STANDING
-    opener="$opener[@]" exit_at="$exit_at[@]"
+    opener="${opener}[@]" exit_at="${exit_at}[@]"
     id=$(open_from_menu "${!opener}" "${!title}") || exit 1
     want_size=${!size}
     # The radar widens itself to 800 outer on its first show.
