@@ -11,7 +11,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/../e2e/lib.sh"
 
-need_tools "xvfb xdotool dbus at-spi2-core" Xvfb xdotool dbus-run-session
+need_tools "xvfb xdotool dbus at-spi2-core" Xvfb xdotool dbus-run-session dbus-send
 # Debian's bindings live with the system's Python, whatever python3 comes first on PATH.
 PYTHON=/usr/bin/python3
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || need_tools "python3-pyatspi" python3-pyatspi
@@ -27,6 +27,9 @@ start_xvfb || exit 1
 echo "display $DISPLAY"
 # Qt's bridge is on only when asked for where no desktop announces a screen reader.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# Start the accessibility bus before the program, which looks for it once as it starts.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+  { echo "FAIL: no accessibility bus on the session bus (Debian: at-spi2-core)" >&2; exit 1; }
 start_app "$BIN"
 wait_window "$MENU_TITLE" 20 >/dev/null || { echo "FAIL: the menu did not appear" >&2; exit 1; }
 "$PYTHON" "$HERE/read_by_screen_reader.py" "$APP_PID"
