@@ -14,6 +14,7 @@
 
 #include <charconv>
 
+#include "platform/accessible_role.h"
 #include "platform/guard.h"
 
 namespace {
@@ -234,6 +235,8 @@ TPanel::TPanel(TForm* form, QWidget* parent) : TControl(form, new QFrame(ParentO
     auto* frame = static_cast<QFrame*>(widget_);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
+    // Read as a group of controls: Qt's "frame" role would announce a window inside the window.
+    SetAccessibleRole(frame, QAccessible::Grouping);
     SetColor(clBtnFace);
 }
 
@@ -324,7 +327,10 @@ namespace {
 // The spinner's frame: with the focus it answers the arrow and page keys.
 class UpDownWidget : public QWidget {
 public:
-    UpDownWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step)) {}
+    UpDownWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step))
+    {
+        SetAccessibleRole(this, QAccessible::SpinBox);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override

@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/accessible_role.h"
 #include "platform/guard.h"
 
 // The form's window: presents the surface and reports what the window system does.
@@ -20,6 +22,7 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
+        SetAccessibleRole(this, QAccessible::Window);
     }
 
 protected:
@@ -27,6 +30,13 @@ protected:
     {
         QPainter painter(this);
         painter.drawImage(0, 0, form_->surface_);
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        // Moves the window system reports, by the user or the window manager; the
+        // geometry Qt holds is fresh just then.
+        if (event->spontaneous())
+            form_->corner_ = frameGeometry().topLeft();
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -99,7 +109,8 @@ void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(QSt
 
 void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {
-    window_->move(left, top);
+    corner_ = QPoint(left, top);
+    window_->move(corner_);
     window_->resize(clientWidth, clientHeight);
     if (border_ == bsSingle)
         window_->setFixedSize(clientWidth, clientHeight);
@@ -146,12 +157,22 @@ int TForm::Width() const { return client_.width() + FrameSize().width(); }
 
 int TForm::Height() const { return client_.height() + FrameSize().height(); }
 
+void TForm::ResizeInPlace(QSize client)
+{
+    // A resize sends the window's position along. Right after the window manager has
+    // framed the window, Qt knows the frame but not yet where the client went, and
+    // would send a position off by the frame: put the corner back where it was.
+    window_->resize(client);
+    if (window_->isVisible())
+        window_->move(corner_);
+}
+
 void TForm::SetWidth(int width)
 {
     const QSize size(std::max(1, width - FrameSize().width()), client_.height());
     if (size == client_)
         return;
-    window_->resize(size);
+    ResizeInPlace(size);
     ClientResized(size); // at once, even where the window system answers later
 }
 
@@ -160,7 +181,7 @@ void TForm::SetHeight(int height)
     const QSize size(client_.width(), std::max(1, height - FrameSize().height()));
     if (size == client_)
         return;
-    window_->resize(size);
+    ResizeInPlace(size);
     ClientResized(size);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -286,6 +287,7 @@ protected:
 private:
     friend class FormWindow;
     void ClientResized(QSize size, bool raiseOnResize = true);
+    void ResizeInPlace(QSize client);
     void ShownBySystem();
     void RunPendingPaint();
     bool HandleCloseRequest();
@@ -293,6 +295,7 @@ private:
     std::unique_ptr<FormWindow> window_;
     TFormBorderStyle border_;
     QSize client_;
+    QPoint corner_; // the frame's top-left corner on the screen, as last placed or reported
     QImage surface_;
     TColor color_ = clBtnFace;
     TFont font_;

@@ -65,6 +65,31 @@ ok "menu window $MENU"
 check "the menu is painted navy" wait_shot "$MENU" "$ART/menu.png" pixel_is "$ART/menu.png" 10 10 "$NAVY"
 xdotool getwindowgeometry "$MENU" | sed 's/^/   /'
 
+if [[ -n $WM_PID ]]; then
+  step "Every window sits where it was designed, its client area at its designed size in the frame"
+  # placed ID X,Y: the frame of window ID comes to rest with its top-left corner at X,Y.
+  placed() {
+    _at() { [[ $(frame_origin "$1") == "$2" ]]; }
+    wait_until 5 _at "$1" "$2" ||
+      { printf '   frame at %s, want %s\n' "$(frame_origin "$1")" "$2" >&2; return 1; }
+  }
+  check "menu at $MENU_AT" placed "$MENU" "$MENU_AT"
+  check "menu client size is $MENU_SIZE" equals "$(window_size "$MENU")" "$MENU_SIZE"
+  for w in SINGLE DOUBLE POLARIZATION STANDING RADAR; do
+    opener=MENU_$w exit_at=${w}_EXIT title=${w}_TITLE size=${w}_SIZE at=${w}_AT
+    [[ $w == SINGLE || $w == DOUBLE ]] && opener=MENU_${w}_SLIT
+    [[ $w == STANDING ]] && opener=MENU_STANDING
+    opener="${opener}[@]" exit_at="${exit_at}[@]"
+    id=$(open_from_menu "${!opener}" "${!title}") || exit 1
+    want_size=${!size}
+    # The radar widens itself to 800 outer on its first show.
+    [[ $w == RADAR ]] && want_size="$((800 - $(frame_width "$id")))x${RADAR_SIZE#*x}"
+    check "\"${!title}\" at ${!at}" placed "$id" "${!at}"
+    check "\"${!title}\" client size is $want_size" equals "$(window_size "$id")" "$want_size"
+    close_with "$id" "${!exit_at}" "${!title}"
+  done
+fi
+
 step "Single slit: open from the menu"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
 ok "window $SINGLE"
@@ -92,8 +117,10 @@ check "the reset range draws the first picture again" \
 step "Single slit: text that is not a number brings up one box in Greek; the window goes on"
 check "λ typed as 4x" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4x
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+# Reported in the program's own box, in Greek, never by the raw exception display.
 BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
 ok "message box $BOX"
+check "not the raw exception display" eval '! window_visible "$ERROR_TITLE"'
 check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
 xdotool key --clearmodifiers Return
 check "Return dismisses the box" wait_until 5 gone_id "$BOX"
@@ -299,6 +326,15 @@ click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολ�
 check "λ 4,5 is taken: the curve changes" \
   wait_shot "$SINGLE" "$ART/greek-single_slit-4,5.png" \
   differs "$ART/greek-single_slit.png" "$ART/greek-single_slit-4,5.png" "${SINGLE_CHART[@]}"
+check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
+# The full stop is a decimal mark in every locale: a student may type either.
+check "λ typed as 4.5" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4.5
+click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+check "λ 4.5 is taken: the curve changes from λ 4" \
+  wait_shot "$SINGLE" "$ART/greek-single_slit-4.5.png" \
+  differs "$ART/greek-single_slit.png" "$ART/greek-single_slit-4.5.png" "${SINGLE_CHART[@]}"
+check "λ 4.5 draws what λ 4,5 drew" \
+  same_picture "$ART/greek-single_slit-4,5.png" "$ART/greek-single_slit-4.5.png" "${SINGLE_CHART[@]}"
 check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1

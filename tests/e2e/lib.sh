@@ -22,6 +22,7 @@
 #                               print the id of a viewable window not in BEFORE (from visible_windows)
 #   window_size ID              print the client size as WxH
 #   frame_width ID              print the width the window manager's frame adds (nothing without one)
+#   frame_origin ID             print the screen position of the frame's top-left corner as X,Y
 #   stacked_above A B           succeed if window A is above window B (needs a window manager)
 #   click_at ID X Y             left click at client coordinates X,Y of window ID
 # Pictures:
@@ -222,6 +223,19 @@ frame_width() {
   [[ -n $extents ]] || return 0
   IFS=, read -r left right _ _ <<<"$extents"
   printf '%s\n' $((left + right))
+}
+
+# frame_origin ID: where the outer top-left corner of window ID lies on the screen: its client
+# area's position less the frame's left and top borders (none without a window manager).
+frame_origin() {
+  local info x y extents left=0 top=0
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  x=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+  [[ -n $x && -n $y ]] || return 1
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '= .*' | tr -d '= ') || true
+  [[ -n $extents ]] && IFS=, read -r left _ top _ <<<"$extents"
+  printf '%s,%s\n' $((x - left)) $((y - top))
 }
 
 # stacked_above A B: window A is above window B in the window manager's stacking order.

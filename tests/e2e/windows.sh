@@ -4,6 +4,8 @@
 # (client coordinates). Sourced by lib.sh.
 
 MENU_TITLE='Velorin  -  Αρχική Φόρμα'
+MENU_SIZE=591x489
+MENU_AT=276,184             # designed outer top-left corner on the screen
 MENU_SINGLE_SLIT=(160 188)  # Button1, 225x41 at 48,168
 MENU_DOUBLE_SLIT=(160 260)  # Button2, 225x41 at 48,240
 MENU_POLARIZATION=(295 332) # Button3, 225x41 at 183,312
@@ -13,24 +15,29 @@ MENU_EXIT=(295 396)         # Button6 "ΕΞΟΔΟΣ", 225x41 at 183,376
 
 SINGLE_TITLE='Περίθλαση από απλή σχισμή'
 SINGLE_SIZE=698x513
+SINGLE_AT=267,109
 SINGLE_EXIT=(128 416)       # "ΕΞΟΔΟΣ" at 40,392
 
 DOUBLE_TITLE='Περίθλαση από διπλή σχισμή'
 DOUBLE_SIZE=698x512
+DOUBLE_AT=267,131
 DOUBLE_EXIT=(136 456)       # "ΕΞΟΔΟΣ" at 48,432, 177x49
 
 POLARIZATION_TITLE='Πόλωση'
 POLARIZATION_SIZE=698x432
+POLARIZATION_AT=266,253
 POLARIZATION_EXIT=(85 228)  # "ΕΞΟΔΟΣ" at 32,200, 107x57
 
 STANDING_TITLE='Στάσιμα  Κύματα'
 STANDING_SIZE=804x553
+STANDING_AT=223,146
 STANDING_PAUSE=(112 272)    # "Παύση" at 32,240, 161x65
 STANDING_EXIT=(112 360)     # "ΕΞΟΔΟΣ" at 32,328, 161x65
 STANDING_PANELS=(218 5 571 523) # x y w h: the three white boxes, status bar excluded
 
 RADAR_TITLE='Radar Doppler'
 RADAR_SIZE=792x597          # widened to 800 outer on the first show
+RADAR_AT=222,90
 RADAR_100KM=(88 408)        # "100 km" at 56,400, 65x17
 RADAR_EXIT=(93 536)         # "ΕΞΟΔΟΣ" at 26,512, 135x49
 RADAR_SCALE=(187 6 79 180)  # x y w h: the emitted box left of its axis at 266 (amplitude labels)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -109,6 +110,31 @@ TEST_F(UpDownTest, ArrowAndPageKeysStepWithinTheRange)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QCoreApplication::sendEvent(upDown->Widget(), &press);
     EXPECT_EQ(edit->Text(), "250") << "a disabled spinner does not step";
+}
+
+// A screen reader announces each control by its role; a bare QWidget reads as "filler".
+TEST_F(UpDownTest, ScreenReadersReadEachControlByItsRoleAndName)
+{
+    edit->SetHint("Μήκος κύματος");
+    form->ApplyTabOrder();
+    TPanel panel(form.get());
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        {form->ClientWidget(), QAccessible::Window, QStringLiteral("Πόλωση")},
+        {upDown->Widget(), QAccessible::SpinBox, QStringLiteral("Μήκος κύματος")},
+        {edit->Widget(), QAccessible::EditableText, QStringLiteral("Μήκος κύματος")},
+        {panel.Widget(), QAccessible::Grouping, QString()},
+    };
+    form->SetCaption("Πόλωση");
+    for (const auto& c : cases) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(c.widget);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(read->text(QAccessible::Name), c.name) << int(c.role);
+    }
 }
 
 TEST_F(PlatformTest, EmptyRadioGroupKeepsItsTabOrderButTakesNoFocus)

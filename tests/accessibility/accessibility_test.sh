@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Accessibility test: reads the running program through the AT-SPI bus, as a screen reader
+# does, on its own X server and session bus.
+# Usage: accessibility_test.sh PATH-TO-VELORIN
+# Exit 0 on success, 1 on failure; a missing tool is a failure under CI=true or test.sh,
+# and 77 (skipped) in a plain ctest run.
+set -uo pipefail
+
+BIN=${1:?usage: accessibility_test.sh PATH-TO-VELORIN}
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$HERE/../e2e/lib.sh"
+
+need_tools "xvfb xdotool dbus at-spi2-core" Xvfb xdotool dbus-run-session dbus-send
+# Debian's bindings live with the system's Python, whatever python3 comes first on PATH.
+PYTHON=/usr/bin/python3
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || need_tools "python3-pyatspi" python3-pyatspi
+[[ -x $BIN ]] || { echo "not an executable: $BIN" >&2; exit 1; }
+
+# A private session bus: the accessibility bus is started on demand from it and ends with it.
+if [[ -z ${VELORIN_A11Y_SESSION:-} ]]; then
+  VELORIN_A11Y_SESSION=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+trap 'stop_app; stop_xvfb' EXIT
+start_xvfb || exit 1
+echo "display $DISPLAY"
+# Qt's bridge is on only when asked for where no desktop announces a screen reader.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# Start the accessibility bus before the program, which looks for it once as it starts.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+  { echo "FAIL: no accessibility bus on the session bus (Debian: at-spi2-core)" >&2; exit 1; }
+start_app "$BIN"
+wait_window "$MENU_TITLE" 20 >/dev/null || { echo "FAIL: the menu did not appear" >&2; exit 1; }
+"$PYTHON" "$HERE/read_by_screen_reader.py" "$APP_PID"
