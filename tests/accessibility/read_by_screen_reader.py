@@ -15,7 +15,8 @@ import pyatspi
 
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
-BUTTON, TEXT, SPIN, RADIO = "push button", "text", "spin button", "radio button"
+BUTTON, TEXT, SPIN, RADIO, CHART = "push button", "text", "spin button", "radio button", "chart"
+SLIT_CHART = (CHART, "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ")
 
 # The menu's buttons in their tab order.
 MENU_BUTTONS = [
@@ -28,7 +29,8 @@ MENU_BUTTONS = [
 ]
 
 # Each window: the menu button that opens it, its title, and the controls that take the
-# focus, in tab order, as (role, name). Controls outside the tab chain follow in `others`.
+# focus, in tab order, as (role, name), its chart last. Controls outside the tab chain
+# follow in `others`.
 WINDOWS = [
     {
         "opened_by": "Περίθλαση από απλή σχισμή",
@@ -44,6 +46,7 @@ WINDOWS = [
             (SPIN, "Μήκος κύματος της ακτινοβολίας"),
             (SPIN, "Ελάχιστη γωνία περίθλασης"),
             (SPIN, "Μέγιστη γωνία περίθλασης"),
+            SLIT_CHART,
         ],
         "others": [],
     },
@@ -63,6 +66,7 @@ WINDOWS = [
             (SPIN, "Απόσταση μεταξύ 2 σχισμών"),
             (SPIN, "Ελάχιστη γωνία περίθλασης"),
             (SPIN, "Μέγιστη γωνία περίθλασης"),
+            SLIT_CHART,
         ],
         "others": [],
     },
@@ -70,7 +74,7 @@ WINDOWS = [
         "opened_by": "Στάσιμα κύματα",
         "title": "Στάσιμα  Κύματα",
         # While the waves run, the start button and the wavelength are disabled.
-        "tab_chain": [(BUTTON, EXIT), (BUTTON, "Παύση")],
+        "tab_chain": [(BUTTON, EXIT), (BUTTON, "Παύση"), (CHART, "Οδεύων, ανακλώμενο και στάσιμο κύμα")],
         "others": [(BUTTON, "Έναρξη"), (TEXT, "Μήκος Κύματος")],
     },
     {
@@ -84,6 +88,7 @@ WINDOWS = [
             (SPIN, "Ταχύτητα αντικειμένου"),
             # Tab enters a radio group at its checked button.
             (RADIO, "0,5 m"),
+            (CHART, "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα"),
         ],
         "others": [(RADIO, "100 km"), (RADIO, "500 km"), (RADIO, "1000 km")],
     },
@@ -95,6 +100,7 @@ WINDOWS = [
             (BUTTON, EXIT),
             (TEXT, "Γωνία Ανιχνευτή"),
             (SPIN, "Γωνία Ανιχνευτή"),
+            (CHART, "Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ"),
         ],
         "others": [],
     },
