@@ -261,7 +261,8 @@ TEST_F(ReadoutTest, EveryPanelOfAnAnimatedWindowReadsTheSameSample)
     for (const WindowCase& window : Cases()) {
         window.draw();
         ChartReadout* readout = window.readout();
-        const auto& curves = readout->Readings().curves;
+        // A copy: every pointer move reads the window again and replaces the readings.
+        const std::vector<ReadoutCurve> curves = readout->Readings().curves;
         std::optional<std::size_t> first;
         for (const ReadoutCurve& curve : curves) {
             SCOPED_TRACE(std::string(window.name) + ", " + curve.name);
