@@ -134,3 +134,15 @@ void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
     WavePanel<Extended>(canvas, xPrev, xCur, yNewPrev, yNewCur, yOldPrev, yOldCur, left, right, bottom, top,
                            nullptr, clMaroon);
 }
+
+void DrawPanelsBackground(TCanvas* canvas, int clearLeft, int outerWidth, int outerHeight, TColor outline,
+                          std::initializer_list<RectCorners> boxes)
+{
+    canvas->Pen.Color = clNavy;
+    canvas->Brush.Color = clNavy;
+    canvas->Rectangle(clearLeft, 0, outerWidth, outerHeight);
+    canvas->Brush.Color = clWhite;
+    canvas->Pen.Color = outline;
+    for (const RectCorners& box : boxes)
+        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+}

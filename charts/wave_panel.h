@@ -3,13 +3,22 @@
 // segment in white, redraw the amplitude axis, its scale and the zero line,
 // draw the new segment. Two variants: titled with a purple axis (single
 // precision values) and untitled with a maroon axis (extended precision).
+#include <initializer_list>
 #include <span>
 #include <string>
+
+#include "charts/pixel_map.h"
 
 #include "platform/graphics.h"
 #include "platform/extended.h"
 
 class TCanvas;
+
+// The animated windows' background: the area from clearLeft to the outer size
+// filled in navy, then the panels' white boxes outlined in `outline`. Leaves
+// the brush white (the ticks write their labels on it) and the pen `outline`.
+void DrawPanelsBackground(TCanvas* canvas, int clearLeft, int outerWidth, int outerHeight, TColor outline,
+                          std::initializer_list<RectCorners> boxes);
 
 // Five ticks from vMin at `bottom` to vMax at `top`, labelled in the fixed style.
 void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax);

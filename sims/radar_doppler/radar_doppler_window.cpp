@@ -204,16 +204,8 @@ void TRadar_Doppler::PrepareRadarScene()
 
 void TRadar_Doppler::DrawBackground()
 {
-    // Everything right of the control column, up to the outer size.
-    TCanvas* canvas = Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(layout_.clearLeft, 0, Width(), Height());
-    // The white brush stays: the ticks write the amplitude labels on it.
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clMaroon;
-    for (const rd::RectCorners& box : {layout_.emittedBox, layout_.echoBox, layout_.resultantBox})
-        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    DrawPanelsBackground(Canvas(), layout_.clearLeft, Width(), Height(), clMaroon,
+                         {layout_.emittedBox, layout_.echoBox, layout_.resultantBox});
 }
 
 void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)

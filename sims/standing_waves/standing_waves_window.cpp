@@ -108,15 +108,8 @@ sw::PanelLayout TStasima_Kymata::CurrentLayout() const
 
 void TStasima_Kymata::DrawBackground(const sw::PanelLayout& layout)
 {
-    TCanvas* canvas = Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
-    canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
-    // The brush stays white for the ticks: titles and scale labels stand on white.
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clBlack;
-    for (const sw::RectCorners& box : {layout.travellingBox, layout.reflectedBox, layout.standingBox})
-        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), clBlack,
+                         {layout.travellingBox, layout.reflectedBox, layout.standingBox});
 }
 
 void TStasima_Kymata::Button1Click(TObject*)
@@ -138,14 +131,9 @@ void TStasima_Kymata::Button1Click(TObject*)
         Button1->SetEnabled(true);
         Button3->SetEnabled(false);
         Edit1->SetEnabled(true);
-        TCanvas* canvas = Canvas();
-        canvas->Pen.Color = clNavy;
-        canvas->Brush.Color = clNavy;
-        canvas->Rectangle(layout.clearLeft, 0, Width(), Height());
-        canvas->Brush.Color = clWhite;
-        canvas->Pen.Color = clBlack;
+        DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), clBlack, {});
         const sw::RectCorners& box = layout.travellingBox;
-        inputReport_.Report(canvas, {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, clNavy}, e.Message());
+        inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, clNavy}, e.Message());
         return;
     }
     inputReport_.Clear();

@@ -223,16 +223,16 @@ def run(pid):
         check(f"menu button {name!r}", control(menu, BUTTON, name) is not None)
     check_tab_order(menu, [(BUTTON, name) for name in MENU_BUTTONS])
 
-    for spec in WINDOWS:
-        title = spec["title"]
+    for expected in WINDOWS:
+        title = expected["title"]
         print(f"\n== {title}")
-        press(control(menu, BUTTON, spec["opened_by"]))
-        window = wait_for(f"pressing {spec['opened_by']!r} shows {title!r}", lambda: shown_window(app, title))
+        press(control(menu, BUTTON, expected["opened_by"]))
+        window = wait_for(f"pressing {expected['opened_by']!r} shows {title!r}", lambda: shown_window(app, title))
         check("the window is read as a frame", window.getRoleName() == "frame")
         wait_for("the menu's buttons are disabled", lambda: menu_buttons_enabled(menu, False))
-        for role, name in spec["tab_chain"] + spec["others"]:
+        for role, name in expected["tab_chain"] + expected["others"]:
             check(f"{role} {name!r}", control(window, role, name) is not None)
-        check_tab_order(window, spec["tab_chain"])
+        check_tab_order(window, expected["tab_chain"])
         press(control(window, BUTTON, EXIT))
         wait_for(f"pressing {EXIT} hides {title!r}", lambda: not shown_window(app, title))
         wait_for("the menu's buttons come back", lambda: menu_buttons_enabled(menu, True))

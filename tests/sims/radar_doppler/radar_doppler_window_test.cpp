@@ -602,8 +602,9 @@ TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
                 }
             }
             EXPECT_GT(drawnChecked, 100) << b.name;
-            if (panel < 2)
+            if (panel < 2) {
                 EXPECT_GT(erasedChecked, 20) << b.name << ": the waves must have moved between ticks";
+            }
         }
     }
 }
