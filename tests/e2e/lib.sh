@@ -81,23 +81,38 @@ e2e_need_tools() {
     Xvfb xdotool import convert identify openbox wmctrl xclip xprop
 }
 
-start_xvfb() {
-  _e2e_tmp
-  local fdfile=$E2E_TMP/display end
+# One try: a server on a free display that a client can reach.
+_try_xvfb() {
+  local fdfile=$E2E_TMP/display
   : >"$fdfile"
   # -displayfd lets the server pick a free display and tells us once it accepts clients.
+  # Starts are taken one at a time: servers choosing a display at the same moment
+  # can leave one of them unreachable.
+  exec 9>>"${TMPDIR:-/tmp}/velorin-xvfb.lock"
+  flock -w 20 9 || true
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fdfile" \
-    >"$E2E_TMP/xvfb.log" 2>&1 &
+    >>"$E2E_TMP/xvfb.log" 2>&1 9>&- &
   XVFB_PID=$!
-  end=$(($(_now_us) + 10 * 1000000))
-  while (($(_now_us) < end)); do
-    if [[ -s $fdfile ]]; then
-      DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
-      export DISPLAY
-      return 0
-    fi
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
+  wait_until 10 _xvfb_told_or_gone "$fdfile" || true
+  flock -u 9 || true
+  exec 9>&-
+  [[ -s $fdfile ]] || return 1
+  DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+  export DISPLAY
+  wait_until 5 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+_xvfb_told_or_gone() { [[ -s $1 ]] || ! kill -0 "$XVFB_PID" 2>/dev/null; }
+
+start_xvfb() {
+  _e2e_tmp
+  local attempt
+  for attempt in 1 2 3; do
+    _try_xvfb && return 0
+    echo "Xvfb try $attempt: no reachable display${DISPLAY:+ ($DISPLAY)}" >>"$E2E_TMP/xvfb.log"
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
   done
   echo "Xvfb did not start:" >&2
   cat "$E2E_TMP/xvfb.log" >&2
@@ -121,13 +136,21 @@ _wm_running() { [[ -n $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 
 start_wm() {
   _e2e_tmp
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  WM_PID=$!
-  wait_until 10 _wm_running && return 0
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until 10 _wm_or_gone && _wm_running && return 0
+    # A window manager that gave up at once is started again; one that hangs is not.
+    kill -0 "$WM_PID" 2>/dev/null && break
+    wait "$WM_PID" 2>/dev/null || true
+  done
   echo "openbox did not start:" >&2
   cat "$E2E_TMP/openbox.log" >&2
   return 1
 }
+
+_wm_or_gone() { _wm_running || ! kill -0 "$WM_PID" 2>/dev/null; }
 
 stop_wm() {
   if [[ -n $WM_PID ]]; then
