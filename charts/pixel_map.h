@@ -64,15 +64,18 @@ int ValueToPixel(Real value, Real valueA, Real valueB, int pixelA, int pixelB)
 {
     using Wide = decltype(Real() + 0.0);
     const Wide span = static_cast<Wide>(pixelB) - static_cast<Wide>(pixelA);
-    const Wide mapped = std::floor((static_cast<Wide>(value) - static_cast<Wide>(valueA)) * span /
-                                       (static_cast<Wide>(valueB) - static_cast<Wide>(valueA)) +
-                                   static_cast<Wide>(pixelA) + Wide(0.5));
+    const Wide unrounded = (static_cast<Wide>(value) - static_cast<Wide>(valueA)) * span /
+                               (static_cast<Wide>(valueB) - static_cast<Wide>(valueA)) +
+                           static_cast<Wide>(pixelA) + Wide(0.5);
     constexpr Wide kLimit = 1.0e8;
-    if (!(mapped > -kLimit))
+    if (!(unrounded > -kLimit))
         return static_cast<int>(-kLimit);
-    if (mapped > kLimit)
+    if (unrounded > kLimit)
         return static_cast<int>(kLimit);
-    return static_cast<int>(mapped);
+    // floor() without a library call: truncation toward zero, one lower for a
+    // negative fraction. Exact for every value inside the limits.
+    const int truncated = static_cast<int>(unrounded);
+    return static_cast<Wide>(truncated) > unrounded ? truncated - 1 : truncated;
 }
 
 // Grey level of an intensity in the intensity strip: log10(1 + 99 I) * 0.5 * 255,

@@ -523,10 +523,17 @@ void ChartReadout::Place()
 void ChartReadout::PassDone()
 {
     Read();
-    description_ = source_.description ? source_.description() : std::string();
+    description_.reset();
     QAccessibleEvent event(overlay_, QAccessible::DescriptionChanged);
     Announce(&event);
     Show(marker_);
+}
+
+const std::string& ChartReadout::Description() const
+{
+    if (!description_)
+        description_ = source_.description ? source_.description() : std::string();
+    return *description_;
 }
 
 void ChartReadout::FrameDrawn()

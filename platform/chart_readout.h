@@ -126,8 +126,8 @@ public:
     ChartReadout(TForm* form, ReadoutSource source);
     ~ChartReadout() override;
 
-    // After every pass (also one that failed part way): reads the chart and
-    // its description afresh.
+    // After every pass (also one that failed part way): reads the chart
+    // afresh; its description is worked out again when next asked for.
     void PassDone();
     // After every animation frame: the marker follows the new values.
     void FrameDrawn();
@@ -143,7 +143,7 @@ public:
     std::optional<std::size_t> Marker() const { return marker_; }
     // The label's text; empty while the marker is hidden.
     std::string Text() const;
-    const std::string& Description() const { return description_; }
+    const std::string& Description() const;
     const std::string& Title() const { return source_.title; }
     const ChartReadings& Readings() const { return readings_; }
     QWidget* Widget() const;
@@ -158,7 +158,8 @@ private:
     TForm* form_;
     ReadoutSource source_;
     ChartReadings readings_;
-    std::string description_;
+    // Only a screen reader asks, so a pass does not pay for it.
+    mutable std::optional<std::string> description_;
     std::optional<std::size_t> marker_;
     std::vector<std::string> lines_; // the label of each curve at the marker
     std::string announced_;

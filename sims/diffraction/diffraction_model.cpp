@@ -1,7 +1,16 @@
 #include "sims/diffraction/diffraction_model.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "charts/pixel_map.h"
 #include "platform/exceptions.h"
@@ -13,6 +22,8 @@ namespace {
 constexpr AngleRange kOrderResetRange{-60.0f, 60.0f};
 constexpr AngleRange kBoundsRange{-90.0f, 90.0f};
 constexpr double kAngleStepFraction = 0.0001; // 1 / (kSampleCount - 1)
+
+std::atomic<Computation> computation{Computation::Fast};
 
 void RequireFinite(float value)
 {
@@ -69,41 +80,186 @@ std::vector<float> SampleAngles(AngleRange range)
     for (int i = 0; i < kSampleCount; ++i)
         angles[i] = ToSingle(range.min + i * span * kAngleStepFraction);
 
-    if (range.min < 0.0f && range.max > 0.0f) {
+    if (range.min < 0.0f && range.max > 0.0f && computation.load() == Computation::Literal) {
         int nearest = 0;
         for (int i = 1; i < kSampleCount; ++i) {
             if (std::fabs(angles[i]) < std::fabs(angles[nearest]))
                 nearest = i;
         }
         angles[nearest] = 0.0f;
+    } else if (range.min < 0.0f && range.max > 0.0f) {
+        // The angles never decrease, so the nearest to zero stands on one side
+        // of the first non-negative one; a tie goes to the lower index.
+        const auto firstNonNegative = std::lower_bound(angles.begin(), angles.end(), 0.0f);
+        auto nearest = firstNonNegative;
+        if (nearest == angles.end() ||
+            (nearest != angles.begin() && std::fabs(*(nearest - 1)) <= std::fabs(*nearest)))
+            --nearest;
+        const float closest = *nearest;
+        *std::lower_bound(angles.begin(), nearest + 1, closest) = 0.0f;
     }
     return angles;
 }
 
-Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt)
+namespace {
+
+void FillIntensities(Pattern& pattern, const IntensityFormula& intensityAt, int begin, int end)
 {
-    Pattern pattern{range, SampleAngles(range), std::vector<float>(kSampleCount)};
-    for (int i = 0; i < kSampleCount; ++i) {
+    for (int i = begin; i < end; ++i) {
         const float angle = pattern.angles[i];
         const float intensity = angle == 0.0f ? 1.0f : intensityAt(angle);
         // The formulas raise their own specific errors; this guards the arrays.
         RequireFinite(intensity);
         pattern.intensities[i] = intensity;
     }
+}
+
+// A loop over the samples in chunks, taken by whichever thread is free: a
+// helper that starts late finds nothing left and costs the caller nothing.
+class ChunkedFill {
+public:
+    static constexpr int kChunkSize = 500;
+    static constexpr int kChunkCount = (kSampleCount + kChunkSize - 1) / kChunkSize;
+
+    ChunkedFill(Pattern& pattern, const IntensityFormula& intensityAt) : pattern_(pattern), intensityAt_(intensityAt)
+    {
+    }
+
+    // Touches the pattern only for a chunk it has claimed.
+    void Work()
+    {
+        for (int chunk; (chunk = next_.fetch_add(1)) < kChunkCount;) {
+            if (chunk < firstFailed_.load()) { // nothing beyond the first error is used
+                try {
+                    FillIntensities(pattern_, intensityAt_, chunk * kChunkSize,
+                                    std::min(kSampleCount, (chunk + 1) * kChunkSize));
+                } catch (...) {
+                    errors_[chunk] = std::current_exception();
+                    int failed = firstFailed_.load();
+                    while (chunk < failed && !firstFailed_.compare_exchange_weak(failed, chunk)) {
+                    }
+                }
+            }
+            finished_.fetch_add(1);
+            finished_.notify_all();
+        }
+    }
+
+    // Waits for the chunks other threads have claimed, then raises the error
+    // a single loop would have met first.
+    void Finish()
+    {
+        for (int finished; (finished = finished_.load()) < kChunkCount;)
+            finished_.wait(finished);
+        const int failed = firstFailed_.load();
+        if (failed < kChunkCount)
+            std::rethrow_exception(errors_[failed]);
+    }
+
+private:
+    Pattern& pattern_;
+    const IntensityFormula& intensityAt_;
+    std::atomic<int> next_{0};
+    std::atomic<int> finished_{0};
+    std::atomic<int> firstFailed_{kChunkCount};
+    std::array<std::exception_ptr, kChunkCount> errors_;
+};
+
+// One thread, started on first use, that joins the latest loop offered to it.
+// It lives as long as the process and is never joined: nothing is left to
+// tear down in an order that could matter at exit.
+class HelperThread {
+public:
+    static HelperThread* Get()
+    {
+        static HelperThread* const helper = Start();
+        return helper;
+    }
+
+    void Offer(std::shared_ptr<ChunkedFill> fill)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            offered_ = std::move(fill);
+        }
+        wake_.notify_one();
+    }
+
+private:
+    static HelperThread* Start()
+    {
+        if (std::thread::hardware_concurrency() < 2)
+            return nullptr;
+        auto* helper = new HelperThread;
+        try {
+            std::thread([helper] { helper->Run(); }).detach();
+        } catch (const std::system_error&) {
+            delete helper;
+            return nullptr;
+        }
+        return helper;
+    }
+
+    void Run()
+    {
+        for (;;) {
+            std::shared_ptr<ChunkedFill> fill;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return offered_ != nullptr; });
+                fill = std::move(offered_);
+            }
+            fill->Work();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<ChunkedFill> offered_;
+};
+
+} // namespace
+
+Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt)
+{
+    Pattern pattern{range, SampleAngles(range), std::vector<float>(kSampleCount)};
+    // The formulas are pure, so samples computed on two threads are the very
+    // values of one loop.
+    if (computation.load() == Computation::Literal) {
+        FillIntensities(pattern, intensityAt, 0, kSampleCount);
+        return pattern;
+    }
+    const auto fill = std::make_shared<ChunkedFill>(pattern, intensityAt);
+    if (HelperThread* helper = HelperThread::Get())
+        helper->Offer(fill);
+    fill->Work();
+    fill->Finish();
     return pattern;
 }
 
 std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry& geometry)
 {
+    // The library floor, as the map is written; ValueToPixel rounds the same way faster.
+    auto literal = [](double value, double valueA, double valueB, int pixelA, int pixelB) {
+        return static_cast<int>(std::floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5));
+    };
+    const bool fast = computation.load() == Computation::Fast;
     std::vector<PixelPoint> points(pattern.angles.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i].x = ValueToPixel(pattern.angles[i], pattern.range.min, pattern.range.max,
-                                   geometry.chartLeft, geometry.chartRight);
-        points[i].y = ValueToPixel(pattern.intensities[i], 0.0f, 1.0f, geometry.chartBottom,
-                                   geometry.chartTop);
+        if (fast) {
+            points[i].x = ValueToPixel(pattern.angles[i], pattern.range.min, pattern.range.max, geometry.chartLeft,
+                                       geometry.chartRight);
+            points[i].y = ValueToPixel(pattern.intensities[i], 0.0f, 1.0f, geometry.chartBottom, geometry.chartTop);
+        } else {
+            points[i].x = literal(pattern.angles[i], pattern.range.min, pattern.range.max, geometry.chartLeft,
+                                  geometry.chartRight);
+            points[i].y = literal(pattern.intensities[i], 0.0, 1.0, geometry.chartBottom, geometry.chartTop);
+        }
     }
     return points;
 }
+
+Computation SetComputation(Computation how) { return computation.exchange(how); }
 
 double PhaseFactor(float length, float wavelength)
 {

@@ -63,7 +63,8 @@ RangeCheck CheckAngleRange(AngleRange requested);
 std::vector<float> SampleAngles(AngleRange range);
 
 // Intensity at a non-zero angle in degrees; raises rather than return a
-// non-finite value.
+// non-finite value. Called from two threads at once: it must not change
+// anything shared.
 using IntensityFormula = std::function<float(float angle)>;
 
 struct Pattern {
@@ -79,6 +80,13 @@ Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt);
 // Curve points: angles from the range onto [chartLeft, chartRight], intensities
 // from [0, 1] onto [chartBottom, chartTop].
 std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry& geometry);
+
+// How patterns are computed and mapped: Fast shares the samples with a second
+// thread, finds the zero sample by bisection and rounds pixels with an inline
+// floor; Literal runs one loop, one scan and the library floor. Both give the
+// same bits, which tests prove by comparing them. Returns the previous way.
+enum class Computation { Fast, Literal };
+Computation SetComputation(Computation how);
 
 // Building blocks of the formulas.
 

@@ -94,12 +94,15 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
 
 TEST_F(AccessibilityTest, EveryTabStopIsAControlTheKeyboardCanOperate)
 {
-    for (TForm* form : AllForms())
-        for (TControl* control : form->Controls())
-            if (control->Widget()->focusPolicy() & Qt::TabFocus)
+    for (TForm* form : AllForms()) {
+        for (TControl* control : form->Controls()) {
+            if (control->Widget()->focusPolicy() & Qt::TabFocus) {
                 EXPECT_TRUE(IsOperable(control))
                     << form->Caption() << ": " << control->Widget()->metaObject()->className() << " at "
                     << control->Left() << "," << control->Top() << " takes the focus but no key works there";
+            }
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, EverySpinnerAnswersArrowAndPageKeysWithinItsRange)

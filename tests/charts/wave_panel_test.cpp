@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -39,6 +40,37 @@ TEST(ValueToPixel, MapsLinearlyWithHalvesRoundingUp)
     EXPECT_EQ(ValueToPixel<float>(5, 0, 5, 298, 729), 729);
     EXPECT_EQ(ValueToPixel<long double>(0.25L, 0, 0.5L, 266, 717), 492);
     EXPECT_EQ(ValueToPixel<double>(1e300, 0, 1, 0, 100), 100000000) << "far values are clamped, not undefined";
+}
+
+// The map rounds with its own floor: it must agree with the library's on
+// negative fractions, exact integers and values just beside them.
+TEST(ValueToPixel, RoundsAsTheLibraryFloorOnBothSidesOfZero)
+{
+    struct Case {
+        double value, valueA, valueB;
+        int pixelA, pixelB;
+    };
+    const Case cases[] = {
+        {-0.5, 0, 1, 0, 1},           // -0.0: floor(0.0)
+        {-0.6, 0, 1, 0, 1},           // -0.1 -> -1
+        {-1.5, 0, 1, 0, 1},           // -1.0 exactly
+        {-1.5000000001, 0, 1, 0, 1},  // just below -1
+        {2.4999999999, 0, 1, 0, 1},   // just below 3
+        {0.3, 0, 1, 139, 45},
+        {-2.7, -2, 2, 139, -45},      // a map through negative pixels
+        {-1e8 + 0.25, 0, 1, 0, 1},    // beside the clamp
+        {1e8 - 0.75, 0, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const double wide = std::floor((c.value - c.valueA) * (c.pixelB - c.pixelA) / (c.valueB - c.valueA) +
+                                       c.pixelA + 0.5);
+        EXPECT_EQ(ValueToPixel<double>(c.value, c.valueA, c.valueB, c.pixelA, c.pixelB), static_cast<int>(wide))
+            << c.value;
+    }
+    for (float v = -3.0f; v <= 3.0f; v += 0.0625f)
+        EXPECT_EQ(ValueToPixel<float>(v, -2, 2, 139, 45),
+                  static_cast<int>(std::floor((static_cast<double>(v) + 2) * -94 / 4 + 139 + 0.5)))
+            << v;
 }
 
 TEST_F(WavePanelTest, ScaleTicksAndZeroLineOfAPanel)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -138,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Zero is the first sample itself, not forced.
                       ZeroSampleCase{"StartsAtZero", 0, 60, 0},
                       ZeroSampleCase{"EndsAtZero", -60, 0, 10000},
+                      // The nearest sample at either end of the array.
+                      ZeroSampleCase{"NearestIsFirst", -0.001f, 80, 0},
+                      ZeroSampleCase{"NearestIsLast", -80, 0.001f, 10000},
                       ZeroSampleCase{"AllPositive", 10, 60, -1},
                       ZeroSampleCase{"AllNegative", -60, -10, -1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadRangeTest,
 
 TEST(ComputePatternTest, UsesTheFormulaEverywhereExceptAtExactZero)
 {
-    int calls = 0;
+    std::atomic<int> calls = 0; // the formula runs on two threads
     const Pattern pattern = ComputePattern({-60.0f, 60.0f}, [&calls](float angle) {
         ++calls;
         EXPECT_NE(angle, 0.0f);
@@ -216,6 +220,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadFormulaTest,
 TEST(ComputePatternTest, FormulaErrorsPassThrough)
 {
     EXPECT_THROW(ComputePattern({-60.0f, 60.0f}, [](float) -> float { throw EZeroDivide(); }), EZeroDivide);
+}
+
+// The samples are shared between two threads in chunks; whichever finishes
+// first, the error raised is the one a single loop meets first.
+TEST(ComputePatternTest, RaisesTheErrorOfTheLowestFailingSample)
+{
+    struct Case {
+        const char* name;
+        float first;  // the formula raises EOverflow at the sample nearest this angle
+        float second; // and EZeroDivide at the one nearest this
+        const char* error;
+    };
+    const Case cases[] = {
+        {"FirstChunkBeforeLast", -89.5f, 89.5f, "EOverflow"},
+        {"LastChunkBeforeFirst", 89.5f, -89.5f, "EZeroDivide"},
+        {"SameChunk", 10.0f, 10.01f, "EOverflow"},
+        {"NeighbouringChunks", -0.05f, 0.05f, "EOverflow"},
+    };
+    for (const Computation how : {Computation::Fast, Computation::Literal}) {
+        const Computation previous = SetComputation(how);
+        for (const Case& c : cases) {
+            const auto formula = [&c](float angle) -> float {
+                if (std::fabs(angle - c.first) < 0.009f)
+                    throw EOverflow();
+                if (std::fabs(angle - c.second) < 0.009f)
+                    throw EZeroDivide();
+                return 0.5f;
+            };
+            for (int repeat = 0; repeat < 20; ++repeat)
+                EXPECT_EQ(MathErrorRaisedBy([&] { ComputePattern({-90.0f, 90.0f}, formula); }), c.error) << c.name;
+        }
+        SetComputation(previous);
+    }
 }
 
 // --- Pixel mapping ---
