@@ -2,6 +2,8 @@
 // Nearest-pixel map shared by every chart and curve. Qt-free.
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include "platform/extended.h"
 
 // A rectangle as passed to the canvas's Rectangle: right and bottom edges excluded.
@@ -76,6 +78,35 @@ int ValueToPixel(Real value, Real valueA, Real valueB, int pixelA, int pixelB)
     // negative fraction. Exact for every value inside the limits.
     const int truncated = static_cast<int>(unrounded);
     return static_cast<Wide>(truncated) > unrounded ? truncated - 1 : truncated;
+}
+
+// ValueToPixel over many values: the same pixels, with the range's constants
+// worked out once. `pixels` holds at least as many as `values`.
+template <typename Real, typename Value>
+void ValuesToPixels(std::span<const Value> values, Real valueA, Real valueB, int pixelA, int pixelB,
+                    std::span<int> pixels)
+{
+    using Wide = decltype(Real() + 0.0);
+    const Wide span = static_cast<Wide>(pixelB) - static_cast<Wide>(pixelA);
+    const Wide a = static_cast<Wide>(valueA);
+    const Wide width = static_cast<Wide>(valueB) - a;
+    const Wide start = static_cast<Wide>(pixelA);
+    constexpr Wide kLimit = 1.0e8;
+    const auto map = [&](auto divide) {
+        const std::size_t count = values.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Wide unrounded = divide((static_cast<Wide>(static_cast<Real>(values[i])) - a) * span) + start + Wide(0.5);
+            unrounded = unrounded > -kLimit ? unrounded : -kLimit; // NaN too, as above
+            unrounded = unrounded > kLimit ? kLimit : unrounded;
+            const int truncated = static_cast<int>(unrounded);
+            pixels[i] = truncated - (static_cast<Wide>(truncated) > unrounded ? 1 : 0);
+        }
+    };
+    // Dividing by exactly 1 changes nothing, so a unit range skips it.
+    if (width == Wide(1))
+        map([](Wide product) { return product; });
+    else
+        map([width](Wide product) { return product / width; });
 }
 
 // Grey level of an intensity in the intensity strip: log10(1 + 99 I) * 0.5 * 255,

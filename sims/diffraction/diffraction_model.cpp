@@ -243,19 +243,24 @@ std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry&
     auto literal = [](double value, double valueA, double valueB, int pixelA, int pixelB) {
         return static_cast<int>(std::floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5));
     };
-    const bool fast = computation.load() == Computation::Fast;
-    std::vector<PixelPoint> points(pattern.angles.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (fast) {
-            points[i].x = ValueToPixel(pattern.angles[i], pattern.range.min, pattern.range.max, geometry.chartLeft,
-                                       geometry.chartRight);
-            points[i].y = ValueToPixel(pattern.intensities[i], 0.0f, 1.0f, geometry.chartBottom, geometry.chartTop);
-        } else {
+    const std::size_t count = std::min(pattern.angles.size(), pattern.intensities.size());
+    std::vector<PixelPoint> points(count);
+    if (computation.load() == Computation::Literal) {
+        for (std::size_t i = 0; i < count; ++i) {
             points[i].x = literal(pattern.angles[i], pattern.range.min, pattern.range.max, geometry.chartLeft,
                                   geometry.chartRight);
             points[i].y = literal(pattern.intensities[i], 0.0, 1.0, geometry.chartBottom, geometry.chartTop);
         }
+        return points;
     }
+    std::vector<int> columns(count);
+    std::vector<int> rows(count);
+    ValuesToPixels<float>(std::span(pattern.angles).first(count), pattern.range.min, pattern.range.max,
+                          geometry.chartLeft, geometry.chartRight, columns);
+    ValuesToPixels<float>(std::span(pattern.intensities).first(count), 0.0f, 1.0f, geometry.chartBottom,
+                          geometry.chartTop, rows);
+    for (std::size_t i = 0; i < count; ++i)
+        points[i] = {columns[i], rows[i]};
     return points;
 }
 

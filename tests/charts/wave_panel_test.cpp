@@ -1,5 +1,6 @@
 #include <cmath>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "charts/pixel_map.h"
@@ -71,6 +72,24 @@ TEST(ValueToPixel, RoundsAsTheLibraryFloorOnBothSidesOfZero)
         EXPECT_EQ(ValueToPixel<float>(v, -2, 2, 139, 45),
                   static_cast<int>(std::floor((static_cast<double>(v) + 2) * -94 / 4 + 139 + 0.5)))
             << v;
+}
+
+TEST(ValuesToPixels, GivesThePixelsOfTheSingleMap)
+{
+    const std::vector<float> values = {-2.0f, -1.9999f, -0.3f, 0.0f, 0.1f, 0.7f, 1.0f, 1.0000001f, 2.0f, 3e7f, -3e38f};
+    struct Range {
+        float a, b;
+        int pixelA, pixelB;
+    };
+    // A unit range takes a path of its own; a reversed pixel span and far values too.
+    for (const Range r : {Range{0.0f, 1.0f, 267, 70}, Range{-2.0f, 2.0f, 139, 45}, Range{-80.0f, 80.0f, 330, 623},
+                          Range{0.5f, 1.5f, -10, 10}}) {
+        std::vector<int> pixels(values.size());
+        ValuesToPixels<float>(std::span<const float>(values), r.a, r.b, r.pixelA, r.pixelB, pixels);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(pixels[i], ValueToPixel<float>(values[i], r.a, r.b, r.pixelA, r.pixelB))
+                << values[i] << " on " << r.a << ".." << r.b;
+    }
 }
 
 TEST_F(WavePanelTest, ScaleTicksAndZeroLineOfAPanel)
