@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -72,12 +73,13 @@ QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSi
 
 namespace {
 
-// The surface holds device pixels: whole multiples of the logical ones.
+// The surface holds the screen's device pixels, at any ratio, also a fractional one.
 QImage MakeSurface(QSize client, const QWidget* window)
 {
-    const int scale = std::max(1, qRound(window->devicePixelRatioF()));
-    QImage surface(client * scale, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(scale);
+    const qreal ratio = std::max<qreal>(1.0, window->devicePixelRatioF());
+    QImage surface(static_cast<int>(std::ceil(client.width() * ratio)),
+                   static_cast<int>(std::ceil(client.height() * ratio)), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     return surface;
 }
 
