@@ -12,9 +12,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include "app/main_menu.h"
+#include "platform/chart_export.h"
 #include "charts/axes.h"
 #include "charts/pixel_map.h"
 #include "charts/wave_panel.h"
@@ -165,6 +167,18 @@ TEST_F(SingleSlitAtScale, TheStripHasOneGreyPerDeviceColumn)
     for (int x = left; x < right; ++x)
         ASSERT_EQ(image.pixel(x, row), qRgb(expected[x - left], expected[x - left], expected[x - left]))
             << "device column " << x << " at ratio " << ratio;
+}
+
+TEST_F(SingleSlitAtScale, TheExportedPictureIsTheScreensPicture)
+{
+    const QRect area = Perithlasi1->Chart->Describe().picture;
+    const QRect device(QPoint(D(area.left()), D(area.top())),
+                       QPoint(D(area.left() + area.width()) - 1, D(area.top() + area.height()) - 1));
+    const QImage picture = Perithlasi1->Chart->Picture();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), device.size());
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), image.copy(device)) << "at ratio " << ratio;
+    EXPECT_EQ(picture.dotsPerMeterX(), qRound(96 * ratio / 0.0254));
 }
 
 // A bare form with one wave panel as the animated windows draw it.
