@@ -5,11 +5,14 @@
 // device pixels thick.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -17,6 +20,7 @@
 
 #include "app/main_menu.h"
 #include "platform/chart_export.h"
+#include "platform/chart_readout.h"
 #include "charts/axes.h"
 #include "charts/pixel_map.h"
 #include "charts/wave_panel.h"
@@ -179,6 +183,44 @@ TEST_F(SingleSlitAtScale, TheExportedPictureIsTheScreensPicture)
     EXPECT_EQ(picture.size(), device.size());
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), image.copy(device)) << "at ratio " << ratio;
     EXPECT_EQ(picture.dotsPerMeterX(), qRound(96 * ratio / 0.0254));
+}
+
+// The readout's marker line, drawn over the chart on screen, as thick as the chart's lines.
+TEST_F(SingleSlitAtScale, TheReadoutMarkerLineHasTheChartsLineWeight)
+{
+    ChartReadout* readout = Perithlasi1->Readout;
+    ASSERT_NE(readout, nullptr);
+    QWidget* overlay = readout->Widget();
+    const QPoint at((kLeft + kRight) / 2 + 7, (kTop + kBottom) / 2);
+    const QPointF local = QPointF(at) - QPointF(overlay->pos());
+    QMouseEvent move(QEvent::MouseMove, local, overlay->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(overlay, &move);
+    ASSERT_TRUE(readout->Marker());
+    // The chart but for the line's ends.
+    const QImage shown =
+        Perithlasi1->ClientWidget()->grab(QRect(kLeft, kTop + 3, kRight - kLeft, kBottom - kTop - 6)).toImage();
+    // Rows crossed by the marker line alone have `weight` pixels of its red.
+    // Rows through the label or the smoothed edge of the dot, which lie over
+    // the line, are left out.
+    std::map<int, int> rowsWithWidth;
+    for (int y = 0; y < shown.height(); ++y) {
+        int red = 0, other = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            red += pixel == qRgb(200, 0, 0);
+            other += pixel == qRgb(255, 255, 225) || pixel == qRgb(64, 64, 64) ||
+                     (pixel != qRgb(200, 0, 0) && qRed(pixel) > qGreen(pixel) + 40);
+        }
+        if (other == 0)
+            ++rowsWithWidth[red];
+    }
+    EXPECT_GT(rowsWithWidth[weight], shown.height() / 2) << "at ratio " << ratio;
+    for (const auto& [width, rows] : rowsWithWidth)
+        if (width > 0 && width < weight) {
+            ADD_FAILURE() << rows << " rows with " << width << " red pixels at ratio " << ratio;
+
+        }
 }
 
 // A bare form with one wave panel as the animated windows draw it.
