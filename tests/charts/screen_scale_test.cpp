@@ -12,6 +12,8 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QImage>
 #include <QPoint>
@@ -79,6 +81,32 @@ TEST_F(ScreenScale, TheSurfaceHoldsEveryDevicePixelOfTheClientArea)
     EXPECT_EQ(Perithlasi1->Surface().width(), static_cast<int>(std::ceil(Perithlasi1->ClientWidth() * ratio)));
     EXPECT_EQ(Perithlasi1->Surface().height(), static_cast<int>(std::ceil(Perithlasi1->ClientHeight() * ratio)));
     EXPECT_EQ(Perithlasi1->Canvas()->LineWeight(), weight);
+}
+
+// A window dragged from one screen to another of a different ratio (a laptop
+// and a projector) draws at the new ratio. Runs where there are such screens.
+TEST_F(ScreenScale, AWindowMovedToAScreenOfAnotherRatioDrawsAtThatRatio)
+{
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() != ratio)
+            other = screen;
+    if (!other)
+        GTEST_SKIP() << "a single screen ratio here";
+    Perithlasi1->Show();
+    ProcessEvents();
+    const double newRatio = other->devicePixelRatio();
+    Perithlasi1->ClientWidget()->move(other->geometry().topLeft() + QPoint(50, 50));
+    for (int i = 0; i < 5; ++i)
+        ProcessEvents();
+    ASSERT_EQ(Perithlasi1->ClientWidget()->devicePixelRatioF(), newRatio);
+    const QImage& surface = Perithlasi1->Surface();
+    EXPECT_EQ(surface.devicePixelRatio(), newRatio);
+    EXPECT_EQ(surface.width(), static_cast<int>(std::ceil(Perithlasi1->ClientWidth() * newRatio)));
+    // Drawn afresh: the horizontal axis's top tick, max(1, round(ratio)) rows thick at the new ratio.
+    ratio = newRatio;
+    weight = std::max(1, static_cast<int>(std::lround(ratio)));
+    ExpectLine(surface, D(322 - 5), D(70), 0, 1, clNavy, "top tick after the move");
 }
 
 // The single-slit window at its designed size: chart from column 322 to 623
