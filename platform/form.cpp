@@ -252,7 +252,7 @@ void TForm::ShownBySystem() { Invalidate(); }
 
 void TForm::FollowScreenRatio()
 {
-    if (SurfaceRatio(window_.get()) == surface_.devicePixelRatio())
+    if (surface_.isNull() || SurfaceRatio(window_.get()) == surface_.devicePixelRatio())
         return;
     QImage remade = MakeSurface(client_, window_.get());
     remade.fill(ToQColor(color_));
