@@ -63,9 +63,13 @@ void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int to
 {
     const std::size_t count = std::min(positions.size(), intensities.size());
     if (count > 0) {
-        int xPrev = ValueToPixel<float>(positions[0], vmin, vmax, left, right);
+        // Columns of device pixels: on a high-density screen the strip is as
+        // fine as the screen, not as the logical layout.
+        const int deviceLeft = canvas->ToDevice(left), deviceRight = canvas->ToDevice(right);
+        const int deviceBottom = canvas->ToDevice(bottom), deviceTop = canvas->ToDevice(top);
+        int xPrev = ValueToPixel<float>(positions[0], vmin, vmax, deviceLeft, deviceRight);
         for (std::size_t i = 1; i < count; ++i) {
-            const int x = ValueToPixel<float>(positions[i], vmin, vmax, left, right);
+            const int x = ValueToPixel<float>(positions[i], vmin, vmax, deviceLeft, deviceRight);
             // Most samples share a column with their neighbour: a box of zero
             // width draws nothing, so its grey need not be worked out.
             if (x == xPrev)
@@ -73,7 +77,7 @@ void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int to
             const TColor grey = static_cast<TColor>(StripLevel(intensities[i])) * 0x010101u;
             canvas->Pen.Color = grey;
             canvas->Brush.Color = grey;
-            canvas->Rectangle(xPrev, bottom, x, top);
+            canvas->DeviceRectangle(xPrev, deviceBottom, x, deviceTop);
             xPrev = x;
         }
     }

@@ -22,6 +22,7 @@ void AmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Real vMin, R
     }
 }
 
+// The segments' points are device pixels, the panel's bounds logical ones.
 template <typename Real>
 void WavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur, int left,
                int right, int bottom, int top, const std::string* title, TColor axisColor)
@@ -33,8 +34,8 @@ void WavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, 
         canvas->TextOut((left + right) / 2 - w / 2, top - h - 5, *title);
     }
     canvas->Pen.Color = clWhite;
-    canvas->MoveTo(xPrev, yOldPrev);
-    canvas->LineTo(xCur, yOldCur);
+    canvas->DeviceMoveTo(xPrev, yOldPrev);
+    canvas->DeviceLineTo(xCur, yOldCur);
 
     canvas->Pen.Color = axisColor;
     canvas->MoveTo(left, bottom);
@@ -44,18 +45,19 @@ void WavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, 
     canvas->MoveTo(left, mid);
     canvas->LineTo(right, mid);
 
-    canvas->MoveTo(xPrev, yNewPrev);
-    canvas->LineTo(xCur, yNewCur);
+    canvas->DeviceMoveTo(xPrev, yNewPrev);
+    canvas->DeviceLineTo(xCur, yNewCur);
 }
 
 // Segments stay clear of the scale's labels and the title only while every
 // point lies inside the panel; then only the segments' own order matters.
-bool PointsInsidePanel(const PanelFrame& frame)
+bool PointsInsidePanel(const TCanvas* canvas, const PanelFrame& frame)
 {
-    const int rowLow = std::min(frame.top, frame.bottom), rowHigh = std::max(frame.top, frame.bottom);
+    const PanelBounds device = DevicePanelBounds(canvas, {frame.left, frame.right, frame.bottom, frame.top});
+    const int rowLow = std::min(device.top, device.bottom), rowHigh = std::max(device.top, device.bottom);
     const std::size_t n = std::min({frame.columns.size(), frame.oldRows.size(), frame.newRows.size()});
     for (std::size_t i = 0; i < n; ++i) {
-        if (frame.columns[i] < frame.left || frame.columns[i] > frame.right)
+        if (frame.columns[i] < device.left || frame.columns[i] > device.right)
             return false;
         for (const int row : {frame.oldRows[i], frame.newRows[i]})
             if (row < rowLow || row > rowHigh)
@@ -71,7 +73,7 @@ void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* tit
     const std::size_t n = std::min({f.columns.size(), f.oldRows.size(), f.newRows.size()});
     if (n < 2)
         return;
-    if (drawing == PanelDrawing::Literal || !PointsInsidePanel(f)) {
+    if (drawing == PanelDrawing::Literal || !PointsInsidePanel(canvas, f)) {
         for (std::size_t i = 1; i < n; ++i)
             WavePanel<Real>(canvas, f.columns[i - 1], f.columns[i], f.newRows[i - 1], f.newRows[i], f.oldRows[i - 1],
                             f.oldRows[i], f.left, f.right, f.bottom, f.top, title, axisColor);
@@ -79,17 +81,17 @@ void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* tit
     }
     if (drawing == PanelDrawing::Redraw) {
         canvas->Pen.Color = axisColor;
-        canvas->MoveTo(f.columns[0], f.newRows[0]);
+        canvas->DeviceMoveTo(f.columns[0], f.newRows[0]);
         for (std::size_t i = 1; i < n; ++i)
-            canvas->LineTo(f.columns[i], f.newRows[i]);
+            canvas->DeviceLineTo(f.columns[i], f.newRows[i]);
     } else {
         for (std::size_t i = 1; i < n; ++i) {
             canvas->Pen.Color = clWhite;
-            canvas->MoveTo(f.columns[i - 1], f.oldRows[i - 1]);
-            canvas->LineTo(f.columns[i], f.oldRows[i]);
+            canvas->DeviceMoveTo(f.columns[i - 1], f.oldRows[i - 1]);
+            canvas->DeviceLineTo(f.columns[i], f.oldRows[i]);
             canvas->Pen.Color = axisColor;
-            canvas->MoveTo(f.columns[i - 1], f.newRows[i - 1]);
-            canvas->LineTo(f.columns[i], f.newRows[i]);
+            canvas->DeviceMoveTo(f.columns[i - 1], f.newRows[i - 1]);
+            canvas->DeviceLineTo(f.columns[i], f.newRows[i]);
         }
     }
     // The last literal call's axis, scale and zero line, drawn after every
@@ -121,18 +123,26 @@ void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Extended
     AmplitudeAxis<Extended>(canvas, axisX, bottom, top, vMin, vMax);
 }
 
+PanelBounds DevicePanelBounds(const TCanvas* canvas, const PanelBounds& bounds)
+{
+    return {canvas->ToDevice(bounds.left), canvas->ToDevice(bounds.right), canvas->ToDevice(bounds.bottom),
+            canvas->ToDevice(bounds.top)};
+}
+
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top, const std::string& title)
 {
-    WavePanel<float>(canvas, xPrev, xCur, yNewPrev, yNewCur, yOldPrev, yOldCur, left, right, bottom, top, &title,
-                     clPurple);
+    auto d = [canvas](int logical) { return canvas->ToDevice(logical); };
+    WavePanel<float>(canvas, d(xPrev), d(xCur), d(yNewPrev), d(yNewCur), d(yOldPrev), d(yOldCur), left, right,
+                     bottom, top, &title, clPurple);
 }
 
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top)
 {
-    WavePanel<Extended>(canvas, xPrev, xCur, yNewPrev, yNewCur, yOldPrev, yOldCur, left, right, bottom, top,
-                           nullptr, clMaroon);
+    auto d = [canvas](int logical) { return canvas->ToDevice(logical); };
+    WavePanel<Extended>(canvas, d(xPrev), d(xCur), d(yNewPrev), d(yNewCur), d(yOldPrev), d(yOldCur), left, right,
+                        bottom, top, nullptr, clMaroon);
 }
 
 void DrawPanelsBackground(TCanvas* canvas, int clearLeft, int outerWidth, int outerHeight, TColor outline,

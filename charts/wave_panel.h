@@ -24,7 +24,11 @@ void DrawPanelsBackground(TCanvas* canvas, int clearLeft, int outerWidth, int ou
 void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax);
 void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax);
 
-// Titled variant: axis, ticks, zero line and new segment in purple.
+// A panel's bounds in device pixels on `canvas`.
+PanelBounds DevicePanelBounds(const TCanvas* canvas, const PanelBounds& bounds);
+
+// Titled variant: axis, ticks, zero line and new segment in purple. All in
+// logical pixels; the segments are drawn at device resolution.
 void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top, const std::string& title);
 
@@ -41,6 +45,9 @@ void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
 // new segments in one run, no erasure, then the axis, scale and zero line.
 enum class PanelDrawing { Literal, Fast, Redraw };
 
+// The points are device pixels (a window maps its samples onto
+// DevicePanelBounds), so a curve is as fine as the screen; the bounds are
+// logical pixels, as the panel's layout gives them.
 struct PanelFrame {
     std::span<const int> columns;
     std::span<const int> oldRows;

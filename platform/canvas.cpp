@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <QPainter>
@@ -49,19 +50,31 @@ bool TCanvas::TakeDirty()
     return was;
 }
 
-// Coordinates are logical pixels; on a high-density screen each covers a
-// scale x scale block of the surface, so shapes keep their design and text
-// (drawn by Qt at full resolution) stays sharp.
-int TCanvas::Scale() const { return std::max(1, static_cast<int>(surface_->devicePixelRatio() + 0.5)); }
+double TCanvas::DeviceRatio() const
+{
+    const double ratio = surface_->devicePixelRatio();
+    return ratio > 0 ? ratio : 1.0;
+}
+
+int TCanvas::ToDevice(int logical) const
+{
+    const double ratio = DeviceRatio();
+    if (ratio == 1.0)
+        return logical;
+    return static_cast<int>(std::floor(logical * ratio + 0.5));
+}
+
+// Whole device pixels, so that every line of a kind is equally thick however
+// the logical pixels fall on the device grid.
+int TCanvas::LineWeight() const { return std::max(1, static_cast<int>(std::lround(DeviceRatio()))); }
 
 TCanvas::Raster TCanvas::Target()
 {
     Raster raster;
     if (!surfaceOn_)
         return raster; // nothing is on the surface: every write falls outside it
-    raster.scale = Scale();
-    raster.width = surface_->width() / raster.scale;
-    raster.height = surface_->height() / raster.scale;
+    raster.width = surface_->width();
+    raster.height = surface_->height();
     if (raster.width > 0 && raster.height > 0) {
         raster.bits = reinterpret_cast<std::uint32_t*>(surface_->bits());
         raster.stride = surface_->bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
@@ -73,11 +86,7 @@ void TCanvas::Raster::Plot(int x, int y, std::uint32_t rgb) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
-    if (scale == 1) {
-        bits[y * stride + x] = rgb;
-        return;
-    }
-    FillSpan(x, x + 1, y, rgb);
+    bits[y * stride + x] = rgb;
 }
 
 void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const
@@ -88,16 +97,15 @@ void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rg
     y2 = std::min(y2, height);
     if (x1 >= x2 || y1 >= y2)
         return;
-    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(x2 - x1) * scale;
-    const int rows = (y2 - y1) * scale;
-    std::uint32_t* pixel = bits + static_cast<std::ptrdiff_t>(y1) * scale * stride + static_cast<std::ptrdiff_t>(x1) * scale;
+    const std::ptrdiff_t count = x2 - x1;
+    std::uint32_t* pixel = bits + static_cast<std::ptrdiff_t>(y1) * stride + x1;
     if (count == 1) {
         // A single column, as most of the intensity strip's are.
-        for (int row = 0; row < rows; ++row, pixel += stride)
+        for (int row = y1; row < y2; ++row, pixel += stride)
             *pixel = rgb;
         return;
     }
-    for (int row = 0; row < rows; ++row, pixel += stride) {
+    for (int row = y1; row < y2; ++row, pixel += stride) {
         // Eight at a time, a fixed count the compiler turns into vector stores.
         std::ptrdiff_t i = 0;
         for (; i + 8 <= count; i += 8)
@@ -108,35 +116,27 @@ void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rg
     }
 }
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+namespace {
 
-void TCanvas::LineTo(int x, int y)
+// The points of a line from (x0, y0) towards (x1, y1), end point left out, each
+// passed to plot(x, y, xMajor). Only the steps whose major coordinate lies in
+// [0, majorLimit) are visited, so a line far off the surface costs nothing.
+template <typename Plot>
+void WalkLine(long long x0, long long y0, long long x1, long long y1, long long widthLimit, long long heightLimit,
+              const Plot& plot)
 {
-    // Our own line routine: Qt's drawLine always colours the end pixel.
-    const long long x0 = penPos_.x(), y0 = penPos_.y();
-    penPos_ = QPoint(x, y);
-    const long long dx = x - x0, dy = y - y0;
+    const long long dx = x1 - x0, dy = y1 - y0;
     const long long adx = std::llabs(dx), ady = std::llabs(dy);
-    const long long steps = std::max(adx, ady); // pixels drawn: the end point is left out
+    const long long steps = std::max(adx, ady);
     if (steps == 0)
         return;
-    if (vector_)
-        VectorLine(QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(x, y));
-    if (!surfaceOn_)
-        return;
-    dirty_ = true;
-    const std::uint32_t rgb = SurfacePixel(Pen.Color);
     const bool xMajor = adx >= ady;
     const long long majorStart = xMajor ? x0 : y0;
     const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const long long minorStart = xMajor ? y0 : x0;
     const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long minorDelta = xMajor ? ady : adx;
-    const Raster raster = Target();
-    const long long majorLimit = xMajor ? raster.width : raster.height;
-
-    // Only the steps whose major coordinate lies on the surface are visited,
-    // so a line far off-screen costs nothing.
+    const long long majorLimit = xMajor ? widthLimit : heightLimit;
     long long first = 0, last = steps - 1;
     if (majorSign > 0) {
         first = std::max(first, -majorStart);
@@ -150,10 +150,94 @@ void TCanvas::LineTo(int x, int y)
         // Rounds the exact minor coordinate to the nearest pixel, halves away from the start.
         const long long minor = minorStart + minorSign * ((2 * i * minorDelta + steps) / (2 * steps));
         if (xMajor)
-            raster.Plot(static_cast<int>(major), static_cast<int>(minor), rgb);
+            plot(static_cast<int>(major), static_cast<int>(minor), true);
         else
-            raster.Plot(static_cast<int>(minor), static_cast<int>(major), rgb);
+            plot(static_cast<int>(minor), static_cast<int>(major), false);
     }
+}
+
+} // namespace
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+    devicePos_ = QPoint(ToDevice(x), ToDevice(y));
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    // Our own line routine: Qt's drawLine always colours the end pixel.
+    const QPoint from = penPos_;
+    MoveTo(x, y);
+    if (from == penPos_)
+        return;
+    if (vector_)
+        VectorLine(from, penPos_);
+    if (!surfaceOn_)
+        return;
+    dirty_ = true;
+    const std::uint32_t rgb = SurfacePixel(Pen.Color);
+    const Raster raster = Target();
+    const double ratio = DeviceRatio();
+    if (ratio == 1.0) {
+        WalkLine(from.x(), from.y(), x, y, raster.width, raster.height,
+                 [&](int px, int py, bool) { raster.Plot(px, py, rgb); });
+        return;
+    }
+    // Each logical pixel of the line covers its device pixels along the line
+    // and LineWeight() device pixels across it.
+    const int weight = LineWeight();
+    const long long widthLimit = static_cast<long long>(std::ceil(raster.width / ratio)) + 1;
+    const long long heightLimit = static_cast<long long>(std::ceil(raster.height / ratio)) + 1;
+    WalkLine(from.x(), from.y(), x, y, widthLimit, heightLimit, [&](int px, int py, bool xMajor) {
+        const int dx = ToDevice(px), dy = ToDevice(py);
+        if (xMajor)
+            raster.FillBlock(dx, dy, ToDevice(px + 1), dy + weight, rgb);
+        else
+            raster.FillBlock(dx, dy, dx + weight, ToDevice(py + 1), rgb);
+    });
+}
+
+void TCanvas::DeviceMoveTo(int x, int y)
+{
+    devicePos_ = QPoint(x, y);
+    const double ratio = DeviceRatio();
+    penPos_ = QPoint(static_cast<int>(std::floor(x / ratio + 0.5)), static_cast<int>(std::floor(y / ratio + 0.5)));
+}
+
+void TCanvas::DeviceLineTo(int x, int y)
+{
+    const QPoint from = devicePos_;
+    DeviceMoveTo(x, y);
+    if (from == devicePos_)
+        return;
+    if (vector_) {
+        const double ratio = DeviceRatio();
+        VectorLineF(QPointF((from.x() + 0.5) / ratio, (from.y() + 0.5) / ratio),
+                    QPointF((x + 0.5) / ratio, (y + 0.5) / ratio));
+    }
+    if (!surfaceOn_)
+        return;
+    dirty_ = true;
+    RasterLine(from.x(), from.y(), x, y);
+}
+
+void TCanvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
+{
+    const std::uint32_t rgb = SurfacePixel(Pen.Color);
+    const Raster raster = Target();
+    const int weight = LineWeight();
+    if (weight == 1) {
+        WalkLine(x0, y0, x1, y1, raster.width, raster.height,
+                 [&](int px, int py, bool) { raster.Plot(px, py, rgb); });
+        return;
+    }
+    WalkLine(x0, y0, x1, y1, raster.width, raster.height, [&](int px, int py, bool xMajor) {
+        if (xMajor)
+            raster.FillBlock(px, py, px + 1, py + weight, rgb);
+        else
+            raster.FillBlock(px, py, px + weight, py + 1, rgb);
+    });
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -171,7 +255,32 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (!surfaceOn_)
         return;
     dirty_ = true;
-    // Half-open box: the right column x2 and bottom row y2 stay untouched.
+    RasterRectangle(ToDevice(x1), ToDevice(y1), ToDevice(x2), ToDevice(y2));
+}
+
+void TCanvas::DeviceRectangle(int x1, int y1, int x2, int y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2)
+        return;
+    if (vector_) {
+        FlushVectorLine();
+        const double ratio = DeviceRatio();
+        VectorRectangle(x1 / ratio, y1 / ratio, x2 / ratio, y2 / ratio);
+    }
+    if (!surfaceOn_)
+        return;
+    dirty_ = true;
+    RasterRectangle(x1, y1, x2, y2);
+}
+
+void TCanvas::RasterRectangle(int x1, int y1, int x2, int y2)
+{
+    // Half-open box: the right column x2 and bottom row y2 stay untouched; the
+    // outline lies inside it, LineWeight() device pixels thick.
     const std::uint32_t pen = SurfacePixel(Pen.Color);
     const std::uint32_t brush = SurfacePixel(Brush.Color);
     const Raster raster = Target();
@@ -179,11 +288,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         raster.FillBlock(x1, y1, x2, y2, pen);
         return;
     }
-    raster.FillBlock(x1, y1, x2, y1 + 1, pen);                 // top edge
-    raster.FillBlock(x1, y2 - 1, x2, y2, pen);                 // bottom edge
-    raster.FillBlock(x1, y1 + 1, x1 + 1, y2 - 1, pen);         // left edge
-    raster.FillBlock(x2 - 1, y1 + 1, x2, y2 - 1, pen);         // right edge
-    raster.FillBlock(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brush);   // inside
+    const int w = LineWeight();
+    const int innerTop = std::min(y1 + w, y2), innerBottom = std::max(y2 - w, innerTop);
+    const int innerLeft = std::min(x1 + w, x2), innerRight = std::max(x2 - w, innerLeft);
+    raster.FillBlock(x1, y1, x2, innerTop, pen);                           // top edge
+    raster.FillBlock(x1, innerBottom, x2, y2, pen);                        // bottom edge
+    raster.FillBlock(x1, innerTop, innerLeft, innerBottom, pen);           // left edge
+    raster.FillBlock(innerRight, innerTop, x2, innerBottom, pen);          // right edge
+    raster.FillBlock(innerLeft, innerTop, innerRight, innerBottom, brush); // inside
 }
 
 const QFontMetrics& TCanvas::Metrics()
@@ -224,10 +336,16 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (!surfaceOn_)
         return;
     dirty_ = true;
+    // The cell covers the device pixels its logical box maps to; Qt draws the
+    // glyphs at the surface's full resolution.
+    const int cellLeft = ToDevice(x), cellTop = ToDevice(y);
+    const int cellRight = ToDevice(x + width), cellBottom = ToDevice(y + height);
+    Target().FillBlock(cellLeft, cellTop, cellRight, cellBottom, SurfacePixel(Brush.Color));
     QPainter painter(surface_);
     // The text stays inside its cell, so writing it again changes nothing.
-    painter.setClipRect(x, y, width, height);
-    painter.fillRect(x, y, width, height, ToQColor(Brush.Color));
+    const double ratio = DeviceRatio();
+    painter.setClipRect(QRectF(cellLeft / ratio, cellTop / ratio, (cellRight - cellLeft) / ratio,
+                               (cellBottom - cellTop) / ratio));
     painter.setFont(qfont_);
     painter.setPen(ToQColor(font_->Color));
     // drawText takes the baseline; the design gives the cell's top-left corner.
@@ -237,8 +355,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 void TCanvas::VectorLine(QPoint from, QPoint to)
 {
     // Pixel centres; the end pixel is where the next segment starts.
-    const QPointF start(from.x() + 0.5, from.y() + 0.5);
-    const QPointF end(to.x() + 0.5, to.y() + 0.5);
+    VectorLineF(QPointF(from.x() + 0.5, from.y() + 0.5), QPointF(to.x() + 0.5, to.y() + 0.5));
+}
+
+void TCanvas::VectorLineF(QPointF start, QPointF end)
+{
     if (pendingLine_.isEmpty() || pendingColor_ != Pen.Color || pendingLine_.back() != start) {
         FlushVectorLine();
         pendingLine_ << start;
@@ -256,7 +377,7 @@ void TCanvas::FlushVectorLine()
     pendingLine_.clear();
 }
 
-void TCanvas::VectorRectangle(int x1, int y1, int x2, int y2)
+void TCanvas::VectorRectangle(double x1, double y1, double x2, double y2)
 {
     const QColor pen = ToQColor(Pen.Color);
     const QColor brush = ToQColor(Brush.Color);

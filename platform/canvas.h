@@ -2,6 +2,10 @@
 // The form's canvas: draws into the form's persistent surface image with the
 // pixel rules the windows rely on (no antialiasing, half-open boxes, LineTo
 // without its end point, text cells filled with the brush).
+// Coordinates are logical pixels. On a high-density surface (any ratio, also
+// fractional) logical x lands on device pixel floor(x * ratio + 0.5), every
+// line is LineWeight() device pixels thick, and the Device* calls let charts
+// draw curves and fills at the surface's full resolution.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +15,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygonF>
 
 #include "platform/graphics.h"
@@ -45,6 +50,17 @@ public:
     void UseFont(const TFont* font);
     QPoint PenPos() const { return penPos_; }
 
+    // Device pixels per logical pixel, the device pixel a logical coordinate
+    // starts on, and the thickness of every line in device pixels.
+    double DeviceRatio() const;
+    int ToDevice(int logical) const;
+    int LineWeight() const;
+    // The same rules in device pixels: lines LineWeight() thick, boxes half-open.
+    // The vector target gets them in logical coordinates (device / ratio).
+    void DeviceMoveTo(int x, int y);
+    void DeviceLineTo(int x, int y);
+    void DeviceRectangle(int x1, int y1, int x2, int y2);
+
     // Set whenever a primitive touched the surface; the form presents and clears it.
     bool TakeDirty();
 
@@ -56,21 +72,22 @@ public:
 
 private:
     // The surface as one primitive writes it, looked up once per primitive
-    // rather than once per pixel. Coordinates are logical pixels.
+    // rather than once per pixel. Coordinates are device pixels.
     struct Raster {
         std::uint32_t* bits = nullptr;
         std::ptrdiff_t stride = 0; // surface pixels per row
-        int scale = 1;             // surface pixels per logical pixel
-        int width = 0;             // logical size
+        int width = 0;             // device size
         int height = 0;
         void Plot(int x, int y, std::uint32_t rgb) const;
-        void FillSpan(int x1, int x2, int y, std::uint32_t rgb) const { FillBlock(x1, y, x2, y + 1, rgb); }
         void FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const; // [x1, x2) x [y1, y2)
     };
-    int Scale() const;
     Raster Target();
+    // Device line from (x0, y0) to (x1, y1), end point left out.
+    void RasterLine(long long x0, long long y0, long long x1, long long y1);
+    void RasterRectangle(int x1, int y1, int x2, int y2);
+    void VectorLineF(QPointF from, QPointF to);
     const QFontMetrics& Metrics();
-    void VectorRectangle(int x1, int y1, int x2, int y2);
+    void VectorRectangle(double x1, double y1, double x2, double y2);
     // Joined segments of one colour go to the vector target as one polyline.
     void VectorLine(QPoint from, QPoint to);
     void FlushVectorLine();
@@ -82,6 +99,7 @@ private:
     QFont qfont_;
     std::unique_ptr<QFontMetrics> metrics_;
     QPoint penPos_;
+    QPoint devicePos_;
     bool dirty_ = false;
     QPainter* vector_ = nullptr;
     bool surfaceOn_ = true;

@@ -281,11 +281,16 @@ void ChartExport::Run(const std::function<void()>& command) { RunGuarded(form_, 
 QImage ChartExport::Picture() const
 {
     const QImage& surface = form_->Surface();
-    const int scale = std::max(1, qRound(surface.devicePixelRatio()));
+    const TCanvas* canvas = form_->Canvas();
+    const double ratio = canvas->DeviceRatio();
     const QRect rect = Describe().picture.intersected(QRect(0, 0, form_->ClientWidth(), form_->ClientHeight()));
-    QImage picture = surface.copy(QRect(rect.topLeft() * scale, rect.size() * scale));
-    picture.setDevicePixelRatio(scale);
-    const int dotsPerMetre = qRound(kDesignDpi * scale * kInchesPerMetre);
+    // The device pixels the logical rectangle covers, as the canvas maps them.
+    const QRect device(QPoint(canvas->ToDevice(rect.left()), canvas->ToDevice(rect.top())),
+                       QPoint(canvas->ToDevice(rect.left() + rect.width()) - 1,
+                              canvas->ToDevice(rect.top() + rect.height()) - 1));
+    QImage picture = surface.copy(device);
+    picture.setDevicePixelRatio(ratio);
+    const int dotsPerMetre = qRound(kDesignDpi * ratio * kInchesPerMetre);
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
     return picture;

@@ -393,15 +393,22 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
     const ChartReadings& readings = readout_->readings_;
     QPainter painter(this);
     painter.translate(-pos()); // client coordinates, as the pass draws
+    // Lines as thick as the chart's own: whole device pixels at any screen ratio.
+    const int weight = std::max(1, qRound(devicePixelRatioF()));
+    auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+        QPen pen(colour, weight, style);
+        pen.setCosmetic(true);
+        return pen;
+    };
     if (hasFocus() && !readings.curves.empty()) {
         const PlotBox& box = readings.curves.front().box;
-        painter.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+        painter.setPen(linePen(Qt::darkGray, Qt::DotLine));
         painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
     }
     const QColor markerColour(200, 0, 0);
     for (const Mark& mark : Marks()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(markerColour, 1));
+        painter.setPen(linePen(markerColour));
         painter.drawLine(mark.line);
         if (!mark.bandLine.isNull())
             painter.drawLine(mark.bandLine);
@@ -410,7 +417,7 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
         painter.setBrush(markerColour);
         painter.drawEllipse(QPointF(mark.dot.x() + 0.5, mark.dot.y() + 0.5), 3.5, 3.5);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(QColor(64, 64, 64), 1));
+        painter.setPen(linePen(QColor(64, 64, 64)));
         painter.setBrush(QColor(255, 255, 225));
         painter.drawRect(mark.label.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);

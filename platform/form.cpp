@@ -1,10 +1,12 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -26,8 +28,15 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal)
+            form_->FollowScreenRatio();
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent*) override
     {
+        form_->FollowScreenRatio(); // a ratio change the window system did not announce
         QPainter painter(this);
         painter.drawImage(0, 0, form_->surface_);
     }
@@ -72,12 +81,15 @@ QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSi
 
 namespace {
 
-// The surface holds device pixels: whole multiples of the logical ones.
+qreal SurfaceRatio(const QWidget* window) { return std::max<qreal>(1.0, window->devicePixelRatioF()); }
+
+// The surface holds the screen's device pixels, at any ratio, also a fractional one.
 QImage MakeSurface(QSize client, const QWidget* window)
 {
-    const int scale = std::max(1, qRound(window->devicePixelRatioF()));
-    QImage surface(client * scale, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(scale);
+    const qreal ratio = SurfaceRatio(window);
+    QImage surface(static_cast<int>(std::ceil(client.width() * ratio)),
+                   static_cast<int>(std::ceil(client.height() * ratio)), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     return surface;
 }
 
@@ -237,6 +249,22 @@ void TForm::RunPendingPaint()
 }
 
 void TForm::ShownBySystem() { Invalidate(); }
+
+void TForm::FollowScreenRatio()
+{
+    if (surface_.isNull() || SurfaceRatio(window_.get()) == surface_.devicePixelRatio())
+        return;
+    QImage remade = MakeSurface(client_, window_.get());
+    remade.fill(ToQColor(color_));
+    {
+        // Stretched until the paint below draws it at the new ratio.
+        QPainter painter(&remade);
+        painter.drawImage(QRect(QPoint(0, 0), client_), surface_);
+    }
+    surface_ = remade;
+    window_->update();
+    Invalidate();
+}
 
 void TForm::ClientResized(QSize size, bool raiseOnResize)
 {

@@ -289,6 +289,9 @@ private:
     void ClientResized(QSize size, bool raiseOnResize = true);
     void ResizeInPlace(QSize client);
     void ShownBySystem();
+    // On a screen of another pixel ratio the surface is made again at that
+    // ratio and the form painted afresh.
+    void FollowScreenRatio();
     void RunPendingPaint();
     bool HandleCloseRequest();
 

@@ -59,3 +59,8 @@ capture docs/radar.png "${MENU_RADAR[@]}"
 # The same windows on a high-density screen: twice the pixels, the same layout.
 QT_SCALE_FACTOR=2 capture docs/menu@2x.png
 QT_SCALE_FACTOR=2 capture docs/single_slit@2x.png $((2 * MENU_SINGLE_SLIT[0])) $((2 * MENU_SINGLE_SLIT[1])) "$SINGLE_TITLE"
+QT_SCALE_FACTOR=2 capture docs/radar@2x.png $((2 * MENU_RADAR[0])) $((2 * MENU_RADAR[1]))
+# And at one and a half times (125-175 % is what most laptops run at): the menu's
+# click positions in device pixels, rounded down.
+QT_SCALE_FACTOR=1.5 capture docs/single_slit@1.5x.png $((3 * MENU_SINGLE_SLIT[0] / 2)) $((3 * MENU_SINGLE_SLIT[1] / 2)) "$SINGLE_TITLE"
+QT_SCALE_FACTOR=1.5 capture docs/standing_waves@1.5x.png $((3 * MENU_STANDING[0] / 2)) $((3 * MENU_STANDING[1] / 2))

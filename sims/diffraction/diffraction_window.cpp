@@ -145,10 +145,16 @@ void RunPlotPass(const PlotWindow& window)
               window.angleAxisTitle, TickLabelStyle::Fixed);
     DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
 
-    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, g);
-    canvas->MoveTo(curve.front().x, curve.front().y);
+    // The curve runs over the chart's device pixels, so it is as smooth as the screen allows.
+    Geometry device = g;
+    device.chartLeft = canvas->ToDevice(g.chartLeft);
+    device.chartRight = canvas->ToDevice(g.chartRight);
+    device.chartBottom = canvas->ToDevice(g.chartBottom);
+    device.chartTop = canvas->ToDevice(g.chartTop);
+    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, device);
+    canvas->DeviceMoveTo(curve.front().x, curve.front().y);
     for (std::size_t i = 1; i < curve.size(); ++i)
-        canvas->LineTo(curve[i].x, curve[i].y);
+        canvas->DeviceLineTo(curve[i].x, curve[i].y);
     if (window.drawn) {
         window.drawn->pattern = pattern;
         window.drawn->drawn = true;

@@ -121,10 +121,16 @@ void TPolosi::Button1Click(TObject*)
               polarization::kAngleMax, "Θ (σε μοίρες)", TickLabelStyle::General);
     DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f, "I(Θ) / Imax", 70);
 
-    const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve, g);
-    canvas->MoveTo(points.front().x, points.front().y);
+    // The curve runs over the plot's device pixels, so it is as smooth as the screen allows.
+    polarization::Geometry device = g;
+    device.plotLeft = canvas->ToDevice(g.plotLeft);
+    device.plotRight = canvas->ToDevice(g.plotRight);
+    device.plotBottom = canvas->ToDevice(g.plotBottom);
+    device.plotTop = canvas->ToDevice(g.plotTop);
+    const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve, device);
+    canvas->DeviceMoveTo(points.front().x, points.front().y);
     for (std::size_t i = 1; i < points.size(); ++i)
-        canvas->LineTo(points[i].x, points[i].y);
+        canvas->DeviceLineTo(points[i].x, points[i].y);
     curve_ = curve;
     detectorAngle_ = detectorAngle;
     drawn_ = true;

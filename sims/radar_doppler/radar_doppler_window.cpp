@@ -210,7 +210,7 @@ void TRadar_Doppler::DrawBackground()
 
 void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)
 {
-    const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, bounds, track);
+    const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, DevicePanelBounds(Canvas(), bounds), track);
     const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
                            bounds.left,    bounds.right,   bounds.bottom,
                            bounds.top};
@@ -303,7 +303,7 @@ void TRadar_Doppler::DrawFrameAgain()
     };
     for (const auto& [panel, bounds] : panels) {
         // Only the current frame: nothing of the previous one is left to erase.
-        const rd::PanelPixels pixels = state_->PanelPoints(panel, bounds);
+        const rd::PanelPixels pixels = state_->PanelPoints(panel, DevicePanelBounds(Canvas(), bounds));
         const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows,
                                bounds.left,    bounds.right,   bounds.bottom,
                                bounds.top};

@@ -169,7 +169,7 @@ void TStasima_Kymata::Timer1Timer(TObject*)
         {sw::Wave::standing, layout.standingPanel, std::string(sw::kStandingTitle)},
     };
     for (const auto& panel : panels) {
-        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, panel.bounds);
+        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
         DrawWavePanelFrame(Canvas(), frame, panel.title, drawing_);
@@ -250,7 +250,7 @@ void TStasima_Kymata::DrawFrameAgain()
     };
     for (const auto& panel : panels) {
         // Only the current frame: nothing of the previous one is left to erase.
-        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, panel.bounds);
+        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
         DrawWavePanelFrame(Canvas(), frame, std::string(panel.title), PanelDrawing::Redraw);

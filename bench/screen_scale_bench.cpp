@@ -1,0 +1,62 @@
+// The single-slit pass and a radar tick on a screen of two device pixels per
+// pixel, where the curves, the strip and the panels are drawn at twice the
+// resolution. A program of its own: the ratio is fixed when Qt starts.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include <QWidget>
+
+#include "platform/vcl.h"
+#include "sims/radar_doppler/radar_doppler_window.h"
+#include "sims/single_slit/single_slit_window.h"
+
+namespace {
+
+void BM_SingleSlitPassAtScale2(benchmark::State& state)
+{
+    const MessageSink previous = SetMessageSink([](const MessageRequest&) { return IDOK; });
+    {
+        TPerithlasi1 window;
+        for (auto _ : state) {
+            window.Button1Click(nullptr);
+            benchmark::DoNotOptimize(window.Surface().constBits());
+        }
+    }
+    SetMessageSink(previous);
+}
+BENCHMARK(BM_SingleSlitPassAtScale2)->Name("SingleSlitPass/design/scale2")->Unit(benchmark::kMicrosecond);
+
+void BM_RadarTickAtScale2(benchmark::State& state)
+{
+    TRadar_Doppler window;
+    window.SetPanelDrawing(PanelDrawing::Fast);
+    window.SetWidth(800); // the widened designed client, 792 x 597
+    if (window.ClientWidth() != 792 || window.ClientHeight() != 597) {
+        state.SkipWithError("not at the designed client size");
+        return;
+    }
+    for (auto _ : state)
+        window.Timer1Timer(nullptr);
+    benchmark::DoNotOptimize(window.State().simTime);
+}
+BENCHMARK(BM_RadarTickAtScale2)->Name("RadarTickFast/scale2")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_SCALE_FACTOR", "2");
+    TApplication application;
+    Application->Initialize();
+    const QWidget probe;
+    if (probe.devicePixelRatioF() != 2) {
+        fprintf(stderr, "windows have %g device pixels per pixel, not 2\n", probe.devicePixelRatioF());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
