@@ -1,4 +1,4 @@
-// The single-slit pass and a radar tick on a screen of two device pixels per
+// The slit passes and a radar tick on a screen of two device pixels per
 // pixel, where the curves, the strip and the panels are drawn at twice the
 // resolution. A program of its own: the ratio is fixed when Qt starts.
 #include <benchmark/benchmark.h>
@@ -8,16 +8,18 @@
 #include <QWidget>
 
 #include "platform/vcl.h"
+#include "sims/double_slit/double_slit_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_window.h"
 
 namespace {
 
-void BM_SingleSlitPassAtScale2(benchmark::State& state)
+template <class Window>
+void BM_SlitPassAtScale2(benchmark::State& state)
 {
     const MessageSink previous = SetMessageSink([](const MessageRequest&) { return IDOK; });
     {
-        TPerithlasi1 window;
+        Window window;
         for (auto _ : state) {
             window.Button1Click(nullptr);
             benchmark::DoNotOptimize(window.Surface().constBits());
@@ -25,7 +27,10 @@ void BM_SingleSlitPassAtScale2(benchmark::State& state)
     }
     SetMessageSink(previous);
 }
-BENCHMARK(BM_SingleSlitPassAtScale2)->Name("SingleSlitPass/design/scale2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi1)->Name("SingleSlitPass/design/scale2")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi2)->Name("DoubleSlitPass/design/scale2")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RadarTickAtScale2(benchmark::State& state)
 {
