@@ -3,26 +3,10 @@
 // way and the literal way.
 #include <benchmark/benchmark.h>
 
+#include "bench/radar_tick.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
 
 namespace {
-
-void RadarTick(benchmark::State& state, PanelDrawing drawing)
-{
-    TRadar_Doppler window;
-    window.SetPanelDrawing(drawing);
-    // Hidden, the frame is the designed one: outer 800 is the client 792 x 597.
-    // The resize prepares the scene; the event loop never runs, so only the
-    // loop below ticks.
-    window.SetWidth(800);
-    if (window.ClientWidth() != 792 || window.ClientHeight() != 597) {
-        state.SkipWithError("not at the designed client size");
-        return;
-    }
-    for (auto _ : state)
-        window.Timer1Timer(nullptr);
-    benchmark::DoNotOptimize(window.State().simTime);
-}
 
 void BM_RadarTickFast(benchmark::State& state) { RadarTick(state, PanelDrawing::Fast); }
 void BM_RadarTickLiteral(benchmark::State& state) { RadarTick(state, PanelDrawing::Literal); }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "bench/radar_tick.h"
 #include "platform/vcl.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -32,19 +33,7 @@ BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi1)->Name("SingleSlitPass/desi
 BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi2)->Name("DoubleSlitPass/design/scale2")
     ->Unit(benchmark::kMicrosecond);
 
-void BM_RadarTickAtScale2(benchmark::State& state)
-{
-    TRadar_Doppler window;
-    window.SetPanelDrawing(PanelDrawing::Fast);
-    window.SetWidth(800); // the widened designed client, 792 x 597
-    if (window.ClientWidth() != 792 || window.ClientHeight() != 597) {
-        state.SkipWithError("not at the designed client size");
-        return;
-    }
-    for (auto _ : state)
-        window.Timer1Timer(nullptr);
-    benchmark::DoNotOptimize(window.State().simTime);
-}
+void BM_RadarTickAtScale2(benchmark::State& state) { RadarTick(state, PanelDrawing::Fast); }
 BENCHMARK(BM_RadarTickAtScale2)->Name("RadarTickFast/scale2")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -240,13 +240,23 @@ void TCanvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
     });
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+namespace {
+
+// Orders a box's corners; false for a box with nothing inside.
+bool OrderCorners(int& x1, int& y1, int& x2, int& y2)
 {
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2)
+    return x1 != x2 && y1 != y2;
+}
+
+} // namespace
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!OrderCorners(x1, y1, x2, y2))
         return;
     if (vector_) {
         FlushVectorLine();
@@ -260,11 +270,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::DeviceRectangle(int x1, int y1, int x2, int y2)
 {
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2)
+    if (!OrderCorners(x1, y1, x2, y2))
         return;
     if (vector_) {
         FlushVectorLine();
