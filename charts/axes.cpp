@@ -1,6 +1,7 @@
 #include "charts/axes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "charts/pixel_map.h"
 #include "platform/canvas.h"
@@ -67,19 +68,20 @@ void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int to
         // fine as the screen, not as the logical layout.
         const int deviceLeft = canvas->ToDevice(left), deviceRight = canvas->ToDevice(right);
         const int deviceBottom = canvas->ToDevice(bottom), deviceTop = canvas->ToDevice(top);
-        int xPrev = ValueToPixel<float>(positions[0], vmin, vmax, deviceLeft, deviceRight);
+        std::vector<int> columns(count);
+        ValuesToPixels<float>(positions.first(count), vmin, vmax, deviceLeft, deviceRight, columns);
+        // Box i - 1 runs from sample i - 1's column to sample i's in sample
+        // i's grey. Most samples share a column with their neighbour: a box
+        // of zero width draws nothing, so its grey need not be worked out.
+        std::vector<int> edges{columns[0]};
+        std::vector<TColor> greys;
         for (std::size_t i = 1; i < count; ++i) {
-            const int x = ValueToPixel<float>(positions[i], vmin, vmax, deviceLeft, deviceRight);
-            // Most samples share a column with their neighbour: a box of zero
-            // width draws nothing, so its grey need not be worked out.
-            if (x == xPrev)
+            if (columns[i] == edges.back())
                 continue;
-            const TColor grey = static_cast<TColor>(StripLevel(intensities[i])) * 0x010101u;
-            canvas->Pen.Color = grey;
-            canvas->Brush.Color = grey;
-            canvas->DeviceRectangle(xPrev, deviceBottom, x, deviceTop);
-            xPrev = x;
+            edges.push_back(columns[i]);
+            greys.push_back(static_cast<TColor>(StripLevel(intensities[i])) * 0x010101u);
         }
+        canvas->DeviceBoxRow(edges, greys, deviceBottom, deviceTop);
     }
     canvas->Pen.Color = clBlack;
     canvas->Brush.Color = clWhite;

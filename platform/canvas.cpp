@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <QPainter>
 #include <QPen>
@@ -87,6 +88,15 @@ void TCanvas::Raster::Plot(int x, int y, std::uint32_t rgb) const
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     bits[y * stride + x] = rgb;
+}
+
+void TCanvas::Raster::CopyRow(std::span<const std::uint32_t> row, int x1, int y1, int y2) const
+{
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, height);
+    std::uint32_t* pixel = bits + static_cast<std::ptrdiff_t>(y1) * stride + x1;
+    for (int y = y1; y < y2; ++y, pixel += stride)
+        std::copy(row.begin(), row.end(), pixel);
 }
 
 void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const
@@ -281,6 +291,50 @@ void TCanvas::DeviceRectangle(int x1, int y1, int x2, int y2)
         return;
     dirty_ = true;
     RasterRectangle(x1, y1, x2, y2);
+}
+
+void TCanvas::DeviceBoxRow(std::span<const int> edges, std::span<const TColor> colours, int y1, int y2)
+{
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const std::size_t boxes = std::min(colours.size(), edges.empty() ? 0 : edges.size() - 1);
+    if (boxes == 0 || y1 == y2)
+        return;
+    if (!std::is_sorted(edges.begin(), edges.begin() + boxes + 1)) {
+        for (std::size_t i = 0; i < boxes; ++i) {
+            Pen.Color = colours[i];
+            Brush.Color = colours[i];
+            DeviceRectangle(edges[i], y1, edges[i + 1], y2);
+        }
+        return;
+    }
+    if (vector_) {
+        FlushVectorLine();
+        const double ratio = DeviceRatio();
+        for (std::size_t i = 0; i < boxes; ++i) {
+            if (edges[i] == edges[i + 1])
+                continue;
+            Pen.Color = colours[i];
+            Brush.Color = colours[i];
+            VectorRectangle(edges[i] / ratio, y1 / ratio, edges[i + 1] / ratio, y2 / ratio);
+        }
+    }
+    if (!surfaceOn_)
+        return;
+    dirty_ = true;
+    // One row of the boxes, clipped to the surface, then copied down.
+    const Raster raster = Target();
+    const int first = std::max(edges.front(), 0);
+    const int last = std::min(edges[boxes], raster.width);
+    if (first >= last)
+        return;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(last - first));
+    for (std::size_t i = 0; i < boxes; ++i) {
+        const int x1 = std::max(edges[i], first), x2 = std::min(edges[i + 1], last);
+        if (x1 < x2)
+            std::fill(row.begin() + (x1 - first), row.begin() + (x2 - first), SurfacePixel(colours[i]));
+    }
+    raster.CopyRow(row, first, y1, y2);
 }
 
 void TCanvas::RasterRectangle(int x1, int y1, int x2, int y2)

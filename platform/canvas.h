@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <QFont>
@@ -60,6 +61,11 @@ public:
     void DeviceMoveTo(int x, int y);
     void DeviceLineTo(int x, int y);
     void DeviceRectangle(int x1, int y1, int x2, int y2);
+    // Boxes side by side, each filled in its colour with pen and brush alike:
+    // box i covers device columns [edges[i], edges[i + 1]) and rows [y1, y2).
+    // The pixels of DeviceRectangle box by box, written a row at a time.
+    // `edges` never decreases and holds one more entry than `colours`.
+    void DeviceBoxRow(std::span<const int> edges, std::span<const TColor> colours, int y1, int y2);
 
     // Set whenever a primitive touched the surface; the form presents and clears it.
     bool TakeDirty();
@@ -80,6 +86,8 @@ private:
         int height = 0;
         void Plot(int x, int y, std::uint32_t rgb) const;
         void FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const; // [x1, x2) x [y1, y2)
+        // Copies `row`, the pixels of columns [x1, x1 + size), into rows [y1, y2).
+        void CopyRow(std::span<const std::uint32_t> row, int x1, int y1, int y2) const;
     };
     Raster Target();
     // Device line from (x0, y0) to (x1, y1), end point left out.

@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 #include "tests/platform/platform_fixture.h"
 
@@ -136,6 +139,47 @@ TEST_F(PlatformTest, CanvasTextFollowsTheFormFont)
     form->SetFont(TFont{"Times New Roman", 22, true, clWindowText});
     EXPECT_GT(form->Canvas()->TextWidth("ΕΞΟΔΟΣ"), before);
     EXPECT_GE(form->Canvas()->TextHeight("x"), 22);
+}
+
+} // namespace
+
+namespace {
+
+// A row of boxes drawn at once must leave the pixels of the same boxes drawn
+// one by one, wherever the row lies on or off the surface.
+TEST_F(PlatformTest, BoxRowDrawsThePixelsOfItsBoxesOneByOne)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> edges;
+        int y1, y2;
+    };
+    const Case cases[] = {
+        {"SideBySide", {10, 11, 12, 15, 40}, 20, 60},
+        {"EmptyBoxesBetween", {10, 10, 11, 11, 30}, 60, 20},
+        {"OffBothSides", {-30, -5, 3, 150, 260}, -10, 40},
+        {"BelowTheSurface", {20, 30, 40}, 100, 300},
+        {"EdgesGoingBack", {50, 40, 60, 45}, 5, 25},
+    };
+    const TColor colours[] = {clNavy, clYellow, 0x404040, clPurple, 0x808080};
+    for (const Case& c : cases) {
+        TForm literal;
+        literal.SetColor(clWhite);
+        literal.SetDesignedBounds(0, 0, 200, 120);
+        TCanvas* one = literal.Canvas();
+        const std::span<const TColor> used(colours, c.edges.size() - 1);
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            one->Pen.Color = used[i];
+            one->Brush.Color = used[i];
+            one->DeviceRectangle(c.edges[i], c.y1, c.edges[i + 1], c.y2);
+        }
+        form->Canvas()->Pen.Color = clWhite; // the shared form back to white
+        form->Canvas()->Brush.Color = clWhite;
+        form->Canvas()->Rectangle(-1, -1, 300, 300);
+        form->Canvas()->DeviceBoxRow(c.edges, used, c.y1, c.y2);
+        EXPECT_TRUE(form->Surface() == literal.Surface()) << c.name;
+        EXPECT_LT(CountPixels(clWhite), 200 * 120) << c.name << " drew nothing";
+    }
 }
 
 } // namespace
