@@ -16,7 +16,6 @@ need_tools "xvfb x11-utils" Xvfb xdotool
 trap stop_xvfb EXIT
 start_xvfb
 mkdir -m 700 "$E2E_TMP/runtime"
-TICK_MS=$((1000 / $(getconf CLK_TCK)))
 
 # run_once BINARY: prints "WALL_US CPU_MS RSS_KB" for one start.
 run_once() {
@@ -31,15 +30,15 @@ run_once() {
   fi
   end=$(_now_us)
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-  # Fields 14 and 15 of stat, counted after the command name in parentheses.
-  cpu=$(sed 's/^.*) //' "/proc/$pid/stat" | awk -v t="$TICK_MS" '{ print ($12 + $13) * t }')
+  # Nanoseconds on a processor, summed over the threads still running.
+  cpu=$(cat /proc/"$pid"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.1f", ns / 1e6 }')
   kill "$pid" 2>/dev/null || true
   exec 3<&-
   wait_exit "$pid" 5 >/dev/null 2>&1 || true
   echo "$((end - start)) $cpu $rss"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 declare -a v_wall=() v_cpu=() v_rss=() b_wall=() b_cpu=() b_rss=()
 # One start of each to warm the file cache, not counted.
@@ -57,7 +56,7 @@ bc=$(printf '%s\n' "${b_cpu[@]}" | median) vc=$(printf '%s\n' "${v_cpu[@]}" | me
 br=$(printf '%s\n' "${b_rss[@]}" | median) vr=$(printf '%s\n' "${v_rss[@]}" | median)
 printf 'medians of %d starts each     %12s %12s %12s\n' "$RUNS" 'wall ms' 'cpu ms' 'resident MB'
 awk -v bw="$bw" -v vw="$vw" -v bc="$bc" -v vc="$vc" -v br="$br" -v vr="$vr" 'BEGIN {
-  printf "bare Qt window                %12.1f %12d %12.1f\n", bw / 1000, bc, br / 1024
-  printf "velorin                       %12.1f %12d %12.1f\n", vw / 1000, vc, vr / 1024
+  printf "bare Qt window                %12.1f %12.1f %12.1f\n", bw / 1000, bc, br / 1024
+  printf "velorin                       %12.1f %12.1f %12.1f\n", vw / 1000, vc, vr / 1024
   printf "velorin / bare                %12.2f %12.2f %+11.1f MB\n", vw / bw, (bc > 0 ? vc / bc : 0), (vr - br) / 1024
 }'
