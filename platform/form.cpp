@@ -50,7 +50,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawImage(0, 0, form_->Surface());
+        // Nothing drawn on yet: the surface would be all background colour.
+        if (form_->surface_.isNull())
+            painter.fillRect(rect(), ToQColor(form_->color_));
+        else
+            painter.drawImage(0, 0, form_->surface_);
         if (form_->isMainForm_)
             ReportFirstPaint();
     }
@@ -209,9 +213,8 @@ void TForm::SetHeight(int height)
 void TForm::SetColor(TColor color)
 {
     color_ = color;
-    if (surface_.isNull())
-        return;
-    surface_.fill(ToQColor(color_));
+    if (!surface_.isNull())
+        surface_.fill(ToQColor(color_));
     window_->update();
 }
 
@@ -234,7 +237,6 @@ bool TForm::Visible() const { return window_->isVisible(); }
 void TForm::Show()
 {
     const bool wasVisible = window_->isVisible();
-    EnsureSurface();
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -295,8 +295,8 @@ protected:
 private:
     friend class FormWindow;
     void ClientResized(QSize size, bool raiseOnResize = true);
-    // The surface is made when first shown or drawn on: hidden windows cost no
-    // pixels until then, and look the same either way (all background colour).
+    // The surface is made when first drawn on or read: until then the window
+    // shows its background colour, all an untouched surface would hold.
     void EnsureSurface() const;
     void ResizeInPlace(QSize client);
     void ShownBySystem();

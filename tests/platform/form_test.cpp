@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, ReportedFrameCases,
 namespace {
 
 // What a window shows when first shown, whatever was done to it while hidden:
-// its surface is made only then, and must hold what it would have held all along.
+// its surface is made only when needed, and must hold what it would have held all along.
 struct HiddenHistory {
     const char* name;
     std::function<void(TForm&)> steps;
@@ -289,11 +289,12 @@ TEST_P(HiddenHistoryCases, FirstShowPresentsWhatTheHiddenFormWasGiven)
     GetParam().steps(form);
     form.Show();
     ProcessEvents();
-    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), GetParam().client);
-    EXPECT_EQ(form.Surface().deviceIndependentSize().toSize(), GetParam().client);
-    // What the window presents, through its own paint.
+    // What the window presents, through its own paint, before anything reads its surface.
     const QImage shown = form.ClientWidget()->grab().toImage();
     const qreal scale = shown.devicePixelRatio();
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), GetParam().client);
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), GetParam().client);
+    EXPECT_EQ(form.Surface().deviceIndependentSize().toSize(), GetParam().client);
     for (const auto& [point, colour] : GetParam().pixels) {
         SCOPED_TRACE(testing::Message() << point.x() << "," << point.y());
         EXPECT_EQ(Pixel(&form, point.x(), point.y()), colour);
