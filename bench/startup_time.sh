@@ -45,9 +45,11 @@ declare -a v_wall=() v_cpu=() v_rss=() b_wall=() b_cpu=() b_rss=()
 run_once "$BARE" >/dev/null
 run_once "$VELORIN" >/dev/null
 for ((i = 0; i < RUNS; i++)); do
-  read -r w c r < <(run_once "$BARE")
+  out=$(run_once "$BARE")
+  read -r w c r <<<"$out"
   b_wall+=("$w") b_cpu+=("$c") b_rss+=("$r")
-  read -r w c r < <(run_once "$VELORIN")
+  out=$(run_once "$VELORIN")
+  read -r w c r <<<"$out"
   v_wall+=("$w") v_cpu+=("$c") v_rss+=("$r")
 done
 
