@@ -49,6 +49,9 @@ TControl::TControl(TForm* form, QWidget* widget) : form_(form), widget_(widget),
 {
     widget_->setFont(ToQFont(font_));
     widget_->setFocusPolicy(Qt::NoFocus);
+    // Every control is given its bounds next: showing it unsized would first
+    // size it to its contents, measuring text in fonts it may never use.
+    widget_->resize(widget_->size());
     widget_->show();
     form_->RegisterControl(this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,6 +17,26 @@
 
 #include "platform/accessible_role.h"
 #include "platform/guard.h"
+
+namespace {
+
+// With VELORIN_REPORT_FIRST_PAINT set, the program says "painted" on its output
+// once the main window's first paint has gone to the window system; the start-up
+// timing in bench/ waits for it.
+void ReportFirstPaint()
+{
+    static bool reported = !qEnvironmentVariableIsSet("VELORIN_REPORT_FIRST_PAINT");
+    if (reported)
+        return;
+    reported = true;
+    // Qt hands the painted window over after the paint events: report after that.
+    QTimer::singleShot(0, [] {
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+    });
+}
+
+} // namespace
 
 // The form's window: presents the surface and reports what the window system does.
 class FormWindow : public QWidget {
@@ -38,7 +59,13 @@ protected:
     {
         form_->FollowScreenRatio(); // a ratio change the window system did not announce
         QPainter painter(this);
-        painter.drawImage(0, 0, form_->surface_);
+        // Nothing drawn on yet: the surface would be all background colour.
+        if (form_->surface_.isNull())
+            painter.fillRect(rect(), ToQColor(form_->color_));
+        else
+            painter.drawImage(0, 0, form_->surface_);
+        if (form_->isMainForm_)
+            ReportFirstPaint();
     }
     void moveEvent(QMoveEvent* event) override
     {
@@ -96,10 +123,8 @@ QImage MakeSurface(QSize client, const QWidget* window)
 } // namespace
 
 TForm::TForm(TFormBorderStyle border)
-    : window_(std::make_unique<FormWindow>(this)), border_(border), client_(300, 200),
-      surface_(MakeSurface(client_, window_.get())), canvas_(&surface_, &font_)
+    : window_(std::make_unique<FormWindow>(this)), border_(border), client_(300, 200), canvas_(&surface_, &font_)
 {
-    surface_.fill(ToQColor(color_));
     window_->resize(client_);
     if (border_ == bsSingle) {
         window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -200,8 +225,17 @@ void TForm::SetHeight(int height)
 void TForm::SetColor(TColor color)
 {
     color_ = color;
-    surface_.fill(ToQColor(color_));
+    if (!surface_.isNull())
+        surface_.fill(ToQColor(color_));
     window_->update();
+}
+
+void TForm::EnsureSurface() const
+{
+    if (!surface_.isNull())
+        return;
+    surface_ = MakeSurface(client_, window_.get());
+    surface_.fill(ToQColor(color_));
 }
 
 void TForm::SetFont(const TFont& font)
@@ -270,13 +304,15 @@ void TForm::ClientResized(QSize size, bool raiseOnResize)
 {
     if (size == client_ || size.isEmpty())
         return;
-    QImage resized = MakeSurface(size, window_.get());
-    resized.fill(ToQColor(color_));
-    {
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, surface_);
+    if (!surface_.isNull()) {
+        QImage resized = MakeSurface(size, window_.get());
+        resized.fill(ToQColor(color_));
+        {
+            QPainter painter(&resized);
+            painter.drawImage(0, 0, surface_);
+        }
+        surface_ = resized;
     }
-    surface_ = resized;
     client_ = size;
     for (TControl* control : controls_)
         if (auto* bar = dynamic_cast<TStatusBar*>(control))

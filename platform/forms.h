@@ -246,7 +246,11 @@ public:
     void SetColor(TColor color);
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
-    TCanvas* Canvas() { return &canvas_; }
+    TCanvas* Canvas()
+    {
+        EnsureSurface();
+        return &canvas_;
+    }
 
     bool Visible() const;
     void Show();
@@ -266,7 +270,11 @@ public:
     const std::vector<TControl*>& Controls() const { return controls_; }
 
     QWidget* ClientWidget() const;
-    const QImage& Surface() const { return surface_; }
+    const QImage& Surface() const
+    {
+        EnsureSurface();
+        return surface_;
+    }
     bool IsMainForm() const { return isMainForm_; }
     void SetMainForm(bool main) { isMainForm_ = main; }
 
@@ -287,6 +295,9 @@ protected:
 private:
     friend class FormWindow;
     void ClientResized(QSize size, bool raiseOnResize = true);
+    // The surface is made when first drawn on or read: until then the window
+    // shows its background colour, all an untouched surface would hold.
+    void EnsureSurface() const;
     void ResizeInPlace(QSize client);
     void ShownBySystem();
     // On a screen of another pixel ratio the surface is made again at that
@@ -299,7 +310,7 @@ private:
     TFormBorderStyle border_;
     QSize client_;
     QPoint corner_; // the frame's top-left corner on the screen, as last placed or reported
-    QImage surface_;
+    mutable QImage surface_; // null until EnsureSurface
     TColor color_ = clBtnFace;
     TFont font_;
     TCanvas canvas_;

@@ -1,8 +1,10 @@
 #include "platform/graphics.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 std::uint32_t ColorToRgb(TColor color)
@@ -35,18 +37,27 @@ QFont ToQFont(const TFont& font)
     return qfont;
 }
 
-void InstallFontSubstitutions()
+bool InstallFontSubstitutions()
 {
     // The fonts built into the program, so text measures the same on every
     // system; Liberation fonts are metric-compatible with the designed ones and carry Greek.
     static const bool registered = [] {
         bool all = true;
         for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                 "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"})
-            all = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) >= 0 && all;
+                                 "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"}) {
+            const QString path = QStringLiteral(":/fonts/") + QLatin1String(file);
+            // Stored uncompressed, a font is read where the program holds it, not copied.
+            const QResource resource(path);
+            const int id =
+                resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                          reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())))
+                    : QFontDatabase::addApplicationFont(path);
+            all = id >= 0 && all;
+        }
         return all;
     }();
-    (void)registered;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    return registered;
 }

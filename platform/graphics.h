@@ -36,5 +36,6 @@ struct TFont {
 
 QFont ToQFont(const TFont& font);
 
-// Maps the design's Windows font names onto metric-compatible fonts here.
-void InstallFontSubstitutions();
+// Maps the design's Windows font names onto metric-compatible fonts here;
+// false if a font built into the program could not be registered.
+bool InstallFontSubstitutions();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QResource>
 #include <QStyle>
 
 #include "platform/graphics.h"
@@ -33,6 +34,18 @@ TEST(BuiltInFonts, TheDesignedFontNamesResolveToTheFontsInsideTheProgram)
             EXPECT_EQ(resolved.family().toStdString(), c.family);
             EXPECT_EQ(resolved.bold(), bold);
         }
+    }
+}
+
+TEST(BuiltInFonts, AllRegisterFromWhereTheProgramHoldsThem)
+{
+    EXPECT_TRUE(InstallFontSubstitutions());
+    // Compressed, each would be unpacked into memory of its own at every start.
+    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf"}) {
+        const QResource resource(QString::fromLatin1(file));
+        EXPECT_TRUE(resource.isValid()) << file;
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << file;
     }
 }
 

@@ -1,5 +1,12 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -250,5 +257,94 @@ INSTANTIATE_TEST_SUITE_P(Frames, ReportedFrameCases,
                       FrameCase{"ShownWhereNoneIsReported", {0, 0}, true, 208, 154, 792},
                       FrameCase{"HiddenWindowsHaveNoFrameYet", {10, 40}, false, 208, 154, 792}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// What a window shows when first shown, whatever was done to it while hidden:
+// its surface is made only when needed, and must hold what it would have held all along.
+struct HiddenHistory {
+    const char* name;
+    std::function<void(TForm&)> steps;
+    QSize client;
+    std::vector<std::pair<QPoint, TColor>> pixels; // client coordinates
+};
+
+void Line(TForm& form, TColor colour)
+{
+    form.Canvas()->Pen.Color = colour;
+    form.Canvas()->MoveTo(0, 0);
+    form.Canvas()->LineTo(10, 0);
+}
+
+class HiddenHistoryCases : public GuiTest, public ::testing::WithParamInterface<HiddenHistory> {
+protected:
+    HiddenHistoryCases() { createForms_ = false; }
+};
+
+TEST_P(HiddenHistoryCases, FirstShowPresentsWhatTheHiddenFormWasGiven)
+{
+    TForm form;
+    GetParam().steps(form);
+    form.Show();
+    ProcessEvents();
+    // What the window presents, through its own paint, before anything reads its surface.
+    const QImage shown = form.ClientWidget()->grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), GetParam().client);
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), GetParam().client);
+    EXPECT_EQ(form.Surface().deviceIndependentSize().toSize(), GetParam().client);
+    for (const auto& [point, colour] : GetParam().pixels) {
+        SCOPED_TRACE(testing::Message() << point.x() << "," << point.y());
+        EXPECT_EQ(Pixel(&form, point.x(), point.y()), colour);
+        EXPECT_EQ(shown.pixelColor(QPoint(point.x() * scale, point.y() * scale)), ToQColor(colour));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, HiddenHistoryCases,
+    ::testing::Values(
+        HiddenHistory{"ColourThenBounds",
+                      [](TForm& f) {
+                          f.SetColor(clNavy);
+                          f.SetDesignedBounds(10, 10, 200, 120);
+                      },
+                      {200, 120},
+                      {{{0, 0}, clNavy}, {{199, 119}, clNavy}}},
+        HiddenHistory{"BoundsThenColour",
+                      [](TForm& f) {
+                          f.SetDesignedBounds(10, 10, 200, 120);
+                          f.SetColor(clMaroon);
+                      },
+                      {200, 120},
+                      {{{0, 0}, clMaroon}, {{199, 119}, clMaroon}}},
+        HiddenHistory{"GrownWhileHidden",
+                      [](TForm& f) {
+                          f.SetColor(clNavy);
+                          f.SetDesignedBounds(10, 10, 200, 120);
+                          f.SetWidth(f.Width() + 40);
+                          f.SetHeight(f.Height() + 20);
+                      },
+                      {240, 140},
+                      {{{0, 0}, clNavy}, {{239, 139}, clNavy}}},
+        HiddenHistory{"DrawnOnThenGrown",
+                      [](TForm& f) {
+                          f.SetColor(clNavy);
+                          f.SetDesignedBounds(10, 10, 200, 120);
+                          Line(f, clYellow);
+                          f.SetWidth(f.Width() + 40);
+                      },
+                      {240, 120},
+                      {{{5, 0}, clYellow}, {{5, 1}, clNavy}, {{239, 0}, clNavy}}},
+        HiddenHistory{"DrawnOnThenRecoloured",
+                      [](TForm& f) {
+                          f.SetDesignedBounds(10, 10, 200, 120);
+                          Line(f, clYellow);
+                          f.SetColor(clNavy);
+                      },
+                      {200, 120},
+                      {{{5, 0}, clNavy}, {{199, 119}, clNavy}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
