@@ -23,5 +23,6 @@ velorin_configure "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/mingw-w64.cmake" -
   -DVELORIN_GTEST_SOURCE_DIR="$GTEST_SOURCE" -Dgtest_disable_pthreads=ON
 velorin_build "$BUILD"
 wineboot --init >/dev/null 2>&1 || true
-(cd "$BUILD" && ctest --output-on-failure --no-tests=error </dev/null)
+# A hang fails the test rather than the whole run.
+(cd "$BUILD" && ctest --output-on-failure --no-tests=error --timeout 300 </dev/null)
 wineserver -k 2>/dev/null || true

@@ -140,8 +140,12 @@ public:
                     }
                 }
             }
-            finished_.fetch_add(1);
-            finished_.notify_all();
+            if (finished_.fetch_add(1) + 1 == kChunkCount) {
+                // Taking the lock between the count and the notice means the
+                // waiter is either still to test the count or already waiting.
+                { const std::lock_guard lock(mutex_); }
+                done_.notify_all();
+            }
         }
     }
 
@@ -149,8 +153,10 @@ public:
     // a single loop would have met first.
     void Finish()
     {
-        for (int finished; (finished = finished_.load()) < kChunkCount;)
-            finished_.wait(finished);
+        {
+            std::unique_lock lock(mutex_);
+            done_.wait(lock, [this] { return finished_.load() == kChunkCount; });
+        }
         const int failed = firstFailed_.load();
         if (failed < kChunkCount)
             std::rethrow_exception(errors_[failed]);
@@ -163,6 +169,9 @@ private:
     std::atomic<int> finished_{0};
     std::atomic<int> firstFailed_{kChunkCount};
     std::array<std::exception_ptr, kChunkCount> errors_;
+    // Not std::atomic::wait: some standard libraries (MinGW's) can miss its wake-up.
+    std::mutex mutex_;
+    std::condition_variable done_;
 };
 
 // One thread, started on first use, that joins the latest loop offered to it.
