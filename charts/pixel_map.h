@@ -55,29 +55,35 @@ inline std::array<PanelBounds, 3> StackedPanels(int left, int right, int height)
     return panels;
 }
 
-// Maps valueA to pixelA and valueB to pixelB, halves rounding up:
-// floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5),
-// the multiplication before the division. Evaluated in at least double
-// precision (Extended for extended-precision callers). Results far outside
-// any screen are clamped so that the conversion to int stays defined; callers
-// refuse non-finite values before they get here.
-template <typename Real>
-int ValueToPixel(Real value, Real valueA, Real valueB, int pixelA, int pixelB)
+// The pixel an unrounded map value falls on: floor() without a library call
+// (truncation toward zero, one lower for a negative fraction), exact for every
+// value inside the limits. Values far outside any screen, and NaN, are clamped
+// so that the conversion to int stays defined.
+template <typename Wide>
+int FloorToPixel(Wide unrounded)
 {
-    using Wide = decltype(Real() + 0.0);
-    const Wide span = static_cast<Wide>(pixelB) - static_cast<Wide>(pixelA);
-    const Wide unrounded = (static_cast<Wide>(value) - static_cast<Wide>(valueA)) * span /
-                               (static_cast<Wide>(valueB) - static_cast<Wide>(valueA)) +
-                           static_cast<Wide>(pixelA) + Wide(0.5);
     constexpr Wide kLimit = 1.0e8;
     if (!(unrounded > -kLimit))
         return static_cast<int>(-kLimit);
     if (unrounded > kLimit)
         return static_cast<int>(kLimit);
-    // floor() without a library call: truncation toward zero, one lower for a
-    // negative fraction. Exact for every value inside the limits.
     const int truncated = static_cast<int>(unrounded);
     return static_cast<Wide>(truncated) > unrounded ? truncated - 1 : truncated;
+}
+
+// Maps valueA to pixelA and valueB to pixelB, halves rounding up:
+// floor((value - valueA) * (pixelB - pixelA) / (valueB - valueA) + pixelA + 0.5),
+// the multiplication before the division. Evaluated in at least double
+// precision (Extended for extended-precision callers); callers refuse
+// non-finite values before they get here.
+template <typename Real>
+int ValueToPixel(Real value, Real valueA, Real valueB, int pixelA, int pixelB)
+{
+    using Wide = decltype(Real() + 0.0);
+    const Wide span = static_cast<Wide>(pixelB) - static_cast<Wide>(pixelA);
+    return FloorToPixel((static_cast<Wide>(value) - static_cast<Wide>(valueA)) * span /
+                            (static_cast<Wide>(valueB) - static_cast<Wide>(valueA)) +
+                        static_cast<Wide>(pixelA) + Wide(0.5));
 }
 
 // ValueToPixel over many values: the same pixels, with the range's constants
@@ -91,16 +97,10 @@ void ValuesToPixels(std::span<const Value> values, Real valueA, Real valueB, int
     const Wide a = static_cast<Wide>(valueA);
     const Wide width = static_cast<Wide>(valueB) - a;
     const Wide start = static_cast<Wide>(pixelA);
-    constexpr Wide kLimit = 1.0e8;
     const auto map = [&](auto divide) {
-        const std::size_t count = values.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Wide unrounded = divide((static_cast<Wide>(static_cast<Real>(values[i])) - a) * span) + start + Wide(0.5);
-            unrounded = unrounded > -kLimit ? unrounded : -kLimit; // NaN too, as above
-            unrounded = unrounded > kLimit ? kLimit : unrounded;
-            const int truncated = static_cast<int>(unrounded);
-            pixels[i] = truncated - (static_cast<Wide>(truncated) > unrounded ? 1 : 0);
-        }
+        for (std::size_t i = 0; i < values.size(); ++i)
+            pixels[i] = FloorToPixel(divide((static_cast<Wide>(static_cast<Real>(values[i])) - a) * span) + start +
+                                     Wide(0.5));
     };
     // Dividing by exactly 1 changes nothing, so a unit range skips it.
     if (width == Wide(1))

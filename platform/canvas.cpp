@@ -110,7 +110,7 @@ void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rg
     const std::ptrdiff_t count = x2 - x1;
     std::uint32_t* pixel = bits + static_cast<std::ptrdiff_t>(y1) * stride + x1;
     if (count == 1) {
-        // A single column, as most of the intensity strip's are.
+        // A single column, as each step of a steep line at a high density is.
         for (int row = y1; row < y2; ++row, pixel += stride)
             *pixel = rgb;
         return;

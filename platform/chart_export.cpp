@@ -23,6 +23,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/hook.h"
 
 namespace {
 
@@ -220,9 +221,7 @@ std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
 
 SaveNameSink SetSaveNameSink(SaveNameSink sink)
 {
-    SaveNameSink previous = SaveNames();
-    SaveNames() = sink ? std::move(sink) : SaveNameSink(AskRealDialog);
-    return previous;
+    return ReplaceHook(SaveNames(), std::move(sink), SaveNameSink(AskRealDialog));
 }
 
 namespace {

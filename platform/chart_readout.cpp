@@ -14,6 +14,7 @@
 #include "platform/convert.h"
 #include "platform/graphics.h"
 #include "platform/guard.h"
+#include "platform/hook.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
 
 AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink)
 {
-    AccessibleEventSink previous = std::move(EventSink());
-    EventSink() = std::move(sink);
-    return previous;
+    return ReplaceHook(EventSink(), std::move(sink), AccessibleEventSink());
 }
 
 std::size_t NearestSample(const std::vector<double>& positions, double value)

@@ -6,6 +6,7 @@
 
 #include "platform/forms.h"
 #include "platform/guard.h"
+#include "platform/hook.h"
 
 const char* const kDefaultBoxTitle = "Σφάλμα";
 
@@ -41,9 +42,7 @@ MessageSink& Sink()
 
 MessageSink SetMessageSink(MessageSink sink)
 {
-    MessageSink previous = Sink();
-    Sink() = sink ? std::move(sink) : MessageSink(ShowRealBox);
-    return previous;
+    return ReplaceHook(Sink(), std::move(sink), MessageSink(ShowRealBox));
 }
 
 int ShowMessageBox(const MessageRequest& request)

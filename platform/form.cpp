@@ -17,6 +17,7 @@
 
 #include "platform/accessible_role.h"
 #include "platform/guard.h"
+#include "platform/hook.h"
 
 namespace {
 
@@ -175,9 +176,7 @@ FrameReporter& Reporter()
 
 FrameReporter SetFrameReporter(FrameReporter reporter)
 {
-    FrameReporter previous = Reporter();
-    Reporter() = reporter ? std::move(reporter) : FrameReporter(WindowSystemFrame);
-    return previous;
+    return ReplaceHook(Reporter(), std::move(reporter), FrameReporter(WindowSystemFrame));
 }
 
 QSize TForm::FrameSize() const
