@@ -40,7 +40,7 @@ void TApplication::Initialize()
     const QString point = QLocale::system().decimalPoint();
     const QChar c = point.isEmpty() ? QChar('.') : point.front();
     SetDecimalSeparator(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '.');
-    InstallFontSubstitutions();
+    RegisterBuiltInFonts();
     // One style on every system, so controls look and measure the same.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);

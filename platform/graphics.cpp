@@ -29,15 +29,38 @@ QColor ToQColor(TColor color)
     return QColor::fromRgb(0xFF000000u | ColorToRgb(color));
 }
 
+namespace {
+
+// The designed names and the built-in families that stand in for them.
+struct DesignedFamily {
+    const char* designed;
+    const char* family;
+};
+constexpr DesignedFamily kDesignedFamilies[] = {{"MS Sans Serif", "Liberation Sans"},
+                                                {"Times New Roman", "Liberation Serif"}};
+
+// Named directly rather than through QFont's substitution table: a family the
+// font database lacks makes Qt work out fontconfig's whole fallback list for it,
+// once per size and weight, which is most of the cost of the first text drawn.
+QString FamilyFor(const std::string& name)
+{
+    for (const DesignedFamily& d : kDesignedFamilies)
+        if (name == d.designed)
+            return QLatin1String(d.family);
+    return QString::fromStdString(name);
+}
+
+} // namespace
+
 QFont ToQFont(const TFont& font)
 {
-    QFont qfont(QString::fromStdString(font.Name));
+    QFont qfont(FamilyFor(font.Name));
     qfont.setPixelSize(font.Height > 0 ? font.Height : 1);
     qfont.setBold(font.Bold);
     return qfont;
 }
 
-bool InstallFontSubstitutions()
+bool RegisterBuiltInFonts()
 {
     // The fonts built into the program, so text measures the same on every
     // system; Liberation fonts are metric-compatible with the designed ones and carry Greek.
@@ -57,7 +80,5 @@ bool InstallFontSubstitutions()
         }
         return all;
     }();
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     return registered;
 }

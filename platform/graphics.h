@@ -34,8 +34,9 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
+// The design's Windows font names become the metric-compatible fonts built
+// into the program.
 QFont ToQFont(const TFont& font);
 
-// Maps the design's Windows font names onto metric-compatible fonts here;
-// false if a font built into the program could not be registered.
-bool InstallFontSubstitutions();
+// Makes the built-in fonts known to Qt, once; false if one could not be registered.
+bool RegisterBuiltInFonts();

@@ -39,7 +39,7 @@ TEST(BuiltInFonts, TheDesignedFontNamesResolveToTheFontsInsideTheProgram)
 
 TEST(BuiltInFonts, AllRegisterFromWhereTheProgramHoldsThem)
 {
-    EXPECT_TRUE(InstallFontSubstitutions());
+    EXPECT_TRUE(RegisterBuiltInFonts());
     // Compressed, each would be unpacked into memory of its own at every start.
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                              ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf"}) {
