@@ -15,7 +15,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
+    std::jthread fontConfiguration = PreloadFontConfiguration();
     TApplication application;
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     try {
         Application->Initialize();
         CreateVelorinForms();

@@ -5,6 +5,9 @@
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #endif
+#if defined(VELORIN_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 bool GraphicalDisplayAvailable()
 {
@@ -21,5 +24,15 @@ void KeepRunningAtFileSizeLimit()
 {
 #if defined(Q_OS_UNIX)
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+std::jthread PreloadFontConfiguration()
+{
+#if defined(VELORIN_HAVE_FONTCONFIG)
+    // fontconfig keeps one configuration for the process; Qt finds it loaded.
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
 #endif
 }
