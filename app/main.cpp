@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         fontConfiguration.join();
     try {
         Application->Initialize();
-        CreateVelorinForms();
+        CreateVelorinForms(FormCreation::AfterFirstFrame);
         Application->Run();
     } catch (const Exception& e) {
         Application->ShowException(e.Message());

@@ -7,12 +7,20 @@
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/standing_waves/standing_waves_window.h"
 
-void CreateVelorinForms()
+void CreateVelorinForms(FormCreation when)
 {
     Application->CreateForm(Arxiki_Forma);
-    Application->CreateForm(Perithlasi2);
-    Application->CreateForm(Polosi);
-    Application->CreateForm(Perithlasi1);
-    Application->CreateForm(Stasima_Kymata);
-    Application->CreateForm(Radar_Doppler);
+    auto hidden = [] {
+        Application->CreateForm(Perithlasi2);
+        Application->CreateForm(Polosi);
+        Application->CreateForm(Perithlasi1);
+        Application->CreateForm(Stasima_Kymata);
+        Application->CreateForm(Radar_Doppler);
+    };
+    // The hidden windows measure text in fonts the menu does not use; the menu
+    // need not wait for that.
+    if (when == FormCreation::AfterFirstFrame)
+        Application->AfterFirstFrame(hidden);
+    else
+        hidden();
 }

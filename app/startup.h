@@ -1,5 +1,10 @@
 #pragma once
 
+enum class FormCreation {
+    AllNow,          // every window before returning (tests, the export command)
+    AfterFirstFrame, // the menu now, the hidden windows once it is on the screen
+};
+
 // Creates the six windows, each once, in start-up order; the menu first
 // becomes the main window.
-void CreateVelorinForms();
+void CreateVelorinForms(FormCreation when = FormCreation::AllNow);

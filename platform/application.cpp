@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -18,6 +19,9 @@ namespace {
 int g_argc = 1;
 char g_programName[] = "velorin";
 char* g_argv[] = {g_programName, nullptr};
+
+// The latest the work waiting for the main form's first frame runs.
+constexpr int kLatestWaitingWorkMs = 500;
 
 } // namespace
 
@@ -55,11 +59,41 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     forms_.push_back(std::move(form));
 }
 
+void TApplication::AfterFirstFrame(std::function<void()> work)
+{
+    if (work)
+        waiting_.push_back(std::move(work));
+}
+
+void TApplication::RunWaitingWork()
+{
+    waitingScheduled_ = false;
+    // One at a time, taken off the list first: the work may run handlers,
+    // which ask for the rest.
+    while (!waiting_.empty()) {
+        std::function<void()> work = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        RunGuarded(nullptr, HandlerKind::Show, work);
+    }
+}
+
+void TApplication::MainFormPainted()
+{
+    if (waiting_.empty() || waitingScheduled_)
+        return;
+    waitingScheduled_ = true;
+    // Queued: the loop hands the painted frame to the window system first.
+    QTimer::singleShot(0, qapp_.get(), [this] { RunWaitingWork(); });
+}
+
 void TApplication::Run()
 {
     if (!mainForm_)
         return;
     mainForm_->Show();
+    // A main form that is never painted (started minimised) holds nothing up for long.
+    if (!waiting_.empty())
+        QTimer::singleShot(kLatestWaitingWorkMs, qapp_.get(), [this] { RunWaitingWork(); });
     QApplication::exec();
 }
 
@@ -83,4 +117,6 @@ void TApplication::DestroyForms()
     while (!forms_.empty())
         forms_.pop_back();
     mainForm_ = nullptr;
+    // Work left waiting belonged to the forms just gone.
+    waiting_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: creates the forms it owns, runs the message loop
 // until the main form closes, and provides the default exception display.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ public:
         Adopt(std::move(form));
     }
 
+    // Work that need not hold up the first sight of the main form, such as
+    // creating the hidden forms: it runs once, in the order given, just after
+    // the main form's first frame has gone to the window system, or at once
+    // when an input, timer or close handler is about to run before that.
+    void AfterFirstFrame(std::function<void()> work);
+    // Runs the waiting work now, if any.
+    void RunWaitingWork();
+    // Called by the main form's window when it has painted.
+    void MainFormPainted();
+
     // Shows the main form and runs the loop until it closes.
     void Run();
     void Terminate();
@@ -38,7 +49,7 @@ public:
 
     std::string Title() const { return title_; }
     TForm* MainForm() const { return mainForm_; }
-    // Destroys the forms (tests create a fresh set per case).
+    // Destroys the forms and drops work still waiting (tests create a fresh set per case).
     void DestroyForms();
 
 private:
@@ -47,6 +58,8 @@ private:
     std::unique_ptr<QApplication> qapp_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
+    std::vector<std::function<void()>> waiting_;
+    bool waitingScheduled_ = false;
     std::string title_ = "Velorin";
 };
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "platform/accessible_role.h"
+#include "platform/application.h"
 #include "platform/guard.h"
 #include "platform/hook.h"
 
@@ -65,8 +66,11 @@ protected:
             painter.fillRect(rect(), ToQColor(form_->color_));
         else
             painter.drawImage(0, 0, form_->surface_);
-        if (form_->isMainForm_)
+        if (form_->isMainForm_) {
             ReportFirstPaint();
+            if (Application)
+                Application->MainFormPainted();
+        }
     }
     void moveEvent(QMoveEvent* event) override
     {

@@ -40,6 +40,9 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
 {
     if (!handler)
         return;
+    // What the user does may reach for work still waiting on the first frame.
+    if (Application && (kind == HandlerKind::Input || kind == HandlerKind::Timer || kind == HandlerKind::Close))
+        Application->RunWaitingWork();
     if (InBox(form)) {
         switch (kind) {
         case HandlerKind::Paint:

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "app/main_menu.h"
@@ -88,6 +89,54 @@ TEST_F(MenuTest, ExitButtonClosesTheMenu)
     Arxiki_Forma->Show();
     Arxiki_Forma->Button6->Click();
     EXPECT_FALSE(Arxiki_Forma->Visible());
+}
+
+// The program's own start: the menu at once, the other windows once it is on the screen.
+class MenuFirstTest : public MenuTest {
+protected:
+    MenuFirstTest() { createForms_ = false; }
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        Perithlasi1 = nullptr;
+        Perithlasi2 = nullptr;
+        Polosi = nullptr;
+        Stasima_Kymata = nullptr;
+        Radar_Doppler = nullptr;
+        CreateVelorinForms(FormCreation::AfterFirstFrame);
+    }
+    static std::vector<TForm*> Simulations()
+    {
+        return {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+    }
+};
+
+TEST_F(MenuFirstTest, TheOtherWindowsAreMadeHiddenOnceTheMenuHasBeenPainted)
+{
+    EXPECT_EQ(Application->MainForm(), Arxiki_Forma);
+    for (TForm* window : Simulations())
+        EXPECT_EQ(window, nullptr);
+    Arxiki_Forma->Show();
+    QElapsedTimer timer;
+    timer.start();
+    while (Radar_Doppler == nullptr && timer.elapsed() < 10000)
+        ProcessEvents();
+    for (TForm* window : Simulations()) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->Visible());
+    }
+    EXPECT_TRUE(Arxiki_Forma->Visible());
+    EXPECT_TRUE(AllMenuButtonsEnabled(true));
+}
+
+TEST_F(MenuFirstTest, AClickThatComesFirstOpensItsWindowAllTheSame)
+{
+    Arxiki_Forma->Button3->Click();
+    for (TForm* window : Simulations())
+        ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Polosi->Visible());
+    EXPECT_FALSE(Perithlasi1->Visible());
+    EXPECT_TRUE(AllMenuButtonsEnabled(false));
 }
 
 } // namespace
