@@ -76,8 +76,15 @@ protected:
     {
         // Moves the window system reports, by the user or the window manager; the
         // geometry Qt holds is fresh just then.
-        if (event->spontaneous())
-            form_->corner_ = frameGeometry().topLeft();
+        if (!event->spontaneous())
+            return;
+        const QPoint at = frameGeometry().topLeft();
+        if (at != form_->corner_ && !form_->holdCorner_.hasExpired()) {
+            move(form_->corner_);
+            return;
+        }
+        form_->holdCorner_ = QDeadlineTimer();
+        form_->corner_ = at;
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -108,6 +115,9 @@ namespace {
 // Frame around the client area where the window system reports none
 // (offscreen, a bare X server): the designed allowance.
 QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSize(8, 34) : QSize(6, 32); }
+
+// How long after our own resize the window system's placements are checked.
+constexpr int kHoldCornerMs = 1000;
 
 } // namespace
 
@@ -203,8 +213,12 @@ void TForm::ResizeInPlace(QSize client)
     // framed the window, Qt knows the frame but not yet where the client went, and
     // would send a position off by the frame: put the corner back where it was.
     window_->resize(client);
-    if (window_->isVisible())
+    if (window_->isVisible()) {
         window_->move(corner_);
+        // Under load the window manager can still place the frame by that stale
+        // position after this move: for a moment, put it back.
+        holdCorner_ = QDeadlineTimer(kHoldCornerMs);
+    }
 }
 
 void TForm::SetWidth(int width)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -310,6 +311,9 @@ private:
     TFormBorderStyle border_;
     QSize client_;
     QPoint corner_; // the frame's top-left corner on the screen, as last placed or reported
+    // While running, moves the window system reports away from the corner
+    // follow our own resize and are undone, not taken for the user's.
+    QDeadlineTimer holdCorner_;
     mutable QImage surface_; // null until EnsureSurface
     TColor color_ = clBtnFace;
     TFont font_;
