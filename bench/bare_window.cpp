@@ -1,6 +1,7 @@
 // The yardstick for Velorin's start-up: a plain Qt window of the main menu's
 // client size, reporting its first paint exactly as Velorin does.
 #include <cstdio>
+#include <ctime>
 
 #include <QApplication>
 #include <QTimer>
@@ -17,7 +18,7 @@ protected:
             return;
         reported_ = true;
         QTimer::singleShot(0, [] {
-            std::fputs("painted\n", stdout);
+            std::printf("painted %.0f\n", 1e6 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
             std::fflush(stdout);
         });
     }

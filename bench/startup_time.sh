@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Start to a painted main menu under Xvfb, against a bare Qt window of the
-# menu's size. Both programs run in turn, RUNS times each, on one X server; a
-# run ends when the program says its first paint has gone to the server
-# (VELORIN_REPORT_FIRST_PAINT). Prints the medians of wall time, processor
-# time (user + system, which a busy machine inflates less) and resident
-# memory at that moment, and Velorin's ratios to the bare window.
-# Usage: bench/startup_time.sh PATH-TO-VELORIN PATH-TO-BARE-WINDOW [RUNS]
+# Start to a painted main menu under Xvfb, against a yardstick: bare_window (a
+# plain Qt window of the menu's size) or text_window (the same with the menu's
+# texts in its fonts). Both programs run in turn, RUNS times each, on one X
+# server; a run ends when the program says its first paint has gone to the
+# server (VELORIN_REPORT_FIRST_PAINT), and the program is held still there.
+# Prints the medians of wall time, processor time (all threads, as the program
+# reports it; a busy machine inflates it less) and resident memory at that
+# moment, and Velorin's ratios to the yardstick.
+# Usage: bench/startup_time.sh PATH-TO-VELORIN PATH-TO-YARDSTICK [RUNS]
 set -euo pipefail
-VELORIN=$(realpath "${1:?usage: startup_time.sh PATH-TO-VELORIN PATH-TO-BARE-WINDOW [RUNS]}")
-BARE=$(realpath "${2:?usage: startup_time.sh PATH-TO-VELORIN PATH-TO-BARE-WINDOW [RUNS]}")
+VELORIN=$(realpath "${1:?usage: startup_time.sh PATH-TO-VELORIN PATH-TO-YARDSTICK [RUNS]}")
+BARE=$(realpath "${2:?usage: startup_time.sh PATH-TO-VELORIN PATH-TO-YARDSTICK [RUNS]}")
 RUNS=${3:-15}
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../tests/e2e/lib.sh"
@@ -23,16 +25,18 @@ run_once() {
   start=$(_now_us)
   exec 3< <(exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" VELORIN_REPORT_FIRST_PAINT=1 "$1")
   pid=$!
-  if ! read -r -t 20 line <&3 || [[ $line != painted ]]; then
+  if ! read -r -t 20 line <&3 || [[ $line != "painted "* ]]; then
     echo "$1 did not report a painted window" >&2
     kill "$pid" 2>/dev/null || true
     return 1
   fi
   end=$(_now_us)
+  # Held still: what the program does after its first frame is not counted.
+  kill -STOP "$pid" 2>/dev/null || true
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-  # Nanoseconds on a processor, summed over the threads still running.
-  cpu=$(cat /proc/"$pid"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.1f", ns / 1e6 }')
+  cpu=$(awk '{ printf "%.1f", $2 / 1000 }' <<<"$line")
   kill "$pid" 2>/dev/null || true
+  kill -CONT "$pid" 2>/dev/null || true
   exec 3<&-
   wait_exit "$pid" 5 >/dev/null 2>&1 || true
   echo "$((end - start)) $cpu $rss"
@@ -57,8 +61,9 @@ bw=$(printf '%s\n' "${b_wall[@]}" | median) vw=$(printf '%s\n' "${v_wall[@]}" | 
 bc=$(printf '%s\n' "${b_cpu[@]}" | median) vc=$(printf '%s\n' "${v_cpu[@]}" | median)
 br=$(printf '%s\n' "${b_rss[@]}" | median) vr=$(printf '%s\n' "${v_rss[@]}" | median)
 printf 'medians of %d starts each     %12s %12s %12s\n' "$RUNS" 'wall ms' 'cpu ms' 'resident MB'
-awk -v bw="$bw" -v vw="$vw" -v bc="$bc" -v vc="$vc" -v br="$br" -v vr="$vr" 'BEGIN {
-  printf "bare Qt window                %12.1f %12.1f %12.1f\n", bw / 1000, bc, br / 1024
-  printf "velorin                       %12.1f %12.1f %12.1f\n", vw / 1000, vc, vr / 1024
-  printf "velorin / bare                %12.2f %12.2f %+11.1f MB\n", vw / bw, (bc > 0 ? vc / bc : 0), (vr - br) / 1024
+awk -v bw="$bw" -v vw="$vw" -v bc="$bc" -v vc="$vc" -v br="$br" -v vr="$vr" \
+  -v bn="$(basename "$BARE")" -v vn="$(basename "$VELORIN")" 'BEGIN {
+  printf "%-29s %12.1f %12.1f %12.1f\n", bn, bw / 1000, bc, br / 1024
+  printf "%-29s %12.1f %12.1f %12.1f\n", vn, vw / 1000, vc, vr / 1024
+  printf "%-29s %12.2f %12.2f %+11.1f MB\n", vn " / " bn, vw / bw, (bc > 0 ? vc / bc : 0), (vr - br) / 1024
 }'

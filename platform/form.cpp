@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,7 +34,8 @@ void ReportFirstPaint()
     reported = true;
     // Qt hands the painted window over after the paint events: report after that.
     QTimer::singleShot(0, [] {
-        std::fputs("painted\n", stdout);
+        // With the processor time of the whole process so far, every thread's, in microseconds.
+        std::printf("painted %.0f\n", 1e6 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
         std::fflush(stdout);
     });
 }
