@@ -3,39 +3,18 @@
 // and nothing else. What it costs over bare_window is the price of drawing
 // that text with Qt's font stack, which Velorin cannot avoid; what Velorin
 // costs over it is its own.
-#include <cstdio>
-#include <ctime>
-
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QWidget>
 
+#include "bench/reporting_window.h"
 #include "platform/graphics.h"
 
 namespace {
-
-class TextWindow : public QWidget {
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QWidget::paintEvent(event);
-        if (reported_ || !qEnvironmentVariableIsSet("VELORIN_REPORT_FIRST_PAINT"))
-            return;
-        reported_ = true;
-        QTimer::singleShot(0, [] {
-            std::printf("painted %.0f\n", 1e6 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
-            std::fflush(stdout);
-        });
-    }
-
-private:
-    bool reported_ = false;
-};
 
 QFont Font(const char* family, int pixels)
 {
@@ -51,7 +30,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     RegisterBuiltInFonts();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TextWindow window;
+    ReportingWindow window;
     window.resize(591, 489);
     window.setFont(Font("Liberation Sans", 11));
     const struct {
