@@ -67,7 +67,6 @@ void TApplication::AfterFirstFrame(std::function<void()> work)
 
 void TApplication::RunWaitingWork()
 {
-    waitingScheduled_ = false;
     // One at a time, taken off the list first: the work may run handlers,
     // which ask for the rest.
     while (!waiting_.empty()) {
@@ -79,10 +78,10 @@ void TApplication::RunWaitingWork()
 
 void TApplication::MainFormPainted()
 {
-    if (waiting_.empty() || waitingScheduled_)
+    if (waiting_.empty())
         return;
-    waitingScheduled_ = true;
-    // Queued: the loop hands the painted frame to the window system first.
+    // Queued: the loop hands the painted frame to the window system first. A
+    // second paint before it queues a run that finds nothing left to do.
     QTimer::singleShot(0, qapp_.get(), [this] { RunWaitingWork(); });
 }
 

@@ -59,7 +59,6 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     std::vector<std::function<void()>> waiting_;
-    bool waitingScheduled_ = false;
     std::string title_ = "Velorin";
 };
 

@@ -67,7 +67,9 @@ int TCanvas::ToDevice(int logical) const
 
 // Whole device pixels, so that every line of a kind is equally thick however
 // the logical pixels fall on the device grid.
-int TCanvas::LineWeight() const { return std::max(1, static_cast<int>(std::lround(DeviceRatio()))); }
+int LineWeightAt(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
+
+int TCanvas::LineWeight() const { return LineWeightAt(DeviceRatio()); }
 
 TCanvas::Raster TCanvas::Target()
 {
@@ -186,14 +188,13 @@ void TCanvas::LineTo(int x, int y)
     if (!surfaceOn_)
         return;
     dirty_ = true;
-    const std::uint32_t rgb = SurfacePixel(Pen.Color);
-    const Raster raster = Target();
     const double ratio = DeviceRatio();
     if (ratio == 1.0) {
-        WalkLine(from.x(), from.y(), x, y, raster.width, raster.height,
-                 [&](int px, int py, bool) { raster.Plot(px, py, rgb); });
+        RasterLine(from.x(), from.y(), x, y);
         return;
     }
+    const std::uint32_t rgb = SurfacePixel(Pen.Color);
+    const Raster raster = Target();
     // Each logical pixel of the line covers its device pixels along the line
     // and LineWeight() device pixels across it.
     const int weight = LineWeight();

@@ -32,6 +32,9 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+// How many device pixels thick every line is at `ratio` device pixels per pixel.
+int LineWeightAt(double ratio);
+
 class TCanvas {
 public:
     // `surface` and `font` belong to the form and outlive the canvas.

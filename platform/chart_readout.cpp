@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/canvas.h"
 #include "platform/convert.h"
 #include "platform/graphics.h"
 #include "platform/guard.h"
@@ -393,7 +394,7 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.translate(-pos()); // client coordinates, as the pass draws
     // Lines as thick as the chart's own: whole device pixels at any screen ratio.
-    const int weight = std::max(1, qRound(devicePixelRatioF()));
+    const int weight = LineWeightAt(devicePixelRatioF());
     auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
         QPen pen(colour, weight, style);
         pen.setCosmetic(true);

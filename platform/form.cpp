@@ -249,12 +249,17 @@ void TForm::SetColor(TColor color)
     window_->update();
 }
 
+QImage TForm::BlankSurface(QSize client) const
+{
+    QImage surface = MakeSurface(client, window_.get());
+    surface.fill(ToQColor(color_));
+    return surface;
+}
+
 void TForm::EnsureSurface() const
 {
-    if (!surface_.isNull())
-        return;
-    surface_ = MakeSurface(client_, window_.get());
-    surface_.fill(ToQColor(color_));
+    if (surface_.isNull())
+        surface_ = BlankSurface(client_);
 }
 
 void TForm::SetFont(const TFont& font)
@@ -307,8 +312,7 @@ void TForm::FollowScreenRatio()
 {
     if (surface_.isNull() || SurfaceRatio(window_.get()) == surface_.devicePixelRatio())
         return;
-    QImage remade = MakeSurface(client_, window_.get());
-    remade.fill(ToQColor(color_));
+    QImage remade = BlankSurface(client_);
     {
         // Stretched until the paint below draws it at the new ratio.
         QPainter painter(&remade);
@@ -324,8 +328,7 @@ void TForm::ClientResized(QSize size, bool raiseOnResize)
     if (size == client_ || size.isEmpty())
         return;
     if (!surface_.isNull()) {
-        QImage resized = MakeSurface(size, window_.get());
-        resized.fill(ToQColor(color_));
+        QImage resized = BlankSurface(size);
         {
             QPainter painter(&resized);
             painter.drawImage(0, 0, surface_);

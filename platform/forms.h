@@ -299,6 +299,8 @@ private:
     // The surface is made when first drawn on or read: until then the window
     // shows its background colour, all an untouched surface would hold.
     void EnsureSurface() const;
+    // A surface of `client`'s size at the screen's ratio, all background colour.
+    QImage BlankSurface(QSize client) const;
     void ResizeInPlace(QSize client);
     void ShownBySystem();
     // On a screen of another pixel ratio the surface is made again at that
