@@ -88,9 +88,11 @@ _try_xvfb() {
   # -displayfd lets the server pick a free display and tells us once it accepts clients.
   # Starts are taken one at a time: servers choosing a display at the same moment
   # can leave one of them unreachable.
+  # -noreset: by default the server resets when its last client leaves, and drops a
+  # client that connects during the reset (the program just after a one-shot xdotool).
   exec 9>>"${TMPDIR:-/tmp}/velorin-xvfb.lock"
   flock -w 20 9 || true
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fdfile" \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fdfile" \
     >>"$E2E_TMP/xvfb.log" 2>&1 9>&- &
   XVFB_PID=$!
   wait_until 10 _xvfb_told_or_gone "$fdfile" || true
