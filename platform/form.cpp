@@ -87,6 +87,7 @@ protected:
         }
         form_->holdCorner_ = QDeadlineTimer();
         form_->corner_ = at;
+        form_->SendWaitingResize(/*evenIfUnheard=*/false);
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -94,6 +95,8 @@ protected:
         // hidden: a hidden form only follows them; it runs no handler, which
         // could show it again. Showing it paints it anyway.
         form_->ClientResized(event->size(), /*raiseOnResize=*/isVisible());
+        if (event->spontaneous())
+            form_->SendWaitingResize(/*evenIfUnheard=*/false);
     }
     void showEvent(QShowEvent* event) override
     {
@@ -120,6 +123,8 @@ QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSi
 
 // How long after our own resize the window system's placements are checked.
 constexpr int kHoldCornerMs = 1000;
+// How long a resize waits for the window system to report where a new window's client went.
+constexpr int kWaitForPlacementMs = 250;
 
 } // namespace
 
@@ -209,18 +214,48 @@ int TForm::Width() const { return client_.width() + FrameSize().width(); }
 
 int TForm::Height() const { return client_.height() + FrameSize().height(); }
 
+bool TForm::ClientPlacementUnheard() const
+{
+    // Framed, yet the client is believed where the frame's corner is: the window
+    // manager has framed the window and Qt has not yet heard where the client went.
+    const QPoint client = window_->geometry().topLeft();
+    return client != window_->frameGeometry().topLeft() && client == corner_;
+}
+
 void TForm::ResizeInPlace(QSize client)
 {
-    // A resize sends the window's position along. Right after the window manager has
-    // framed the window, Qt knows the frame but not yet where the client went, and
-    // would send a position off by the frame: put the corner back where it was.
+    // A resize sends the window's position along, the one Qt last heard of. Just after
+    // the window manager has framed the window that position is off by the frame, and
+    // the window manager can place the frame by it whatever is sent after: wait until
+    // the client's placement is heard, or a moment has passed.
+    if (window_->isVisible() && ClientPlacementUnheard()) {
+        waitingResize_ = client;
+        QTimer::singleShot(kWaitForPlacementMs, window_.get(), [this, wait = ++resizeWaits_] {
+            if (wait == resizeWaits_)
+                SendWaitingResize(/*evenIfUnheard=*/true);
+        });
+        return;
+    }
+    SendResize(client);
+}
+
+void TForm::SendResize(QSize client)
+{
+    waitingResize_.reset();
     window_->resize(client);
     if (window_->isVisible()) {
+        // Under load the window manager can still place the frame by an older
+        // position: put the corner back, and for a moment keep it there.
         window_->move(corner_);
-        // Under load the window manager can still place the frame by that stale
-        // position after this move: for a moment, put it back.
         holdCorner_ = QDeadlineTimer(kHoldCornerMs);
     }
+}
+
+void TForm::SendWaitingResize(bool evenIfUnheard)
+{
+    if (!waitingResize_ || (!evenIfUnheard && ClientPlacementUnheard()))
+        return;
+    SendResize(*waitingResize_); // also when hidden meanwhile: the form holds that size already
 }
 
 void TForm::SetWidth(int width)

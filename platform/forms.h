@@ -3,6 +3,7 @@
 // its designed place and size inside its form's client area.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,9 @@ private:
     // A surface of `client`'s size at the screen's ratio, all background colour.
     QImage BlankSurface(QSize client) const;
     void ResizeInPlace(QSize client);
+    bool ClientPlacementUnheard() const;
+    void SendResize(QSize client);
+    void SendWaitingResize(bool evenIfUnheard);
     void ShownBySystem();
     // On a screen of another pixel ratio the surface is made again at that
     // ratio and the form painted afresh.
@@ -316,6 +320,8 @@ private:
     // While running, moves the window system reports away from the corner
     // follow our own resize and are undone, not taken for the user's.
     QDeadlineTimer holdCorner_;
+    std::optional<QSize> waitingResize_; // a resize held back until the client's placement is heard
+    int resizeWaits_ = 0;
     mutable QImage surface_; // null until EnsureSurface
     TColor color_ = clBtnFace;
     TFont font_;
