@@ -198,8 +198,16 @@ close_with "$POLARIZATION" "${POLARIZATION_EXIT[@]}" "$POLARIZATION_TITLE"
 changes() {
   local id=$1 name=$2
   shift 2
+  # A window that widens itself after the first shot (the radar, once the window
+  # manager's frame is known) starts the comparison again at its new size.
+  _differs_or_resized() {
+    differs "$ART/$name-1.png" "$ART/$name-2.png" "$@" && return 0
+    [[ $(picture_size "$ART/$name-1.png") == "$(picture_size "$ART/$name-2.png")" ]] ||
+      mv "$ART/$name-2.png" "$ART/$name-1.png"
+    return 1
+  }
   shot "$id" "$ART/$name-1.png" || return 1
-  wait_shot "$id" "$ART/$name-2.png" differs "$ART/$name-1.png" "$ART/$name-2.png" "$@"
+  wait_shot "$id" "$ART/$name-2.png" _differs_or_resized "$@"
 }
 
 # stands_still ID NAME X Y W H: once two shots in a row agree in the region, four more
