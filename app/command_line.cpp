@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "platform/chart_export.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/common/window_rules.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
@@ -212,7 +212,7 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
 }
 
 // The window's edit text for a number given with '.', in the program's separator.
-std::string EditText(const QString& value) { return FloatToStr(std::stod(value.trimmed().toStdString())); }
+std::string EditText(const QString& value) { return kit::FormatFloat(std::stod(value.trimmed().toStdString())); }
 
 // The value given last for `name`, as a later --set overrides an earlier one.
 QString ValueOf(const ExportRequest& request, const char* name)
@@ -226,17 +226,17 @@ QString ValueOf(const ExportRequest& request, const char* name)
 
 // Creates the window, enters the inputs as a user would and runs its pass
 // (and its ticks); returns the window's export.
-ChartExport* Prepare(const ExportRequest& request, TForm*& form)
+ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
 {
     const std::string window = request.window->name;
-    auto setEdit = [&request](TEdit* edit, const char* name) {
+    auto setEdit = [&request](kit::Edit* edit, const char* name) {
         const QString value = ValueOf(request, name);
         if (!value.isEmpty())
             edit->SetText(EditText(value));
     };
     ChartExport* chart = nullptr;
     if (window == "single-slit") {
-        Application->CreateForm(Perithlasi1);
+        kit::App()->CreateForm(Perithlasi1);
         setEdit(Perithlasi1->Edit1, "d");
         setEdit(Perithlasi1->Edit2, "lambda");
         setEdit(Perithlasi1->Edit3, "min");
@@ -244,7 +244,7 @@ ChartExport* Prepare(const ExportRequest& request, TForm*& form)
         form = Perithlasi1;
         chart = Perithlasi1->Chart;
     } else if (window == "double-slit") {
-        Application->CreateForm(Perithlasi2);
+        kit::App()->CreateForm(Perithlasi2);
         setEdit(Perithlasi2->Edit1, "d");
         setEdit(Perithlasi2->Edit2, "lambda");
         setEdit(Perithlasi2->Edit5, "D");
@@ -253,21 +253,21 @@ ChartExport* Prepare(const ExportRequest& request, TForm*& form)
         form = Perithlasi2;
         chart = Perithlasi2->Chart;
     } else if (window == "polarization") {
-        Application->CreateForm(Polosi);
+        kit::App()->CreateForm(Polosi);
         setEdit(Polosi->Edit1, "detector");
         form = Polosi;
         chart = Polosi->Chart;
     } else if (window == "standing-waves") {
-        Application->CreateForm(Stasima_Kymata);
+        kit::App()->CreateForm(Stasima_Kymata);
         setEdit(Stasima_Kymata->Edit1, "lambda");
         form = Stasima_Kymata;
         chart = Stasima_Kymata->Chart;
     } else {
-        Application->CreateForm(Radar_Doppler);
+        kit::App()->CreateForm(Radar_Doppler);
         if (const QString speed = ValueOf(request, "speed"); !speed.isEmpty())
             Radar_Doppler->UpDown1->SetPosition(static_cast<int>(std::stod(speed.toStdString())));
         const QString length = ValueOf(request, "length");
-        TRadioButton* radio = length == QLatin1String("100km")    ? Radar_Doppler->Radio100
+        kit::RadioButton* radio = length == QLatin1String("100km")    ? Radar_Doppler->Radio100
                               : length == QLatin1String("500km")  ? Radar_Doppler->Radio500
                               : length == QLatin1String("1000km") ? Radar_Doppler->Radio1000
                                                                   : Radar_Doppler->Radio05;
@@ -279,9 +279,9 @@ ChartExport* Prepare(const ExportRequest& request, TForm*& form)
         form->SetDesignedBounds(form->ClientWidget()->x(), form->ClientWidget()->y(), request.size->width(),
                                 request.size->height());
     // What showing the window does: its paint handler, the pass or the start.
-    RunGuarded(form, HandlerKind::Input, [form] { form->OnPaint(form); });
+    kit::RunGuarded(form, kit::HandlerKind::Input, [form] { form->OnPaint(); });
     if (request.window->timeStep > 0) {
-        TTimer* timer = window == "radar" ? Radar_Doppler->Timer1 : Stasima_Kymata->Timer1;
+        kit::Timer* timer = window == "radar" ? Radar_Doppler->Timer1 : Stasima_Kymata->Timer1;
         for (long long i = 0; i < request.ticks; ++i)
             timer->Tick();
     }
@@ -299,15 +299,14 @@ int Export(const ExportRequest& request)
     // Success prints nothing: Qt's own notes (fonts, runtime folder) stay quiet.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    TApplication application;
-    Application->Initialize();
+    kit::Application application;
+    kit::App()->Initialize();
     std::vector<std::string> messages;
-    SetMessageSink([&messages](const MessageRequest& box) {
+    kit::SetMessageSink([&messages](const kit::MessageRequest& box) {
         messages.push_back(box.text);
-        return IDOK;
     });
 
-    TForm* form = nullptr;
+    kit::Form* form = nullptr;
     ChartExport* chart = Prepare(request, form);
     // A window that would have shown a message (a refused or corrected input,
     // a value it cannot compute with) produces nothing.
@@ -318,8 +317,8 @@ int Export(const ExportRequest& request)
     std::string failure;
     try {
         failure = chart->WriteTo(request.output);
-    } catch (const Exception& e) {
-        failure = ExceptionDisplayText(e.Message());
+    } catch (const kit::Error& e) {
+        failure = kit::ExceptionDisplayText(e.Message());
     }
     if (!messages.empty())
         failure = messages.front();

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "app/system.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 int main(int argc, char** argv)
 {
@@ -16,15 +16,15 @@ int main(int argc, char** argv)
         return 1;
     }
     std::jthread fontConfiguration = PreloadFontConfiguration();
-    TApplication application;
+    kit::Application application;
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     try {
-        Application->Initialize();
+        kit::App()->Initialize();
         CreateVelorinForms(FormCreation::AfterFirstFrame);
-        Application->Run();
-    } catch (const Exception& e) {
-        Application->ShowException(e.Message());
+        kit::App()->Run();
+    } catch (const kit::Error& e) {
+        kit::App()->ShowException(e.Message());
     }
     return 0;
 }

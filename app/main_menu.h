@@ -3,38 +3,38 @@
 #include <array>
 #include <string>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 // One-line credit shown in the status bar of every window.
 inline const std::string kCreditText = "Velorin · Προσομοιώσεις κυματικών φαινομένων";
 
-class TArxiki_Forma : public TForm {
+class TArxiki_Forma : public kit::Form {
 public:
     TArxiki_Forma();
 
-    TButton* Button1;
-    TButton* Button2;
-    TButton* Button4;
-    TButton* Button5;
-    TButton* Button6;
-    TPanel* Panel1;
-    TLabel* Label1;
-    TLabel* Label2;
-    TStatusBar* StatusBar1;
-    TButton* Button3;
+    kit::Button* Button1;
+    kit::Button* Button2;
+    kit::Button* Button4;
+    kit::Button* Button5;
+    kit::Button* Button6;
+    kit::Panel* Panel1;
+    kit::Label* Label1;
+    kit::Label* Label2;
+    kit::StatusBar* StatusBar1;
+    kit::Button* Button3;
 
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Button3Click(TObject* Sender);
-    void Button4Click(TObject* Sender);
-    void Button5Click(TObject* Sender);
-    void Button6Click(TObject* Sender);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
 
     // The six menu buttons in the order they are switched.
-    std::array<TButton*, 6> MenuButtons() const { return {Button1, Button2, Button3, Button4, Button5, Button6}; }
+    std::array<kit::Button*, 6> MenuButtons() const { return {Button1, Button2, Button3, Button4, Button5, Button6}; }
 
 private:
-    void OpenSimulation(TForm* window);
+    void OpenSimulation(kit::Form* window);
 };
 
 extern TArxiki_Forma* Arxiki_Forma;
@@ -44,6 +44,6 @@ inline void EnableMenuButtons()
 {
     if (!Arxiki_Forma)
         return;
-    for (TButton* button : Arxiki_Forma->MenuButtons())
+    for (kit::Button* button : Arxiki_Forma->MenuButtons())
         button->SetEnabled(true);
 }

@@ -9,18 +9,18 @@
 
 void CreateVelorinForms(FormCreation when)
 {
-    Application->CreateForm(Arxiki_Forma);
+    kit::App()->CreateForm(Arxiki_Forma);
     auto hidden = [] {
-        Application->CreateForm(Perithlasi2);
-        Application->CreateForm(Polosi);
-        Application->CreateForm(Perithlasi1);
-        Application->CreateForm(Stasima_Kymata);
-        Application->CreateForm(Radar_Doppler);
+        kit::App()->CreateForm(Perithlasi2);
+        kit::App()->CreateForm(Polosi);
+        kit::App()->CreateForm(Perithlasi1);
+        kit::App()->CreateForm(Stasima_Kymata);
+        kit::App()->CreateForm(Radar_Doppler);
     };
     // The hidden windows measure text in fonts the menu does not use; the menu
     // need not wait for that.
     if (when == FormCreation::AfterFirstFrame)
-        Application->AfterFirstFrame(hidden);
+        kit::App()->AfterFirstFrame(hidden);
     else
         hidden();
 }

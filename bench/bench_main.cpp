@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "charts/axes.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 namespace {
 
 void BM_LineSegments(benchmark::State& state)
 {
-    TForm form;
+    kit::Form form;
     form.SetDesignedBounds(0, 0, 698, 513);
-    TCanvas* canvas = form.Canvas();
+    kit::Canvas* canvas = form.Canvas();
     for (auto _ : state) {
         canvas->MoveTo(0, 0);
         for (int i = 0; i < 10000; ++i)
@@ -27,8 +27,8 @@ BENCHMARK(BM_LineSegments)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    TApplication application;
-    Application->Initialize();
+    kit::Application application;
+    kit::App()->Initialize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

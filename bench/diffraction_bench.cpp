@@ -2,7 +2,7 @@
 // form's surface as on every paint and resize.
 #include <benchmark/benchmark.h>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/single_slit/single_slit_window.h"
@@ -12,13 +12,13 @@ namespace {
 // A pass must never wait for a box here.
 class SilentBoxes {
 public:
-    SilentBoxes() : previous_(SetMessageSink([](const MessageRequest&) { return IDOK; })) {}
-    ~SilentBoxes() { SetMessageSink(previous_); }
+    SilentBoxes() : previous_(kit::SetMessageSink([](const kit::MessageRequest&) {})) {}
+    ~SilentBoxes() { kit::SetMessageSink(previous_); }
     SilentBoxes(const SilentBoxes&) = delete;
     SilentBoxes& operator=(const SilentBoxes&) = delete;
 
 private:
-    MessageSink previous_;
+    kit::MessageSink previous_;
 };
 
 // Runs the window's Button1Click at the client size given by the two
@@ -39,7 +39,7 @@ void BM_PlotPass(benchmark::State& state)
         }
     }
     for (auto _ : state) {
-        window.Button1Click(nullptr);
+        window.Button1Click();
         benchmark::DoNotOptimize(window.Surface().constBits());
     }
 }

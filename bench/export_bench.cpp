@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -25,29 +25,29 @@ template <>
 std::unique_ptr<TPerithlasi1> Drawn()
 {
     auto window = std::make_unique<TPerithlasi1>();
-    window->Button1Click(nullptr);
+    window->Button1Click();
     return window;
 }
 template <>
 std::unique_ptr<TPerithlasi2> Drawn()
 {
     auto window = std::make_unique<TPerithlasi2>();
-    window->Button1Click(nullptr);
+    window->Button1Click();
     return window;
 }
 template <>
 std::unique_ptr<TPolosi> Drawn()
 {
     auto window = std::make_unique<TPolosi>();
-    window->Button1Click(nullptr);
+    window->Button1Click();
     return window;
 }
 template <>
 std::unique_ptr<TStasima_Kymata> Drawn()
 {
     auto window = std::make_unique<TStasima_Kymata>();
-    window->Button1Click(nullptr);
-    window->Timer1Timer(nullptr);
+    window->Button1Click();
+    window->Timer1Timer();
     return window;
 }
 template <>
@@ -55,7 +55,7 @@ std::unique_ptr<TRadar_Doppler> Drawn()
 {
     auto window = std::make_unique<TRadar_Doppler>();
     window->SetWidth(800); // widened on its first show
-    window->Timer1Timer(nullptr);
+    window->Timer1Timer();
     return window;
 }
 
@@ -63,7 +63,7 @@ std::unique_ptr<TRadar_Doppler> Drawn()
 template <class Window>
 void BM_Export(benchmark::State& state)
 {
-    const auto previous = SetMessageSink([](const MessageRequest&) { return IDOK; });
+    const auto previous = kit::SetMessageSink([](const kit::MessageRequest&) {});
     const auto window = Drawn<Window>();
     const ExportFormat format = state.range(0) == 0 ? ExportFormat::Png
                                 : state.range(0) == 1 ? ExportFormat::Svg
@@ -81,7 +81,7 @@ void BM_Export(benchmark::State& state)
         }
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    SetMessageSink(previous);
+    kit::SetMessageSink(previous);
 }
 
 #define VELORIN_EXPORT_BENCH(Window, name)                                                                   \

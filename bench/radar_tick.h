@@ -17,6 +17,6 @@ inline void RadarTick(benchmark::State& state, PanelDrawing drawing)
         return;
     }
     for (auto _ : state)
-        window.Timer1Timer(nullptr);
+        window.Timer1Timer();
     benchmark::DoNotOptimize(window.State().simTime);
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/chart_readout.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "bench/radar_tick.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_window.h"
@@ -18,15 +18,15 @@ namespace {
 template <class Window>
 void BM_SlitPassAtScale2(benchmark::State& state)
 {
-    const MessageSink previous = SetMessageSink([](const MessageRequest&) { return IDOK; });
+    const kit::MessageSink previous = kit::SetMessageSink([](const kit::MessageRequest&) {});
     {
         Window window;
         for (auto _ : state) {
-            window.Button1Click(nullptr);
+            window.Button1Click();
             benchmark::DoNotOptimize(window.Surface().constBits());
         }
     }
-    SetMessageSink(previous);
+    kit::SetMessageSink(previous);
 }
 BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi1)->Name("SingleSlitPass/design/scale2")
     ->Unit(benchmark::kMicrosecond);
@@ -42,8 +42,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("QT_SCALE_FACTOR", "2");
-    TApplication application;
-    Application->Initialize();
+    kit::Application application;
+    kit::App()->Initialize();
     const QWidget probe;
     if (probe.devicePixelRatioF() != 2) {
         fprintf(stderr, "windows have %g device pixels per pixel, not 2\n", probe.devicePixelRatioF());

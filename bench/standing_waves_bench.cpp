@@ -10,11 +10,11 @@ void StandingWavesTick(benchmark::State& state, PanelDrawing drawing)
 {
     TStasima_Kymata window;
     window.SetPanelDrawing(drawing);
-    window.Button1Click(nullptr);
+    window.Button1Click();
     // Stopped, so the event loop never ticks on its own; the loop below does.
-    window.Button3Click(nullptr);
+    window.Button3Click();
     for (auto _ : state)
-        window.Timer1Timer(nullptr);
+        window.Timer1Timer();
     benchmark::DoNotOptimize(window.Animation().simTime);
 }
 

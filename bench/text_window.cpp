@@ -28,7 +28,7 @@ QFont Font(const char* family, int pixels)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    RegisterBuiltInFonts();
+    kit::RegisterBuiltInFonts();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ReportingWindow window;
     window.resize(591, 489);

@@ -18,12 +18,12 @@ float TickValue(float vmin, float step, int i)
 
 std::string TickLabel(float value, TickLabelStyle style)
 {
-    return style == TickLabelStyle::Fixed ? FloatToStrF(value, ffFixed, 3, 1) : FloatToStr(value);
+    return style == TickLabelStyle::Fixed ? kit::FormatFloat(value, kit::NumberFormat::Fixed, 3, 1) : kit::FormatFloat(value);
 }
 
 } // namespace
 
-void DrawXAxis(TCanvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
+void DrawXAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
                const std::string& title, TickLabelStyle style)
 {
     (void)top;
@@ -36,12 +36,12 @@ void DrawXAxis(TCanvas* canvas, int left, int bottom, int right, int top, float 
         canvas->MoveTo(x, bottom);
         canvas->LineTo(x, bottom + 10);
         const std::string label = TickLabel(v, style);
-        canvas->TextOut(x - canvas->TextWidth(label) / 2, bottom + 12, label);
+        canvas->WriteText(x - canvas->TextWidth(label) / 2, bottom + 12, label);
     }
-    canvas->TextOut(left + (right - left) / 2 - canvas->TextWidth(title) / 2, bottom + 35, title);
+    canvas->WriteText(left + (right - left) / 2 - canvas->TextWidth(title) / 2, bottom + 35, title);
 }
 
-void DrawYAxis(TCanvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
+void DrawYAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
                const std::string& title, int titleOffset)
 {
     (void)right;
@@ -54,12 +54,12 @@ void DrawYAxis(TCanvas* canvas, int left, int bottom, int right, int top, float 
         canvas->MoveTo(left, y);
         canvas->LineTo(left - 10, y);
         const std::string label = TickLabel(v, TickLabelStyle::Fixed);
-        canvas->TextOut(left - 12 - canvas->TextWidth(label), y - canvas->TextHeight(label) / 2, label);
+        canvas->WriteText(left - 12 - canvas->TextWidth(label), y - canvas->TextHeight(label) / 2, label);
     }
-    canvas->TextOut(left - titleOffset, bottom + (top - bottom) / 2 - canvas->TextHeight(title) / 2, title);
+    canvas->WriteText(left - titleOffset, bottom + (top - bottom) / 2 - canvas->TextHeight(title) / 2, title);
 }
 
-void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
+void DrawIntensityStrip(kit::Canvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
                         std::span<const float> intensities, float vmin, float vmax)
 {
     const std::size_t count = std::min(positions.size(), intensities.size());
@@ -74,15 +74,15 @@ void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int to
         // i's grey. Most samples share a column with their neighbour: a box
         // of zero width draws nothing, so its grey need not be worked out.
         std::vector<int> edges{columns[0]};
-        std::vector<TColor> greys;
+        std::vector<kit::Color> greys;
         for (std::size_t i = 1; i < count; ++i) {
             if (columns[i] == edges.back())
                 continue;
             edges.push_back(columns[i]);
-            greys.push_back(static_cast<TColor>(StripLevel(intensities[i])) * 0x010101u);
+            greys.push_back(static_cast<kit::Color>(StripLevel(intensities[i])) * 0x010101u);
         }
         canvas->DeviceBoxRow(edges, greys, deviceBottom, deviceTop);
     }
-    canvas->Pen.Color = clBlack;
-    canvas->Brush.Color = clWhite;
+    canvas->pen.color = kit::kBlack;
+    canvas->brush.color = kit::kWhite;
 }

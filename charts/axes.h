@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
-class TCanvas;
+namespace kit {
+class Canvas;
+}
 
 enum class TickLabelStyle {
     Fixed,   // one digit after the separator: -60.0, 26.7
@@ -12,15 +14,15 @@ enum class TickLabelStyle {
 };
 
 // Horizontal axis along y = bottom from left (vmin) to right (vmax), 7 ticks.
-void DrawXAxis(TCanvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
+void DrawXAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
                const std::string& title, TickLabelStyle style);
 
 // Vertical axis along x = left from bottom (vmin) to top (vmax), 6 ticks; the
 // title's left edge stands titleOffset pixels left of the axis.
-void DrawYAxis(TCanvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
+void DrawYAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
                const std::string& title, int titleOffset);
 
 // Grey columns between top and bottom, one per sample after the first,
 // brightness on a logarithmic scale. Leaves the pen black and the brush white.
-void DrawIntensityStrip(TCanvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
+void DrawIntensityStrip(kit::Canvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
                         std::span<const float> intensities, float vmin, float vmax);

@@ -9,7 +9,7 @@
 namespace {
 
 template <typename Real>
-void AmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Real vMin, Real vMax)
+void AmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Real vMin, Real vMax)
 {
     const Real step = (vMax - vMin) * Real(0.25);
     for (int i = 0; i <= 4; ++i) {
@@ -17,27 +17,27 @@ void AmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Real vMin, R
         const int r = ValueToPixel<Real>(u, vMin, vMax, bottom, top);
         canvas->MoveTo(axisX, r);
         canvas->LineTo(axisX - 10, r);
-        const std::string label = FloatToStrF(u, ffFixed, 3, 1);
-        canvas->TextOut(axisX - 12 - canvas->TextWidth(label), r - canvas->TextHeight(label) / 2, label);
+        const std::string label = kit::FormatFloat(u, kit::NumberFormat::Fixed, 3, 1);
+        canvas->WriteText(axisX - 12 - canvas->TextWidth(label), r - canvas->TextHeight(label) / 2, label);
     }
 }
 
 // The segments' points are device pixels, the panel's bounds logical ones.
 template <typename Real>
-void WavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur, int left,
-               int right, int bottom, int top, const std::string* title, TColor axisColor)
+void WavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur, int left,
+               int right, int bottom, int top, const std::string* title, kit::Color axisColor)
 {
     if (title) {
         const int w = canvas->TextWidth(*title);
         const int h = canvas->TextHeight(*title);
-        canvas->Pen.Color = clWhite;
-        canvas->TextOut((left + right) / 2 - w / 2, top - h - 5, *title);
+        canvas->pen.color = kit::kWhite;
+        canvas->WriteText((left + right) / 2 - w / 2, top - h - 5, *title);
     }
-    canvas->Pen.Color = clWhite;
+    canvas->pen.color = kit::kWhite;
     canvas->DeviceMoveTo(xPrev, yOldPrev);
     canvas->DeviceLineTo(xCur, yOldCur);
 
-    canvas->Pen.Color = axisColor;
+    canvas->pen.color = axisColor;
     canvas->MoveTo(left, bottom);
     canvas->LineTo(left, top);
     AmplitudeAxis<Real>(canvas, left, bottom, top, Real(-2), Real(2));
@@ -51,7 +51,7 @@ void WavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, 
 
 // Segments stay clear of the scale's labels and the title only while every
 // point lies inside the panel; then only the segments' own order matters.
-bool PointsInsidePanel(const TCanvas* canvas, const PanelFrame& frame)
+bool PointsInsidePanel(const kit::Canvas* canvas, const PanelFrame& frame)
 {
     const PanelBounds device = DevicePanelBounds(canvas, {frame.left, frame.right, frame.bottom, frame.top});
     const int rowLow = std::min(device.top, device.bottom), rowHigh = std::max(device.top, device.bottom);
@@ -67,7 +67,7 @@ bool PointsInsidePanel(const TCanvas* canvas, const PanelFrame& frame)
 }
 
 template <typename Real>
-void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* title, TColor axisColor,
+void PanelFrameImpl(kit::Canvas* canvas, const PanelFrame& f, const std::string* title, kit::Color axisColor,
                     PanelDrawing drawing)
 {
     const std::size_t n = std::min({f.columns.size(), f.oldRows.size(), f.newRows.size()});
@@ -80,16 +80,16 @@ void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* tit
         return;
     }
     if (drawing == PanelDrawing::Redraw) {
-        canvas->Pen.Color = axisColor;
+        canvas->pen.color = axisColor;
         canvas->DeviceMoveTo(f.columns[0], f.newRows[0]);
         for (std::size_t i = 1; i < n; ++i)
             canvas->DeviceLineTo(f.columns[i], f.newRows[i]);
     } else {
         for (std::size_t i = 1; i < n; ++i) {
-            canvas->Pen.Color = clWhite;
+            canvas->pen.color = kit::kWhite;
             canvas->DeviceMoveTo(f.columns[i - 1], f.oldRows[i - 1]);
             canvas->DeviceLineTo(f.columns[i], f.oldRows[i]);
-            canvas->Pen.Color = axisColor;
+            canvas->pen.color = axisColor;
             canvas->DeviceMoveTo(f.columns[i - 1], f.newRows[i - 1]);
             canvas->DeviceLineTo(f.columns[i], f.newRows[i]);
         }
@@ -103,56 +103,56 @@ void PanelFrameImpl(TCanvas* canvas, const PanelFrame& f, const std::string* tit
 
 } // namespace
 
-void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, const std::string& title, PanelDrawing drawing)
+void DrawWavePanelFrame(kit::Canvas* canvas, const PanelFrame& frame, const std::string& title, PanelDrawing drawing)
 {
-    PanelFrameImpl<float>(canvas, frame, &title, clPurple, drawing);
+    PanelFrameImpl<float>(canvas, frame, &title, kit::kPurple, drawing);
 }
 
-void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, PanelDrawing drawing)
+void DrawWavePanelFrame(kit::Canvas* canvas, const PanelFrame& frame, PanelDrawing drawing)
 {
-    PanelFrameImpl<Extended>(canvas, frame, nullptr, clMaroon, drawing);
+    PanelFrameImpl<Extended>(canvas, frame, nullptr, kit::kMaroon, drawing);
 }
 
-void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax)
+void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, float vMin, float vMax)
 {
     AmplitudeAxis<float>(canvas, axisX, bottom, top, vMin, vMax);
 }
 
-void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax)
+void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax)
 {
     AmplitudeAxis<Extended>(canvas, axisX, bottom, top, vMin, vMax);
 }
 
-PanelBounds DevicePanelBounds(const TCanvas* canvas, const PanelBounds& bounds)
+PanelBounds DevicePanelBounds(const kit::Canvas* canvas, const PanelBounds& bounds)
 {
     return {canvas->ToDevice(bounds.left), canvas->ToDevice(bounds.right), canvas->ToDevice(bounds.bottom),
             canvas->ToDevice(bounds.top)};
 }
 
-void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
+void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top, const std::string& title)
 {
     auto d = [canvas](int logical) { return canvas->ToDevice(logical); };
     WavePanel<float>(canvas, d(xPrev), d(xCur), d(yNewPrev), d(yNewCur), d(yOldPrev), d(yOldCur), left, right,
-                     bottom, top, &title, clPurple);
+                     bottom, top, &title, kit::kPurple);
 }
 
-void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
+void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top)
 {
     auto d = [canvas](int logical) { return canvas->ToDevice(logical); };
     WavePanel<Extended>(canvas, d(xPrev), d(xCur), d(yNewPrev), d(yNewCur), d(yOldPrev), d(yOldCur), left, right,
-                        bottom, top, nullptr, clMaroon);
+                        bottom, top, nullptr, kit::kMaroon);
 }
 
-void DrawPanelsBackground(TCanvas* canvas, int clearLeft, int outerWidth, int outerHeight, TColor outline,
+void DrawPanelsBackground(kit::Canvas* canvas, int clearLeft, int outerWidth, int outerHeight, kit::Color outline,
                           std::initializer_list<RectCorners> boxes)
 {
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kNavy;
     canvas->Rectangle(clearLeft, 0, outerWidth, outerHeight);
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = outline;
+    canvas->brush.color = kit::kWhite;
+    canvas->pen.color = outline;
     for (const RectCorners& box : boxes)
         canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
 }

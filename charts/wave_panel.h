@@ -12,28 +12,30 @@
 #include "platform/graphics.h"
 #include "platform/extended.h"
 
-class TCanvas;
+namespace kit {
+class Canvas;
+}
 
 // The animated windows' background: the area from clearLeft to the outer size
 // filled in navy, then the panels' white boxes outlined in `outline`. Leaves
 // the brush white (the ticks write their labels on it) and the pen `outline`.
-void DrawPanelsBackground(TCanvas* canvas, int clearLeft, int outerWidth, int outerHeight, TColor outline,
+void DrawPanelsBackground(kit::Canvas* canvas, int clearLeft, int outerWidth, int outerHeight, kit::Color outline,
                           std::initializer_list<RectCorners> boxes);
 
 // Five ticks from vMin at `bottom` to vMax at `top`, labelled in the fixed style.
-void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, float vMin, float vMax);
-void DrawAmplitudeAxis(TCanvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax);
+void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, float vMin, float vMax);
+void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax);
 
 // A panel's bounds in device pixels on `canvas`.
-PanelBounds DevicePanelBounds(const TCanvas* canvas, const PanelBounds& bounds);
+PanelBounds DevicePanelBounds(const kit::Canvas* canvas, const PanelBounds& bounds);
 
 // Titled variant: axis, ticks, zero line and new segment in purple. All in
 // logical pixels; the segments are drawn at device resolution.
-void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
+void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top, const std::string& title);
 
 // Untitled variant: axis, ticks, zero line and new segment in maroon.
-void DrawWavePanel(TCanvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
+void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
                    int left, int right, int bottom, int top);
 
 // A whole frame of one panel: the pixels of DrawWavePanel called for every
@@ -56,6 +58,6 @@ struct PanelFrame {
 };
 
 // Titled, purple variant.
-void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, const std::string& title, PanelDrawing drawing);
+void DrawWavePanelFrame(kit::Canvas* canvas, const PanelFrame& frame, const std::string& title, PanelDrawing drawing);
 // Untitled, maroon variant.
-void DrawWavePanelFrame(TCanvas* canvas, const PanelFrame& frame, PanelDrawing drawing);
+void DrawWavePanelFrame(kit::Canvas* canvas, const PanelFrame& frame, PanelDrawing drawing);

@@ -1,5 +1,5 @@
 // Number conversions against arbitrary text and arbitrary values: never a
-// crash; text is a finite number or EConvertError; every format writes what
+// crash; text is a finite number or kit::ConversionError; every format writes what
 // its grammar allows, with the separator in force, and reads back to the value
 // within the digits it shows.
 #include <cmath>
@@ -66,8 +66,8 @@ Shape ShapeOf(const std::string& text, char separator)
 long double ReadBack(const std::string& text, long double value, int significant)
 {
     try {
-        return StrToFloat(text);
-    } catch (const EConvertError&) {
+        return kit::ParseFloat(text);
+    } catch (const kit::ConversionError&) {
         Check(std::fabs(value) >= std::numeric_limits<long double>::max() / (1 + std::pow(10.0L, 1 - significant)));
         return value;
     }
@@ -75,15 +75,15 @@ long double ReadBack(const std::string& text, long double value, int significant
 
 void CheckGeneral(long double value, char separator)
 {
-    const std::string text = FloatToStr(value);
+    const std::string text = kit::FormatFloat(value);
     const Shape s = ShapeOf(text, separator);
     Check(s.ok);
     Check(!s.trailingZero);
     const long double back = ReadBack(text, value, 15);
     // Fifteen significant digits.
     Check(std::fabs(back - value) <= std::fabs(value) * 1e-14L);
-    Check(FloatToStr(back) == text);
-    Check(FloatToStrF(value, ffGeneral, 15, 0) == text);
+    Check(kit::FormatFloat(back) == text);
+    Check(kit::FormatFloat(value, kit::NumberFormat::General, 15, 0) == text);
 }
 
 // Decimal exponent of a non-zero finite value.
@@ -91,7 +91,7 @@ int DecimalExponent(long double value) { return static_cast<int>(std::floor(std:
 
 void CheckFixed(long double value, int precision, int digits, char separator)
 {
-    const std::string text = FloatToStrF(value, ffFixed, precision, digits);
+    const std::string text = kit::FormatFloat(value, kit::NumberFormat::Fixed, precision, digits);
     const Shape s = ShapeOf(text, separator);
     Check(s.ok);
     const long double back = ReadBack(text, value, precision);
@@ -111,7 +111,7 @@ void CheckFixed(long double value, int precision, int digits, char separator)
 
 void CheckExponent(long double value, int precision, char separator)
 {
-    const std::string text = FloatToStrF(value, ffExponent, precision, 0);
+    const std::string text = kit::FormatFloat(value, kit::NumberFormat::Exponent, precision, 0);
     const Shape s = ShapeOf(text, separator);
     Check(s.ok && s.exponent && s.integerDigits == 1);
     Check(s.fractionDigits + 1 <= static_cast<std::size_t>(precision));
@@ -136,16 +136,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const char separator = (data[0] & 1) ? ',' : '.';
-    SetDecimalSeparator(separator);
+    kit::SetDecimalSeparator(separator);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        const long double value = StrToFloat(text);
+        const long double value = kit::ParseFloat(text);
         Check(std::isfinite(value));
         CheckAllFormats(value, separator);
         const float single = static_cast<float>(value);
         if (std::isfinite(single))
             CheckAllFormats(single, separator);
-    } catch (const EConvertError&) {
+    } catch (const kit::ConversionError&) {
         // Not a number: the one allowed failure.
     }
     // The same bytes as a raw extended value, whatever it holds.

@@ -12,7 +12,7 @@
 
 #include "app/main_menu.h"
 #include "app/startup.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -46,10 +46,10 @@ void Check(bool condition)
 }
 
 // The texts go in first, so every pass below (show, resize, the handler) reads them.
-void Run(TForm* window, const std::vector<TEdit*>& edits, void (*pass)(TForm*), int minWidth, int minHeight,
+void Run(kit::Form* window, const std::vector<kit::Edit*>& edits, void (*pass)(kit::Form*), int minWidth, int minHeight,
          Input& input)
 {
-    for (TEdit* edit : edits)
+    for (kit::Edit* edit : edits)
         edit->SetText(input.Text());
     const int width = input.Dimension(), height = input.Dimension();
     window->Show();
@@ -57,7 +57,7 @@ void Run(TForm* window, const std::vector<TEdit*>& edits, void (*pass)(TForm*), 
     window->SetHeight(height);
     try {
         pass(window);
-    } catch (const Exception&) {
+    } catch (const kit::Error&) {
         // A platform exception is what the handler guard shows to the user.
     } catch (...) {
         std::abort();
@@ -73,7 +73,7 @@ void ChooseRadarInputs(Input& input)
     const int direction = (input.Byte() & 1) ? +1 : -1;
     for (int i = 0; i < steps; ++i)
         Radar_Doppler->UpDown1->Step(direction);
-    TRadioButton* lengths[] = {Radar_Doppler->Radio05, Radar_Doppler->Radio100, Radar_Doppler->Radio500,
+    kit::RadioButton* lengths[] = {Radar_Doppler->Radio05, Radar_Doppler->Radio100, Radar_Doppler->Radio500,
                                Radar_Doppler->Radio1000};
     lengths[input.Byte() % 4]->SetChecked(true);
 }
@@ -86,9 +86,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Millions of Show calls: the offscreen platform's note that it cannot raise windows is noise.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Lives until the process ends: Qt must not be torn down by exit handlers.
-    new TApplication();
-    Application->Initialize();
-    SetMessageSink([](const MessageRequest&) { return IDOK; });
+    new kit::Application();
+    kit::App()->Initialize();
+    kit::SetMessageSink([](const kit::MessageRequest&) {});
     CreateVelorinForms();
     return 0;
 }
@@ -97,35 +97,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input input{data, size};
     const unsigned choice = input.Byte();
-    SetDecimalSeparator(((choice / 5) & 1) ? ',' : '.');
+    kit::SetDecimalSeparator(((choice / 5) & 1) ? ',' : '.');
     switch (choice % 5) {
     case 0:
         Run(Perithlasi1, {Perithlasi1->Edit1, Perithlasi1->Edit2, Perithlasi1->Edit3, Perithlasi1->Edit4},
-            [](TForm*) { Perithlasi1->Button1Click(nullptr); }, 650, 400, input);
+            [](kit::Form*) { Perithlasi1->Button1Click(); }, 650, 400, input);
         break;
     case 1:
         Run(Perithlasi2,
             {Perithlasi2->Edit1, Perithlasi2->Edit2, Perithlasi2->Edit3, Perithlasi2->Edit4, Perithlasi2->Edit5},
-            [](TForm*) { Perithlasi2->Button1Click(nullptr); }, 650, 400, input);
+            [](kit::Form*) { Perithlasi2->Button1Click(); }, 650, 400, input);
         break;
     case 2:
-        Run(Polosi, {Polosi->Edit1}, [](TForm*) { Polosi->Button1Click(nullptr); }, 650, 400, input);
+        Run(Polosi, {Polosi->Edit1}, [](kit::Form*) { Polosi->Button1Click(); }, 650, 400, input);
         break;
     case 3:
         Run(Stasima_Kymata, {Stasima_Kymata->Edit1},
-            [](TForm*) {
-                Stasima_Kymata->Button1Click(nullptr);
-                Stasima_Kymata->Timer1Timer(nullptr);
+            [](kit::Form*) {
+                Stasima_Kymata->Button1Click();
+                Stasima_Kymata->Timer1Timer();
             },
             800, 560, input);
         break;
     default:
         ChooseRadarInputs(input);
         Run(Radar_Doppler, {},
-            [](TForm*) {
-                Radar_Doppler->mypaint(nullptr);
-                Radar_Doppler->Timer1Timer(nullptr);
-                Radar_Doppler->Timer1Timer(nullptr);
+            [](kit::Form*) {
+                Radar_Doppler->mypaint();
+                Radar_Doppler->Timer1Timer();
+                Radar_Doppler->Timer1Timer();
             },
             800, 560, input);
         break;

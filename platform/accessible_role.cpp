@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace kit {
+
 namespace {
 
 constexpr char kRoleProperty[] = "velorinAccessibleRole";
@@ -30,3 +32,5 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
+
+} // namespace kit

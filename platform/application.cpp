@@ -11,9 +11,11 @@
 #include "platform/graphics.h"
 #include "platform/guard.h"
 
-TApplication* Application = nullptr;
+namespace kit {
 
 namespace {
+
+Application* g_application = nullptr;
 
 // The program takes no command line; Qt gets only the program name.
 int g_argc = 1;
@@ -25,21 +27,23 @@ constexpr int kLatestWaitingWorkMs = 500;
 
 } // namespace
 
-TApplication::TApplication() : qapp_(std::make_unique<QApplication>(g_argc, g_argv))
+Application::Application() : qapp_(std::make_unique<QApplication>(g_argc, g_argv))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QString::fromStdString(title_));
-    Application = this;
+    g_application = this;
 }
 
-TApplication::~TApplication()
+Application::~Application()
 {
     DestroyForms();
-    if (Application == this)
-        Application = nullptr;
+    if (g_application == this)
+        g_application = nullptr;
 }
 
-void TApplication::Initialize()
+Application* App() { return g_application; }
+
+void Application::Initialize()
 {
     const QString point = QLocale::system().decimalPoint();
     const QChar c = point.isEmpty() ? QChar('.') : point.front();
@@ -50,7 +54,7 @@ void TApplication::Initialize()
         QApplication::setStyle(fusion);
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form)
+void Application::Adopt(std::unique_ptr<Form> form)
 {
     if (!mainForm_) {
         mainForm_ = form.get();
@@ -59,13 +63,13 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     forms_.push_back(std::move(form));
 }
 
-void TApplication::AfterFirstFrame(std::function<void()> work)
+void Application::AfterFirstFrame(std::function<void()> work)
 {
     if (work)
         waiting_.push_back(std::move(work));
 }
 
-void TApplication::RunWaitingWork()
+void Application::RunWaitingWork()
 {
     // One at a time, taken off the list first: the work may run handlers,
     // which ask for the rest.
@@ -76,7 +80,7 @@ void TApplication::RunWaitingWork()
     }
 }
 
-void TApplication::MainFormPainted()
+void Application::MainFormPainted()
 {
     if (waiting_.empty())
         return;
@@ -85,7 +89,7 @@ void TApplication::MainFormPainted()
     QTimer::singleShot(0, qapp_.get(), [this] { RunWaitingWork(); });
 }
 
-void TApplication::Run()
+void Application::Run()
 {
     if (!mainForm_)
         return;
@@ -96,21 +100,21 @@ void TApplication::Run()
     QApplication::exec();
 }
 
-void TApplication::Terminate() { QApplication::exit(0); }
+void Application::Terminate() { QApplication::exit(0); }
 
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
+void Application::ProcessMessages() { QApplication::processEvents(); }
 
-void TApplication::ShowException(const std::string& message, TForm* form)
+void Application::ShowException(const std::string& message, Form* form)
 {
     (void)form;
     MessageRequest request;
     request.text = ExceptionDisplayText(message);
     request.caption = title_;
-    request.type = MB_OK | MB_ICONERROR;
+    request.icon = MessageIcon::Error;
     ShowMessageBox(request);
 }
 
-void TApplication::DestroyForms()
+void Application::DestroyForms()
 {
     // Secondary forms first: the main form goes last, as at the end of a run.
     while (!forms_.empty())
@@ -119,3 +123,5 @@ void TApplication::DestroyForms()
     // Work left waiting belonged to the forms just gone.
     waiting_.clear();
 }
+
+} // namespace kit

@@ -7,14 +7,17 @@
 #include <vector>
 
 class QApplication;
-class TForm;
 
-class TApplication {
+namespace kit {
+
+class Form;
+
+class Application {
 public:
-    TApplication();
-    ~TApplication();
-    TApplication(const TApplication&) = delete;
-    TApplication& operator=(const TApplication&) = delete;
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // Takes the decimal separator from the user's locale and sets up fonts.
     void Initialize();
@@ -45,21 +48,24 @@ public:
 
     // Default exception display: the message (with the full-stop rule), the
     // application title, an error icon and OK. Waits until dismissed.
-    void ShowException(const std::string& message, TForm* form = nullptr);
+    void ShowException(const std::string& message, Form* form = nullptr);
 
     std::string Title() const { return title_; }
-    TForm* MainForm() const { return mainForm_; }
+    Form* MainForm() const { return mainForm_; }
     // Destroys the forms and drops work still waiting (tests create a fresh set per case).
     void DestroyForms();
 
 private:
-    void Adopt(std::unique_ptr<TForm> form);
+    void Adopt(std::unique_ptr<Form> form);
 
     std::unique_ptr<QApplication> qapp_;
-    std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
+    std::vector<std::unique_ptr<Form>> forms_;
+    Form* mainForm_ = nullptr;
     std::vector<std::function<void()>> waiting_;
     std::string title_ = "Velorin";
 };
 
-extern TApplication* Application;
+// The one application object while it exists, otherwise nullptr.
+Application* App();
+
+} // namespace kit

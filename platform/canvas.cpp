@@ -10,17 +10,19 @@
 #include <QPointF>
 #include <QRectF>
 
+namespace kit {
+
 namespace {
 
-std::uint32_t SurfacePixel(TColor color) { return 0xFF000000u | ColorToRgb(color); }
+std::uint32_t SurfacePixel(Color color) { return 0xFF000000u | ColorToRgb(color); }
 
 } // namespace
 
-TCanvas::TCanvas(QImage* surface, const TFont* font) : surface_(surface), formFont_(font), font_(font) {}
+Canvas::Canvas(QImage* surface, const Font* font) : surface_(surface), formFont_(font), font_(font) {}
 
-void TCanvas::UseFont(const TFont* font) { font_ = font ? font : formFont_; }
+void Canvas::UseFont(const Font* font) { font_ = font ? font : formFont_; }
 
-void TCanvas::AttachVectorTarget(QPainter* painter, bool surfaceToo)
+void Canvas::AttachVectorTarget(QPainter* painter, bool surfaceToo)
 {
     if (vector_)
         FlushVectorLine();
@@ -28,10 +30,10 @@ void TCanvas::AttachVectorTarget(QPainter* painter, bool surfaceToo)
     surfaceOn_ = surfaceToo || painter == nullptr;
 }
 
-void TCanvas::DetachVectorTarget() { AttachVectorTarget(nullptr, true); }
+void Canvas::DetachVectorTarget() { AttachVectorTarget(nullptr, true); }
 
-VectorTargetScope::VectorTargetScope(TCanvas* canvas, QPainter* painter, bool surfaceToo)
-    : canvas_(canvas), pen_(canvas->Pen), brush_(canvas->Brush), penPos_(canvas->PenPos())
+VectorTargetScope::VectorTargetScope(Canvas* canvas, QPainter* painter, bool surfaceToo)
+    : canvas_(canvas), pen_(canvas->pen), brush_(canvas->brush), penPos_(canvas->PenPos())
 {
     canvas_->AttachVectorTarget(painter, surfaceToo);
 }
@@ -39,25 +41,25 @@ VectorTargetScope::VectorTargetScope(TCanvas* canvas, QPainter* painter, bool su
 VectorTargetScope::~VectorTargetScope()
 {
     canvas_->DetachVectorTarget();
-    canvas_->Pen = pen_;
-    canvas_->Brush = brush_;
+    canvas_->pen = pen_;
+    canvas_->brush = brush_;
     canvas_->MoveTo(penPos_.x(), penPos_.y());
 }
 
-bool TCanvas::TakeDirty()
+bool Canvas::TakeDirty()
 {
     const bool was = dirty_;
     dirty_ = false;
     return was;
 }
 
-double TCanvas::DeviceRatio() const
+double Canvas::DeviceRatio() const
 {
     const double ratio = surface_->devicePixelRatio();
     return ratio > 0 ? ratio : 1.0;
 }
 
-int TCanvas::ToDevice(int logical) const
+int Canvas::ToDevice(int logical) const
 {
     const double ratio = DeviceRatio();
     if (ratio == 1.0)
@@ -69,9 +71,9 @@ int TCanvas::ToDevice(int logical) const
 // the logical pixels fall on the device grid.
 int LineWeightAt(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
 
-int TCanvas::LineWeight() const { return LineWeightAt(DeviceRatio()); }
+int Canvas::LineWeight() const { return LineWeightAt(DeviceRatio()); }
 
-TCanvas::Raster TCanvas::Target()
+Canvas::Raster Canvas::Target()
 {
     Raster raster;
     if (!surfaceOn_)
@@ -85,14 +87,14 @@ TCanvas::Raster TCanvas::Target()
     return raster;
 }
 
-void TCanvas::Raster::Plot(int x, int y, std::uint32_t rgb) const
+void Canvas::Raster::Plot(int x, int y, std::uint32_t rgb) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     bits[y * stride + x] = rgb;
 }
 
-void TCanvas::Raster::CopyRow(std::span<const std::uint32_t> row, int x1, int y1, int y2) const
+void Canvas::Raster::CopyRow(std::span<const std::uint32_t> row, int x1, int y1, int y2) const
 {
     y1 = std::max(y1, 0);
     y2 = std::min(y2, height);
@@ -101,7 +103,7 @@ void TCanvas::Raster::CopyRow(std::span<const std::uint32_t> row, int x1, int y1
         std::copy(row.begin(), row.end(), pixel);
 }
 
-void TCanvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const
+void Canvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb) const
 {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, width);
@@ -170,13 +172,13 @@ void WalkLine(long long x0, long long y0, long long x1, long long y1, long long 
 
 } // namespace
 
-void TCanvas::MoveTo(int x, int y)
+void Canvas::MoveTo(int x, int y)
 {
     penPos_ = QPoint(x, y);
     devicePos_ = QPoint(ToDevice(x), ToDevice(y));
 }
 
-void TCanvas::LineTo(int x, int y)
+void Canvas::LineTo(int x, int y)
 {
     // Our own line routine: Qt's drawLine always colours the end pixel.
     const QPoint from = penPos_;
@@ -193,7 +195,7 @@ void TCanvas::LineTo(int x, int y)
         RasterLine(from.x(), from.y(), x, y);
         return;
     }
-    const std::uint32_t rgb = SurfacePixel(Pen.Color);
+    const std::uint32_t rgb = SurfacePixel(pen.color);
     const Raster raster = Target();
     // Each logical pixel of the line covers its device pixels along the line
     // and LineWeight() device pixels across it.
@@ -209,14 +211,14 @@ void TCanvas::LineTo(int x, int y)
     });
 }
 
-void TCanvas::DeviceMoveTo(int x, int y)
+void Canvas::DeviceMoveTo(int x, int y)
 {
     devicePos_ = QPoint(x, y);
     const double ratio = DeviceRatio();
     penPos_ = QPoint(static_cast<int>(std::floor(x / ratio + 0.5)), static_cast<int>(std::floor(y / ratio + 0.5)));
 }
 
-void TCanvas::DeviceLineTo(int x, int y)
+void Canvas::DeviceLineTo(int x, int y)
 {
     const QPoint from = devicePos_;
     DeviceMoveTo(x, y);
@@ -233,9 +235,9 @@ void TCanvas::DeviceLineTo(int x, int y)
     RasterLine(from.x(), from.y(), x, y);
 }
 
-void TCanvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
+void Canvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
 {
-    const std::uint32_t rgb = SurfacePixel(Pen.Color);
+    const std::uint32_t rgb = SurfacePixel(pen.color);
     const Raster raster = Target();
     const int weight = LineWeight();
     if (weight == 1) {
@@ -265,7 +267,7 @@ bool OrderCorners(int& x1, int& y1, int& x2, int& y2)
 
 } // namespace
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (!OrderCorners(x1, y1, x2, y2))
         return;
@@ -279,7 +281,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     RasterRectangle(ToDevice(x1), ToDevice(y1), ToDevice(x2), ToDevice(y2));
 }
 
-void TCanvas::DeviceRectangle(int x1, int y1, int x2, int y2)
+void Canvas::DeviceRectangle(int x1, int y1, int x2, int y2)
 {
     if (!OrderCorners(x1, y1, x2, y2))
         return;
@@ -294,7 +296,7 @@ void TCanvas::DeviceRectangle(int x1, int y1, int x2, int y2)
     RasterRectangle(x1, y1, x2, y2);
 }
 
-void TCanvas::DeviceBoxRow(std::span<const int> edges, std::span<const TColor> colours, int y1, int y2)
+void Canvas::DeviceBoxRow(std::span<const int> edges, std::span<const Color> colours, int y1, int y2)
 {
     if (y1 > y2)
         std::swap(y1, y2);
@@ -303,8 +305,8 @@ void TCanvas::DeviceBoxRow(std::span<const int> edges, std::span<const TColor> c
         return;
     if (!std::is_sorted(edges.begin(), edges.begin() + boxes + 1)) {
         for (std::size_t i = 0; i < boxes; ++i) {
-            Pen.Color = colours[i];
-            Brush.Color = colours[i];
+            pen.color = colours[i];
+            brush.color = colours[i];
             DeviceRectangle(edges[i], y1, edges[i + 1], y2);
         }
         return;
@@ -315,8 +317,8 @@ void TCanvas::DeviceBoxRow(std::span<const int> edges, std::span<const TColor> c
         for (std::size_t i = 0; i < boxes; ++i) {
             if (edges[i] == edges[i + 1])
                 continue;
-            Pen.Color = colours[i];
-            Brush.Color = colours[i];
+            pen.color = colours[i];
+            brush.color = colours[i];
             VectorRectangle(edges[i] / ratio, y1 / ratio, edges[i + 1] / ratio, y2 / ratio);
         }
     }
@@ -338,28 +340,28 @@ void TCanvas::DeviceBoxRow(std::span<const int> edges, std::span<const TColor> c
     raster.CopyRow(row, first, y1, y2);
 }
 
-void TCanvas::RasterRectangle(int x1, int y1, int x2, int y2)
+void Canvas::RasterRectangle(int x1, int y1, int x2, int y2)
 {
     // Half-open box: the right column x2 and bottom row y2 stay untouched; the
     // outline lies inside it, LineWeight() device pixels thick.
-    const std::uint32_t pen = SurfacePixel(Pen.Color);
-    const std::uint32_t brush = SurfacePixel(Brush.Color);
+    const std::uint32_t penRgb = SurfacePixel(pen.color);
+    const std::uint32_t brushRgb = SurfacePixel(brush.color);
     const Raster raster = Target();
-    if (pen == brush) {
-        raster.FillBlock(x1, y1, x2, y2, pen);
+    if (penRgb == brushRgb) {
+        raster.FillBlock(x1, y1, x2, y2, penRgb);
         return;
     }
     const int w = LineWeight();
     const int innerTop = std::min(y1 + w, y2), innerBottom = std::max(y2 - w, innerTop);
     const int innerLeft = std::min(x1 + w, x2), innerRight = std::max(x2 - w, innerLeft);
-    raster.FillBlock(x1, y1, x2, innerTop, pen);                           // top edge
-    raster.FillBlock(x1, innerBottom, x2, y2, pen);                        // bottom edge
-    raster.FillBlock(x1, innerTop, innerLeft, innerBottom, pen);           // left edge
-    raster.FillBlock(innerRight, innerTop, x2, innerBottom, pen);          // right edge
-    raster.FillBlock(innerLeft, innerTop, innerRight, innerBottom, brush); // inside
+    raster.FillBlock(x1, y1, x2, innerTop, penRgb);                           // top edge
+    raster.FillBlock(x1, innerBottom, x2, y2, penRgb);                        // bottom edge
+    raster.FillBlock(x1, innerTop, innerLeft, innerBottom, penRgb);           // left edge
+    raster.FillBlock(innerRight, innerTop, x2, innerBottom, penRgb);          // right edge
+    raster.FillBlock(innerLeft, innerTop, innerRight, innerBottom, brushRgb); // inside
 }
 
-const QFontMetrics& TCanvas::Metrics()
+const QFontMetrics& Canvas::Metrics()
 {
     if (!metrics_ || !(cachedFont_ == *font_)) {
         cachedFont_ = *font_;
@@ -369,18 +371,18 @@ const QFontMetrics& TCanvas::Metrics()
     return *metrics_;
 }
 
-int TCanvas::TextWidth(const std::string& text)
+int Canvas::TextWidth(const std::string& text)
 {
     return Metrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int TCanvas::TextHeight(const std::string& text)
+int Canvas::TextHeight(const std::string& text)
 {
     (void)text;
     return Metrics().height();
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text)
+void Canvas::WriteText(int x, int y, const std::string& text)
 {
     const QFontMetrics& metrics = Metrics();
     const QString qtext = QString::fromStdString(text);
@@ -389,9 +391,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     penPos_ = QPoint(x + width, y);
     if (vector_) {
         FlushVectorLine();
-        vector_->fillRect(QRectF(x, y, width, height), ToQColor(Brush.Color));
+        vector_->fillRect(QRectF(x, y, width, height), ToQColor(brush.color));
         vector_->setFont(qfont_);
-        vector_->setPen(ToQColor(font_->Color));
+        vector_->setPen(ToQColor(font_->color));
         vector_->drawText(QPointF(x, y + metrics.ascent()), qtext);
     }
     if (!surfaceOn_)
@@ -401,35 +403,35 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     // glyphs at the surface's full resolution.
     const int cellLeft = ToDevice(x), cellTop = ToDevice(y);
     const int cellRight = ToDevice(x + width), cellBottom = ToDevice(y + height);
-    Target().FillBlock(cellLeft, cellTop, cellRight, cellBottom, SurfacePixel(Brush.Color));
+    Target().FillBlock(cellLeft, cellTop, cellRight, cellBottom, SurfacePixel(brush.color));
     QPainter painter(surface_);
     // The text stays inside its cell, so writing it again changes nothing.
     const double ratio = DeviceRatio();
     painter.setClipRect(QRectF(cellLeft / ratio, cellTop / ratio, (cellRight - cellLeft) / ratio,
                                (cellBottom - cellTop) / ratio));
     painter.setFont(qfont_);
-    painter.setPen(ToQColor(font_->Color));
+    painter.setPen(ToQColor(font_->color));
     // drawText takes the baseline; the design gives the cell's top-left corner.
     painter.drawText(x, y + metrics.ascent(), qtext);
 }
 
-void TCanvas::VectorLine(QPoint from, QPoint to)
+void Canvas::VectorLine(QPoint from, QPoint to)
 {
     // Pixel centres; the end pixel is where the next segment starts.
     VectorLineF(QPointF(from.x() + 0.5, from.y() + 0.5), QPointF(to.x() + 0.5, to.y() + 0.5));
 }
 
-void TCanvas::VectorLineF(QPointF start, QPointF end)
+void Canvas::VectorLineF(QPointF start, QPointF end)
 {
-    if (pendingLine_.isEmpty() || pendingColor_ != Pen.Color || pendingLine_.back() != start) {
+    if (pendingLine_.isEmpty() || pendingColor_ != pen.color || pendingLine_.back() != start) {
         FlushVectorLine();
         pendingLine_ << start;
-        pendingColor_ = Pen.Color;
+        pendingColor_ = pen.color;
     }
     pendingLine_ << end;
 }
 
-void TCanvas::FlushVectorLine()
+void Canvas::FlushVectorLine()
 {
     if (pendingLine_.size() >= 2) {
         vector_->setPen(QPen(ToQColor(pendingColor_), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
@@ -438,17 +440,19 @@ void TCanvas::FlushVectorLine()
     pendingLine_.clear();
 }
 
-void TCanvas::VectorRectangle(double x1, double y1, double x2, double y2)
+void Canvas::VectorRectangle(double x1, double y1, double x2, double y2)
 {
-    const QColor pen = ToQColor(Pen.Color);
-    const QColor brush = ToQColor(Brush.Color);
+    const QColor penColor = ToQColor(pen.color);
+    const QColor brushColor = ToQColor(brush.color);
     const QRectF box(x1, y1, x2 - x1, y2 - y1);
-    if (pen == brush || x2 - x1 <= 2 || y2 - y1 <= 2) {
-        vector_->fillRect(box, pen == brush ? brush : pen);
+    if (penColor == brushColor || x2 - x1 <= 2 || y2 - y1 <= 2) {
+        vector_->fillRect(box, penColor == brushColor ? brushColor : penColor);
         return;
     }
     // One box: a one-pixel outline through the centres of the edge pixels.
-    vector_->setPen(QPen(pen, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    vector_->setBrush(brush);
+    vector_->setPen(QPen(penColor, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    vector_->setBrush(brushColor);
     vector_->drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
 }
+
+} // namespace kit

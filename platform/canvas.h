@@ -20,38 +20,39 @@
 #include <QPolygonF>
 
 #include "platform/graphics.h"
-#include "platform/windows_names.h"
 
 class QPainter;
 
-struct TPen {
-    TColor Color = clBlack;
+namespace kit {
+
+struct Pen {
+    Color color = kBlack;
 };
 
-struct TBrush {
-    TColor Color = clWhite;
+struct Brush {
+    Color color = kWhite;
 };
 
 // How many device pixels thick every line is at `ratio` device pixels per pixel.
 int LineWeightAt(double ratio);
 
-class TCanvas {
+class Canvas {
 public:
     // `surface` and `font` belong to the form and outlive the canvas.
-    TCanvas(QImage* surface, const TFont* font);
+    Canvas(QImage* surface, const Font* font);
 
-    TPen Pen;
-    TBrush Brush;
+    Pen pen;
+    Brush brush;
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Rectangle(int x1, int y1, int x2, int y2);
-    void TextOut(int x, int y, const std::string& text);
+    void WriteText(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
     // Text is drawn and measured in `font` (which must outlive its use) until
     // called again; nullptr goes back to the form's font.
-    void UseFont(const TFont* font);
+    void UseFont(const Font* font);
     QPoint PenPos() const { return penPos_; }
 
     // Device pixels per logical pixel, the device pixel a logical coordinate
@@ -68,7 +69,7 @@ public:
     // box i covers device columns [edges[i], edges[i + 1]) and rows [y1, y2).
     // The pixels of DeviceRectangle box by box, written a row at a time.
     // `edges` never decreases and holds one more entry than `colours`.
-    void DeviceBoxRow(std::span<const int> edges, std::span<const TColor> colours, int y1, int y2);
+    void DeviceBoxRow(std::span<const int> edges, std::span<const Color> colours, int y1, int y2);
 
     // Set whenever a primitive touched the surface; the form presents and clears it.
     bool TakeDirty();
@@ -104,9 +105,9 @@ private:
     void FlushVectorLine();
 
     QImage* surface_;
-    const TFont* formFont_;
-    const TFont* font_;
-    TFont cachedFont_;
+    const Font* formFont_;
+    const Font* font_;
+    Font cachedFont_;
     QFont qfont_;
     std::unique_ptr<QFontMetrics> metrics_;
     QPoint penPos_;
@@ -115,21 +116,23 @@ private:
     QPainter* vector_ = nullptr;
     bool surfaceOn_ = true;
     QPolygonF pendingLine_;
-    TColor pendingColor_ = clBlack;
+    Color pendingColor_ = kBlack;
 };
 
 // Attaches a vector target for one scope and restores the pen, brush and pen
 // position it found, so the drawing it wraps leaves the canvas as it was.
 class VectorTargetScope {
 public:
-    VectorTargetScope(TCanvas* canvas, QPainter* painter, bool surfaceToo);
+    VectorTargetScope(Canvas* canvas, QPainter* painter, bool surfaceToo);
     ~VectorTargetScope();
     VectorTargetScope(const VectorTargetScope&) = delete;
     VectorTargetScope& operator=(const VectorTargetScope&) = delete;
 
 private:
-    TCanvas* canvas_;
-    TPen pen_;
-    TBrush brush_;
+    Canvas* canvas_;
+    Pen pen_;
+    Brush brush_;
     QPoint penPos_;
 };
+
+} // namespace kit

@@ -95,11 +95,11 @@ SaveNameSink& SaveNames()
 
 void ShowError(const std::string& text)
 {
-    MessageRequest request;
+    kit::MessageRequest request;
     request.text = text;
-    request.caption = Application ? Application->Title() : std::string("Velorin");
-    request.type = MB_OK | MB_ICONERROR;
-    ShowMessageBox(request);
+    request.caption = kit::App() ? kit::App()->Title() : std::string("Velorin");
+    request.icon = kit::MessageIcon::Error;
+    kit::ShowMessageBox(request);
 }
 
 QByteArray EncodePng(const QImage& image)
@@ -221,7 +221,7 @@ std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
 
 SaveNameSink SetSaveNameSink(SaveNameSink sink)
 {
-    return ReplaceHook(SaveNames(), std::move(sink), SaveNameSink(AskRealDialog));
+    return kit::ReplaceHook(SaveNames(), std::move(sink), SaveNameSink(AskRealDialog));
 }
 
 namespace {
@@ -240,7 +240,7 @@ QString DefaultPictureFolder() { return FolderOr(QStandardPaths::PicturesLocatio
 
 QString DefaultDataFolder() { return FolderOr(QStandardPaths::DocumentsLocation); }
 
-ChartExport::ChartExport(TForm* form, ChartSource source) : form_(form), source_(std::move(source))
+ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), source_(std::move(source))
 {
     QWidget* window = form_->ClientWidget();
     menu_ = new QMenu(window);
@@ -275,12 +275,12 @@ bool ChartExport::OpenMenuAt(const QPoint& clientPos)
     return true;
 }
 
-void ChartExport::Run(const std::function<void()>& command) { RunGuarded(form_, HandlerKind::Input, command); }
+void ChartExport::Run(const std::function<void()>& command) { kit::RunGuarded(form_, kit::HandlerKind::Input, command); }
 
 QImage ChartExport::Picture() const
 {
     const QImage& surface = form_->Surface();
-    const TCanvas* canvas = form_->Canvas();
+    const kit::Canvas* canvas = form_->Canvas();
     const double ratio = canvas->DeviceRatio();
     const QRect rect = Describe().picture.intersected(QRect(0, 0, form_->ClientWidth(), form_->ClientHeight()));
     // The device pixels the logical rectangle covers, as the canvas maps them.
@@ -310,7 +310,7 @@ QByteArray ChartExport::PictureSvg()
     generator.setDescription(QString::fromStdString(Describe().fileStem));
     {
         QPainter painter(&generator);
-        VectorTargetScope scope(form_->Canvas(), &painter, source_.surfaceToo);
+        kit::VectorTargetScope scope(form_->Canvas(), &painter, source_.surfaceToo);
         source_.drawAgain();
     }
     return bytes;

@@ -82,9 +82,9 @@ QString DefaultDataFolder();
 
 // Owned by its form: the context menu on the drawing area, the three actions
 // with their shortcuts, and the exports they run.
-class ChartExport : public TObject {
+class ChartExport : public kit::FormPart {
 public:
-    ChartExport(TForm* form, ChartSource source);
+    ChartExport(kit::Form* form, ChartSource source);
     ~ChartExport() override;
 
     ChartDescription Describe() const { return source_.describe(); }
@@ -119,7 +119,7 @@ private:
     void Run(const std::function<void()>& command);
     void SaveAs(const QString& title, const QString& suggested, const QStringList& filters, ExportFormat fallback);
 
-    TForm* form_;
+    kit::Form* form_;
     ChartSource source_;
     QMenu* menu_;
     QAction* save_;

@@ -80,7 +80,7 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
 
 AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink)
 {
-    return ReplaceHook(EventSink(), std::move(sink), AccessibleEventSink());
+    return kit::ReplaceHook(EventSink(), std::move(sink), AccessibleEventSink());
 }
 
 std::size_t NearestSample(const std::vector<double>& positions, double value)
@@ -98,7 +98,7 @@ std::size_t NearestSample(const std::vector<double>& positions, double value)
 
 std::string ReadoutNumber(double value, int decimals)
 {
-    std::string text = FloatToStrF(value, ffFixed, 18, decimals);
+    std::string text = kit::FormatFloat(value, kit::NumberFormat::Fixed, 18, decimals);
     if (!text.empty() && text.front() == '-')
         text.replace(0, 1, "\u2212");
     return text;
@@ -314,7 +314,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void Run(const std::function<void()>& handler) { RunGuarded(readout_->form_, HandlerKind::Input, handler); }
+    void Run(const std::function<void()>& handler) { kit::RunGuarded(readout_->form_, kit::HandlerKind::Input, handler); }
 
     // What the marker draws for one curve, in client coordinates.
     struct Mark {
@@ -394,7 +394,7 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.translate(-pos()); // client coordinates, as the pass draws
     // Lines as thick as the chart's own: whole device pixels at any screen ratio.
-    const int weight = LineWeightAt(devicePixelRatioF());
+    const int weight = kit::LineWeightAt(devicePixelRatioF());
     auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
         QPen pen(colour, weight, style);
         pen.setCosmetic(true);
@@ -464,10 +464,10 @@ void InstallAccessibleFactoryOnce()
 }
 
 // The designed control the keyboard reaches last.
-QWidget* LastInTabOrder(const TForm* form)
+QWidget* LastInTabOrder(const kit::Form* form)
 {
-    const TControl* last = nullptr;
-    for (const TControl* control : form->Controls())
+    const kit::Control* last = nullptr;
+    for (const kit::Control* control : form->Controls())
         if (control->TabOrder() >= 0 && (!last || control->TabOrder() >= last->TabOrder()))
             last = control;
     return last ? last->Widget() : nullptr;
@@ -475,7 +475,7 @@ QWidget* LastInTabOrder(const TForm* form)
 
 } // namespace
 
-ChartReadout::ChartReadout(TForm* form, ReadoutSource source)
+ChartReadout::ChartReadout(kit::Form* form, ReadoutSource source)
     : form_(form), source_(std::move(source)), overlay_(new ReadoutOverlay(this, form->ClientWidget()))
 {
     InstallAccessibleFactoryOnce();

@@ -121,9 +121,9 @@ using AccessibleEventSink = std::function<void(QAccessibleEvent* event)>;
 AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink);
 
 // Owned by its form: the overlay over the chart, its keys and its accessible object.
-class ChartReadout : public TObject {
+class ChartReadout : public kit::FormPart {
 public:
-    ChartReadout(TForm* form, ReadoutSource source);
+    ChartReadout(kit::Form* form, ReadoutSource source);
     ~ChartReadout() override;
 
     // After every pass (also one that failed part way): reads the chart
@@ -155,7 +155,7 @@ private:
     void Show(std::optional<std::size_t> marker);
     std::size_t SampleCount() const;
 
-    TForm* form_;
+    kit::Form* form_;
     ReadoutSource source_;
     ChartReadings readings_;
     // Only a screen reader asks, so a pass does not pay for it.

@@ -17,11 +17,13 @@
 #include "platform/accessible_role.h"
 #include "platform/guard.h"
 
+namespace kit {
+
 namespace {
 
-QWidget* ParentOf(TForm* form, QWidget* parent) { return parent ? parent : form->ClientWidget(); }
+QWidget* ParentOf(Form* form, QWidget* parent) { return parent ? parent : form->ClientWidget(); }
 
-void SetBackground(QWidget* widget, TColor color)
+void SetBackground(QWidget* widget, kit::Color color)
 {
     // Buttons, radio buttons included, fill from the Button role, frames from Window.
     QPalette palette = widget->palette();
@@ -31,7 +33,7 @@ void SetBackground(QWidget* widget, TColor color)
     widget->setAutoFillBackground(true);
 }
 
-void SetTextColor(QWidget* widget, TColor color)
+void SetTextColor(QWidget* widget, kit::Color color)
 {
     // Enabled states only: a disabled control keeps the style's greyed text.
     QPalette palette = widget->palette();
@@ -43,9 +45,9 @@ void SetTextColor(QWidget* widget, TColor color)
 
 } // namespace
 
-// ---- TControl -------------------------------------------------------------
+// ---- Control -------------------------------------------------------------
 
-TControl::TControl(TForm* form, QWidget* widget) : form_(form), widget_(widget), font_(form->Font())
+Control::Control(Form* form, QWidget* widget) : form_(form), widget_(widget), font_(form->Font())
 {
     widget_->setFont(ToQFont(font_));
     widget_->setFocusPolicy(Qt::NoFocus);
@@ -57,20 +59,20 @@ TControl::TControl(TForm* form, QWidget* widget) : form_(form), widget_(widget),
 }
 
 // The widget belongs to its Qt parent, which deletes it with the form.
-TControl::~TControl() = default;
+Control::~Control() = default;
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
 
-void TControl::SetBounds(int left, int top, int width, int height)
+void Control::SetBounds(int left, int top, int width, int height)
 {
     designed_ = QRect(left, top, width, height);
     widget_->setGeometry(designed_);
 }
 
-void TControl::GrowToFit(int neededWidth, bool keepCentre)
+void Control::GrowToFit(int neededWidth, bool keepCentre)
 {
     QRect bounds = designed_.isValid() ? designed_ : widget_->geometry();
     const int grow = neededWidth - bounds.width();
@@ -82,12 +84,12 @@ void TControl::GrowToFit(int neededWidth, bool keepCentre)
     widget_->setGeometry(bounds);
 }
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-bool TControl::Visible() const { return !widget_->isHidden(); }
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
 
-void TControl::SetHint(const std::string& hint, bool show)
+void Control::SetHint(const std::string& hint, bool show)
 {
     hint_ = hint;
     widget_->setToolTip(show ? QString::fromStdString(hint) : QString());
@@ -97,233 +99,233 @@ void TControl::SetHint(const std::string& hint, bool show)
     widget_->setAccessibleDescription(QString::fromStdString(hint));
 }
 
-void TControl::SetCursor(TCursor cursor)
+void Control::SetCursor(Cursor cursor)
 {
     switch (cursor) {
-    case crHandPoint:
+    case Cursor::PointingHand:
         widget_->setCursor(Qt::PointingHandCursor);
         break;
-    case crNo:
+    case Cursor::Forbidden:
         widget_->setCursor(Qt::ForbiddenCursor);
         break;
-    case crDefault:
+    case Cursor::Arrow:
         widget_->unsetCursor();
         break;
     }
 }
 
-void TControl::SetTabOrder(int order)
+void Control::SetTabOrder(int order)
 {
     tabOrder_ = order;
     widget_->setFocusPolicy(order >= 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TControl::SetFont(const TFont& font)
+void Control::SetFont(const kit::Font& font)
 {
     font_ = font;
     widget_->setFont(ToQFont(font_));
-    SetTextColor(widget_, font_.Color);
+    SetTextColor(widget_, font_.color);
 }
 
-void TControl::SetColor(TColor color)
+void Control::SetColor(kit::Color color)
 {
     color_ = color;
     SetBackground(widget_, color_);
 }
 
-// ---- TButton --------------------------------------------------------------
+// ---- Button --------------------------------------------------------------
 
-TButton::TButton(TForm* form, QWidget* parent) : TControl(form, new QPushButton(ParentOf(form, parent)))
+Button::Button(Form* form, QWidget* parent) : Control(form, new QPushButton(ParentOf(form, parent)))
 {
     QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] { Click(); });
 }
 
-std::string TButton::Caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
+std::string Button::Caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
 
-void TButton::SetCaption(const std::string& caption)
+void Button::SetCaption(const std::string& caption)
 {
     static_cast<QPushButton*>(widget_)->setText(QString::fromStdString(caption));
     widget_->setAccessibleName(QString::fromStdString(caption));
 }
 
-void TButton::Click()
+void Button::Click()
 {
     if (!widget_->isEnabled())
         return;
     RunGuarded(form_, HandlerKind::Input, [this] {
         if (OnClick)
-            OnClick(this);
+            OnClick();
     });
 }
 
-// ---- TEdit ----------------------------------------------------------------
+// ---- Edit ----------------------------------------------------------------
 
-TEdit::TEdit(TForm* form, QWidget* parent) : TControl(form, new QLineEdit(ParentOf(form, parent)))
+Edit::Edit(Form* form, QWidget* parent) : Control(form, new QLineEdit(ParentOf(form, parent)))
 {
     QObject::connect(static_cast<QLineEdit*>(widget_), &QLineEdit::textChanged, [this] {
         RunGuarded(form_, HandlerKind::Input, [this] {
             if (OnChange)
-                OnChange(this);
+                OnChange();
         });
     });
 }
 
-std::string TEdit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
+std::string Edit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text)); }
+void Edit::SetText(const std::string& text) { static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text)); }
 
-bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(widget_)->isReadOnly(); }
+bool Edit::ReadOnly() const { return static_cast<QLineEdit*>(widget_)->isReadOnly(); }
 
-void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(widget_)->setReadOnly(readOnly); }
+void Edit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(widget_)->setReadOnly(readOnly); }
 
-// ---- TLabel ---------------------------------------------------------------
+// ---- Label ---------------------------------------------------------------
 
-TLabel::TLabel(TForm* form, QWidget* parent) : TControl(form, new QLabel(ParentOf(form, parent)))
+Label::Label(Form* form, QWidget* parent) : Control(form, new QLabel(ParentOf(form, parent)))
 {
     auto* label = static_cast<QLabel*>(widget_);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(0);
     // A label takes its parent's colour unless told otherwise.
-    TLabel::SetColor(parent ? clBtnFace : form->Color());
+    Label::SetColor(parent ? kButtonFace : form->Color());
 }
 
-std::string TLabel::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+std::string Label::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
 
-void TLabel::SetCaption(const std::string& caption)
+void Label::SetCaption(const std::string& caption)
 {
     static_cast<QLabel*>(widget_)->setText(QString::fromStdString(caption));
     FitCaption();
 }
 
-void TLabel::FitCaption()
+void Label::FitCaption()
 {
     auto* label = static_cast<QLabel*>(widget_);
     const int needed = label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text());
     GrowToFit(needed, (label->alignment() & Qt::AlignHCenter) != 0);
 }
 
-void TLabel::SetAlignment(TAlignment alignment)
+void Label::SetAlignment(Alignment alignment)
 {
-    const Qt::Alignment horizontal = alignment == taCenter         ? Qt::AlignHCenter
-                                     : alignment == taRightJustify ? Qt::AlignRight
+    const Qt::Alignment horizontal = alignment == Alignment::Center         ? Qt::AlignHCenter
+                                     : alignment == Alignment::Right ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
     static_cast<QLabel*>(widget_)->setAlignment(horizontal | Qt::AlignTop);
     FitCaption();
 }
 
-void TLabel::SetWordWrap(bool wrap)
+void Label::SetWordWrap(bool wrap)
 {
     static_cast<QLabel*>(widget_)->setWordWrap(wrap);
     FitCaption();
 }
 
-void TLabel::SetFont(const TFont& font)
+void Label::SetFont(const kit::Font& font)
 {
-    TControl::SetFont(font);
+    Control::SetFont(font);
     FitCaption();
 }
 
-void TLabel::SetColor(TColor color) { TControl::SetColor(color); }
+void Label::SetColor(kit::Color color) { Control::SetColor(color); }
 
-void TLabel::SetBounds(int left, int top, int width, int height)
+void Label::SetBounds(int left, int top, int width, int height)
 {
-    TControl::SetBounds(left, top, width, height);
+    Control::SetBounds(left, top, width, height);
     FitCaption();
 }
 
-// ---- TPanel ---------------------------------------------------------------
+// ---- Panel ---------------------------------------------------------------
 
-TPanel::TPanel(TForm* form, QWidget* parent) : TControl(form, new QFrame(ParentOf(form, parent)))
+Panel::Panel(Form* form, QWidget* parent) : Control(form, new QFrame(ParentOf(form, parent)))
 {
     auto* frame = static_cast<QFrame*>(widget_);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
     // Read as a group of controls: Qt's "frame" role would announce a window inside the window.
     SetAccessibleRole(frame, QAccessible::Grouping);
-    SetColor(clBtnFace);
+    SetColor(kButtonFace);
 }
 
-// ---- TStatusBar -----------------------------------------------------------
+// ---- StatusBar -----------------------------------------------------------
 
-TStatusBar::TStatusBar(TForm* form) : TControl(form, new QLabel(form->ClientWidget()))
+StatusBar::StatusBar(Form* form) : Control(form, new QLabel(form->ClientWidget()))
 {
     auto* label = static_cast<QLabel*>(widget_);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setIndent(4);
-    SetColor(clBtnFace);
-    TFont font = form->Font();
-    font.Color = clWindowText;
+    SetColor(kButtonFace);
+    kit::Font font = form->Font();
+    font.color = kWindowText;
     SetFont(font);
     AlignToBottom(QSize(form->ClientWidth(), form->ClientHeight()));
 }
 
-void TStatusBar::SetPanelText(const std::string& text)
+void StatusBar::SetPanelText(const std::string& text)
 {
     text_ = text;
     static_cast<QLabel*>(widget_)->setText(QString::fromStdString(text));
 }
 
-void TStatusBar::AlignToBottom(QSize client)
+void StatusBar::AlignToBottom(QSize client)
 {
     widget_->setGeometry(0, client.height() - kHeight, client.width(), kHeight);
 }
 
-// ---- TRadioGroup / TRadioButton -------------------------------------------
+// ---- RadioGroup / RadioButton -------------------------------------------
 
-TRadioGroup::TRadioGroup(TForm* form, QWidget* parent) : TControl(form, new QGroupBox(ParentOf(form, parent))) {}
+RadioGroup::RadioGroup(Form* form, QWidget* parent) : Control(form, new QGroupBox(ParentOf(form, parent))) {}
 
-void TRadioGroup::SetColor(TColor color) { TControl::SetColor(color); }
+void RadioGroup::SetColor(kit::Color color) { Control::SetColor(color); }
 
-void TRadioGroup::SetTabOrder(int order)
+void RadioGroup::SetTabOrder(int order)
 {
-    TControl::SetTabOrder(order);
+    Control::SetTabOrder(order);
     widget_->setFocusPolicy(Qt::NoFocus);
 }
 
-TRadioButton::TRadioButton(TForm* form, QWidget* parent)
-    : TControl(form, new QRadioButton(ParentOf(form, parent)))
+RadioButton::RadioButton(Form* form, QWidget* parent)
+    : Control(form, new QRadioButton(ParentOf(form, parent)))
 {
-    TControl::SetColor(form->Color());
+    Control::SetColor(form->Color());
     QObject::connect(static_cast<QRadioButton*>(widget_), &QRadioButton::toggled, [this](bool on) {
         if (!on)
             return;
         RunGuarded(form_, HandlerKind::Input, [this] {
             if (OnClick)
-                OnClick(this);
+                OnClick();
         });
     });
 }
 
-std::string TRadioButton::Caption() const { return static_cast<QRadioButton*>(widget_)->text().toStdString(); }
+std::string RadioButton::Caption() const { return static_cast<QRadioButton*>(widget_)->text().toStdString(); }
 
-void TRadioButton::SetCaption(const std::string& caption)
+void RadioButton::SetCaption(const std::string& caption)
 {
     static_cast<QRadioButton*>(widget_)->setText(QString::fromStdString(caption));
     widget_->setAccessibleName(QString::fromStdString(caption));
     FitCaption();
 }
 
-void TRadioButton::FitCaption() { GrowToFit(widget_->sizeHint().width(), false); }
+void RadioButton::FitCaption() { GrowToFit(widget_->sizeHint().width(), false); }
 
-void TRadioButton::SetBounds(int left, int top, int width, int height)
+void RadioButton::SetBounds(int left, int top, int width, int height)
 {
-    TControl::SetBounds(left, top, width, height);
+    Control::SetBounds(left, top, width, height);
     FitCaption();
 }
 
-bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+bool RadioButton::Checked() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
 
-void TRadioButton::SetChecked(bool checked) { static_cast<QRadioButton*>(widget_)->setChecked(checked); }
+void RadioButton::SetChecked(bool checked) { static_cast<QRadioButton*>(widget_)->setChecked(checked); }
 
-void TRadioButton::SetFont(const TFont& font)
+void RadioButton::SetFont(const kit::Font& font)
 {
-    TControl::SetFont(font);
+    Control::SetFont(font);
     FitCaption();
 }
 
-void TRadioButton::SetColor(TColor color) { TControl::SetColor(color); }
+void RadioButton::SetColor(kit::Color color) { Control::SetColor(color); }
 
-// ---- TUpDown --------------------------------------------------------------
+// ---- Spinner --------------------------------------------------------------
 
 namespace {
 
@@ -347,10 +349,10 @@ protected:
             steps = -1;
             break;
         case Qt::Key_PageUp:
-            steps = TUpDown::kPageSteps;
+            steps = Spinner::kPageSteps;
             break;
         case Qt::Key_PageDown:
-            steps = -TUpDown::kPageSteps;
+            steps = -Spinner::kPageSteps;
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -366,8 +368,8 @@ private:
 
 } // namespace
 
-TUpDown::TUpDown(TForm* form, QWidget* parent)
-    : TControl(form, new UpDownWidget(ParentOf(form, parent), [this](int steps) { Step(steps); }))
+Spinner::Spinner(Form* form, QWidget* parent)
+    : Control(form, new UpDownWidget(ParentOf(form, parent), [this](int steps) { Step(steps); }))
 {
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -390,13 +392,13 @@ TUpDown::TUpDown(TForm* form, QWidget* parent)
     }
 }
 
-void TUpDown::SetRange(int min, int max)
+void Spinner::SetRange(int min, int max)
 {
     min_ = min;
     max_ = max;
 }
 
-void TUpDown::SetPosition(int position)
+void Spinner::SetPosition(int position)
 {
     position_ = std::clamp(position, std::min(min_, max_), std::max(min_, max_));
     if (associate_) {
@@ -406,26 +408,26 @@ void TUpDown::SetPosition(int position)
     }
 }
 
-void TUpDown::SetAssociate(TEdit* edit)
+void Spinner::SetAssociate(Edit* edit)
 {
     associate_ = edit;
     SetPosition(position_);
 }
 
-std::string TUpDown::AccessibleName() const
+std::string Spinner::AccessibleName() const
 {
     // A spinner is read as the value it changes.
     return associate_ ? associate_->Widget()->accessibleName().toStdString() : std::string();
 }
 
-void TUpDown::Step(int steps)
+void Spinner::Step(int steps)
 {
     if (!widget_->isEnabled())
         return;
     RunGuarded(form_, HandlerKind::Input, [this, steps] { DoStep(steps); });
 }
 
-void TUpDown::DoStep(int steps)
+void Spinner::DoStep(int steps)
 {
     // The edit may have been typed into: a whole number in range is the position.
     if (associate_) {
@@ -443,38 +445,38 @@ void TUpDown::DoStep(int steps)
     SetPosition(static_cast<int>(next));
 }
 
-// ---- TTimer ---------------------------------------------------------------
+// ---- Timer ---------------------------------------------------------------
 
-TTimer::TTimer(TForm* form) : form_(form), timer_(new QTimer(form->ClientWidget()))
+Timer::Timer(Form* form) : form_(form), timer_(new QTimer(form->ClientWidget()))
 {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
     Apply();
 }
 
-void TTimer::Tick()
+void Timer::Tick()
 {
     RunGuarded(form_, HandlerKind::Timer, [this] {
         if (enabled_ && OnTimer)
-            OnTimer(this);
+            OnTimer();
     });
 }
 
-TTimer::~TTimer() { timer_->stop(); }
+Timer::~Timer() { timer_->stop(); }
 
-void TTimer::SetInterval(int ms)
+void Timer::SetInterval(int ms)
 {
     interval_ = ms;
     Apply();
 }
 
-void TTimer::SetEnabled(bool enabled)
+void Timer::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
     Apply();
 }
 
-void TTimer::Apply()
+void Timer::Apply()
 {
     timer_->setInterval(std::max(interval_, kMinimumInterval));
     if (enabled_ && interval_ > 0) {
@@ -484,3 +486,5 @@ void TTimer::Apply()
         timer_->stop();
     }
 }
+
+} // namespace kit

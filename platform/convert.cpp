@@ -7,11 +7,14 @@
 #include <cstring>
 #include <type_traits>
 #include <locale.h>
+
 #if defined(__APPLE__)
 #include <xlocale.h>
 #endif
 
 #include "platform/exceptions.h"
+
+namespace kit {
 
 namespace {
 
@@ -59,7 +62,7 @@ bool ParsePlainNumber(const std::string& plain, Extended& value)
 
 [[noreturn]] void ThrowConvert(const std::string& text)
 {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw ConversionError("'" + text + "' is not a valid floating point value");
 }
 
 // Mantissa digits (no point) and decimal exponent of |value| rounded to
@@ -114,15 +117,15 @@ char DecimalSeparator() { return g_decimalSeparator; }
 
 void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
 
-Extended StrToFloat(const std::string& text)
+Extended ParseFloat(const std::string& text)
 {
     Extended value = 0;
-    if (!TryStrToFloat(text, value) || !std::isfinite(value))
+    if (!TryParseFloat(text, value) || !std::isfinite(value))
         ThrowConvert(text);
     return value;
 }
 
-bool TryStrToFloat(const std::string& text, Extended& value)
+bool TryParseFloat(const std::string& text, Extended& value)
 {
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin]))
@@ -175,7 +178,7 @@ bool TryStrToFloat(const std::string& text, Extended& value)
     return ParsePlainNumber(normal, value);
 }
 
-std::string FloatToStr(Extended value)
+std::string FormatFloat(Extended value)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
@@ -207,7 +210,7 @@ std::string FloatToStr(Extended value)
     return out;
 }
 
-std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits)
+std::string FormatFloat(Extended value, NumberFormat format, int precision, int digits)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
@@ -217,11 +220,11 @@ std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int 
         precision = 18;
     if (digits < 0)
         digits = 0;
-    if (format == ffGeneral)
-        return FloatToStr(value);
+    if (format == NumberFormat::General)
+        return FormatFloat(value);
 
     const Decimal rounded = ToDecimal(value, precision);
-    if (format == ffExponent || rounded.exponent >= precision)
+    if (format == NumberFormat::Exponent || rounded.exponent >= precision)
         return Scientific(rounded, g_decimalSeparator);
 
     // Never more decimals than the significant digits allow, then pad.
@@ -249,3 +252,5 @@ std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int 
         out.erase(0, 1);
     return out;
 }
+
+} // namespace kit

@@ -4,6 +4,8 @@
 #include <string>
 #include "platform/extended.h"
 
+namespace kit {
+
 // One process-wide setting, taken from the user's locale at start-up.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
@@ -11,18 +13,20 @@ void SetDecimalSeparator(char separator);
 // Optional sign, digits with an optional decimal mark ('.' or ',', whatever the
 // locale), optional exponent; blanks around the number are allowed. Anything
 // else (empty text, inf, nan, hex, a second mark, trailing junk, out of range)
-// raises EConvertError. Numbers are still written with the locale's mark.
-Extended StrToFloat(const std::string& text);
+// raises ConversionError. Numbers are still written with the locale's mark.
+Extended ParseFloat(const std::string& text);
 
 // The same reading without raising: false for text that is not a number; a
 // number beyond the range gives true and an infinite value.
-bool TryStrToFloat(const std::string& text, Extended& value);
+bool TryParseFloat(const std::string& text, Extended& value);
 
 // General format: up to 15 significant digits, no trailing zeros.
-std::string FloatToStr(Extended value);
+std::string FormatFloat(Extended value);
 
-enum TFloatFormat { ffGeneral, ffExponent, ffFixed };
+enum class NumberFormat { General, Exponent, Fixed };
 
-// ffFixed: `digits` digits after the separator, rounded to at most `precision`
+// NumberFormat::Fixed: `digits` digits after the separator, rounded to at most `precision`
 // significant digits; a value that rounds to zero never shows a minus sign.
-std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);
+std::string FormatFloat(Extended value, NumberFormat format, int precision, int digits);
+
+} // namespace kit

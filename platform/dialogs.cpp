@@ -8,14 +8,16 @@
 #include "platform/guard.h"
 #include "platform/hook.h"
 
+namespace kit {
+
 const char* const kDefaultBoxTitle = "Σφάλμα";
 
 namespace {
 
-int ShowRealBox(const MessageRequest& request)
+void ShowRealBox(const MessageRequest& request)
 {
     // No owner and not modal: the other windows stay usable while it waits.
-    const QMessageBox::Icon icon = (request.type & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon;
+    const QMessageBox::Icon icon = request.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
     QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromStdString(request.caption),
                                                 QString::fromStdString(request.text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -29,7 +31,6 @@ int ShowRealBox(const MessageRequest& request)
     loop.exec();
     if (box)
         box->close();
-    return IDOK;
 }
 
 MessageSink& Sink()
@@ -45,20 +46,14 @@ MessageSink SetMessageSink(MessageSink sink)
     return ReplaceHook(Sink(), std::move(sink), MessageSink(ShowRealBox));
 }
 
-int ShowMessageBox(const MessageRequest& request)
+void ShowMessageBox(const MessageRequest& request)
 {
     if (ModalBoxScope::AnyOpen())
-        return IDOK;
+        return;
     ModalBoxScope scope(CurrentHandlerForm());
-    return Sink()(request);
+    Sink()(request);
 }
 
-int MessageBoxA(void* owner, const char* text, const char* caption, unsigned type)
-{
-    (void)owner; // boxes have no owner window
-    MessageRequest request;
-    request.text = text ? text : "";
-    request.caption = caption ? caption : kDefaultBoxTitle;
-    request.type = type;
-    return ShowMessageBox(request);
-}
+void ShowMessage(const std::string& text) { ShowMessageBox({text, kDefaultBoxTitle, MessageIcon::None}); }
+
+} // namespace kit

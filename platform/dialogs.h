@@ -4,19 +4,18 @@
 #include <functional>
 #include <string>
 
-#include "platform/windows_names.h"
+namespace kit {
 
-constexpr unsigned MB_OK = 0x00000000;
-constexpr unsigned MB_ICONERROR = 0x00000010;
-constexpr int IDOK = 1;
+enum class MessageIcon { None, Error };
 
 struct MessageRequest {
     std::string text;
     std::string caption;
-    unsigned type = MB_OK;
+    MessageIcon icon = MessageIcon::None;
 };
 
-using MessageSink = std::function<int(const MessageRequest&)>;
+// Shows the box and returns once it is dismissed.
+using MessageSink = std::function<void(const MessageRequest&)>;
 
 // Installs `sink` (an empty one restores the real box); returns the previous one.
 MessageSink SetMessageSink(MessageSink sink);
@@ -24,9 +23,12 @@ MessageSink SetMessageSink(MessageSink sink);
 // Default title of a box without a caption of its own.
 extern const char* const kDefaultBoxTitle;
 
-// Waits until the box is dismissed; the program's windows stay usable meanwhile.
-// At most one box is open at a time: a request while one is open returns IDOK at once.
-int MessageBoxA(void* owner, const char* text, const char* caption, unsigned type);
+// A box with the default title, no icon and an OK button. Waits until it is
+// dismissed; the program's windows stay usable meanwhile. At most one box is
+// open at a time: a request while one is open returns at once.
+void ShowMessage(const std::string& text);
 
 // Shows a box for the guard's form and waits (the default exception display uses it).
-int ShowMessageBox(const MessageRequest& request);
+void ShowMessageBox(const MessageRequest& request);
+
+} // namespace kit

@@ -1,38 +1,42 @@
 #pragma once
-// Exception classes of the platform. Handlers throw these; the handler guard
+// Error classes of the platform. Handlers throw these; the handler guard
 // shows them with the default exception display and the message loop goes on.
 #include <stdexcept>
 #include <string>
 
-class Exception : public std::runtime_error {
+namespace kit {
+
+class Error : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message) : std::runtime_error(message) {}
     std::string Message() const { return what(); }
 };
 
 // Text that is not a valid number.
-class EConvertError : public Exception {
+class ConversionError : public Error {
 public:
-    using Exception::Exception;
+    using Error::Error;
 };
 
 // Floating-point errors: raised instead of letting infinities or NaNs reach a drawing.
-class EMathError : public Exception {
+class MathError : public Error {
 public:
-    using Exception::Exception;
+    using Error::Error;
 };
 
-class EInvalidOp : public EMathError {
+class InvalidOperation : public MathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    InvalidOperation() : MathError("Invalid floating point operation") {}
 };
 
-class EZeroDivide : public EMathError {
+class DivisionByZero : public MathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    DivisionByZero() : MathError("Floating point division by zero") {}
 };
 
-class EOverflow : public EMathError {
+class FloatOverflow : public MathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    FloatOverflow() : MathError("Floating point overflow") {}
 };
+
+} // namespace kit

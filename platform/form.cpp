@@ -21,6 +21,8 @@
 #include "platform/guard.h"
 #include "platform/hook.h"
 
+namespace kit {
+
 namespace {
 
 // With VELORIN_REPORT_FIRST_PAINT set, the program says "painted" on its output
@@ -45,7 +47,7 @@ void ReportFirstPaint()
 // The form's window: presents the surface and reports what the window system does.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm* form) : form_(form)
+    explicit FormWindow(Form* form) : form_(form)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -70,8 +72,8 @@ protected:
             painter.drawImage(0, 0, form_->surface_);
         if (form_->isMainForm_) {
             ReportFirstPaint();
-            if (Application)
-                Application->MainFormPainted();
+            if (App())
+                App()->MainFormPainted();
         }
     }
     void moveEvent(QMoveEvent* event) override
@@ -112,14 +114,14 @@ protected:
     }
 
 private:
-    TForm* form_;
+    Form* form_;
 };
 
 namespace {
 
 // Frame around the client area where the window system reports none
 // (offscreen, a bare X server): the designed allowance.
-QSize DesignedFrame(TFormBorderStyle border) { return border == bsSizeable ? QSize(8, 34) : QSize(6, 32); }
+QSize DesignedFrame(FrameStyle border) { return border == FrameStyle::Resizable ? QSize(8, 34) : QSize(6, 32); }
 
 // How long after our own resize the window system's placements are checked.
 constexpr int kHoldCornerMs = 1000;
@@ -144,11 +146,11 @@ QImage MakeSurface(QSize client, const QWidget* window)
 
 } // namespace
 
-TForm::TForm(TFormBorderStyle border)
+Form::Form(FrameStyle border)
     : window_(std::make_unique<FormWindow>(this)), border_(border), client_(300, 200), canvas_(&surface_, &font_)
 {
     window_->resize(client_);
-    if (border_ == bsSingle) {
+    if (border_ == FrameStyle::Fixed) {
         window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                 Qt::MSWindowsFixedSizeDialogHint);
@@ -156,22 +158,22 @@ TForm::TForm(TFormBorderStyle border)
     window_->setFont(ToQFont(font_));
 }
 
-TForm::~TForm()
+Form::~Form()
 {
     owned_.clear();
     window_.reset();
 }
 
-std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
 
-void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
+void Form::SetCaption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
 
-void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
+void Form::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {
     corner_ = QPoint(left, top);
     window_->move(corner_);
     window_->resize(clientWidth, clientHeight);
-    if (border_ == bsSingle)
+    if (border_ == FrameStyle::Fixed)
         window_->setFixedSize(clientWidth, clientHeight);
     ClientResized(QSize(clientWidth, clientHeight));
 }
@@ -200,7 +202,7 @@ FrameReporter SetFrameReporter(FrameReporter reporter)
     return ReplaceHook(Reporter(), std::move(reporter), FrameReporter(WindowSystemFrame));
 }
 
-QSize TForm::FrameSize() const
+QSize Form::FrameSize() const
 {
     if (window_->isVisible()) {
         const QSize reported = Reporter()(*window_);
@@ -210,11 +212,11 @@ QSize TForm::FrameSize() const
     return DesignedFrame(border_);
 }
 
-int TForm::Width() const { return client_.width() + FrameSize().width(); }
+int Form::Width() const { return client_.width() + FrameSize().width(); }
 
-int TForm::Height() const { return client_.height() + FrameSize().height(); }
+int Form::Height() const { return client_.height() + FrameSize().height(); }
 
-bool TForm::ClientPlacementUnheard() const
+bool Form::ClientPlacementUnheard() const
 {
     // Framed, yet the client is believed where the frame's corner is: the window
     // manager has framed the window and Qt has not yet heard where the client went.
@@ -222,7 +224,7 @@ bool TForm::ClientPlacementUnheard() const
     return client != window_->frameGeometry().topLeft() && client == corner_;
 }
 
-void TForm::ResizeInPlace(QSize client)
+void Form::ResizeInPlace(QSize client)
 {
     // A resize sends the window's position along, the one Qt last heard of. Just after
     // the window manager has framed the window that position is off by the frame, and
@@ -239,7 +241,7 @@ void TForm::ResizeInPlace(QSize client)
     SendResize(client);
 }
 
-void TForm::SendResize(QSize client)
+void Form::SendResize(QSize client)
 {
     waitingResize_.reset();
     window_->resize(client);
@@ -251,14 +253,14 @@ void TForm::SendResize(QSize client)
     }
 }
 
-void TForm::SendWaitingResize(bool evenIfUnheard)
+void Form::SendWaitingResize(bool evenIfUnheard)
 {
     if (!waitingResize_ || (!evenIfUnheard && ClientPlacementUnheard()))
         return;
     SendResize(*waitingResize_); // also when hidden meanwhile: the form holds that size already
 }
 
-void TForm::SetWidth(int width)
+void Form::SetWidth(int width)
 {
     const QSize size(std::max(1, width - FrameSize().width()), client_.height());
     if (size == client_)
@@ -267,7 +269,7 @@ void TForm::SetWidth(int width)
     ClientResized(size); // at once, even where the window system answers later
 }
 
-void TForm::SetHeight(int height)
+void Form::SetHeight(int height)
 {
     const QSize size(client_.width(), std::max(1, height - FrameSize().height()));
     if (size == client_)
@@ -276,7 +278,7 @@ void TForm::SetHeight(int height)
     ClientResized(size);
 }
 
-void TForm::SetColor(TColor color)
+void Form::SetColor(kit::Color color)
 {
     color_ = color;
     if (!surface_.isNull())
@@ -284,28 +286,28 @@ void TForm::SetColor(TColor color)
     window_->update();
 }
 
-QImage TForm::BlankSurface(QSize client) const
+QImage Form::BlankSurface(QSize client) const
 {
     QImage surface = MakeSurface(client, window_.get());
     surface.fill(ToQColor(color_));
     return surface;
 }
 
-void TForm::EnsureSurface() const
+void Form::EnsureSurface() const
 {
     if (surface_.isNull())
         surface_ = BlankSurface(client_);
 }
 
-void TForm::SetFont(const TFont& font)
+void Form::SetFont(const kit::Font& font)
 {
     font_ = font;
     window_->setFont(ToQFont(font_));
 }
 
-bool TForm::Visible() const { return window_->isVisible(); }
+bool Form::Visible() const { return window_->isVisible(); }
 
-void TForm::Show()
+void Form::Show()
 {
     const bool wasVisible = window_->isVisible();
     window_->show();
@@ -314,15 +316,15 @@ void TForm::Show()
     if (!wasVisible) {
         RunGuarded(this, HandlerKind::Show, [this] {
             if (OnShow)
-                OnShow(this);
+                OnShow();
         });
         Invalidate();
     }
 }
 
-void TForm::Close() { window_->close(); }
+void Form::Close() { window_->close(); }
 
-void TForm::Invalidate()
+void Form::Invalidate()
 {
     if (paintPending_)
         return;
@@ -330,20 +332,20 @@ void TForm::Invalidate()
     QTimer::singleShot(0, window_.get(), [this] { RunPendingPaint(); });
 }
 
-void TForm::RunPendingPaint()
+void Form::RunPendingPaint()
 {
     paintPending_ = false;
     if (!window_->isVisible())
         return;
     RunGuarded(this, HandlerKind::Paint, [this] {
         if (OnPaint)
-            OnPaint(this);
+            OnPaint();
     });
 }
 
-void TForm::ShownBySystem() { Invalidate(); }
+void Form::ShownBySystem() { Invalidate(); }
 
-void TForm::FollowScreenRatio()
+void Form::FollowScreenRatio()
 {
     if (surface_.isNull() || SurfaceRatio(window_.get()) == surface_.devicePixelRatio())
         return;
@@ -358,7 +360,7 @@ void TForm::FollowScreenRatio()
     Invalidate();
 }
 
-void TForm::ClientResized(QSize size, bool raiseOnResize)
+void Form::ClientResized(QSize size, bool raiseOnResize)
 {
     if (size == client_ || size.isEmpty())
         return;
@@ -371,33 +373,33 @@ void TForm::ClientResized(QSize size, bool raiseOnResize)
         surface_ = resized;
     }
     client_ = size;
-    for (TControl* control : controls_)
-        if (auto* bar = dynamic_cast<TStatusBar*>(control))
+    for (Control* control : controls_)
+        if (auto* bar = dynamic_cast<StatusBar*>(control))
             bar->AlignToBottom(client_);
     window_->update();
     if (!raiseOnResize)
         return;
     RunGuarded(this, HandlerKind::Resize, [this] {
         if (OnResize)
-            OnResize(this);
+            OnResize();
     });
     Invalidate();
 }
 
-bool TForm::HandleCloseRequest()
+bool Form::HandleCloseRequest()
 {
     if (ModalBoxScope::OpenFor(this)) {
         ModalBoxScope::CloseAfterBox(this);
         return false;
     }
-    TCloseAction action = isMainForm_ ? caFree : caHide;
+    CloseAction action = isMainForm_ ? CloseAction::Free : CloseAction::Hide;
     RunGuarded(this, HandlerKind::Close, [this, &action] {
         if (OnClose)
-            OnClose(this, action);
+            OnClose(action);
     });
-    if (action == caNone)
+    if (action == CloseAction::None)
         return false;
-    if (action == caMinimize) {
+    if (action == CloseAction::Minimize) {
         window_->showMinimized();
         return false;
     }
@@ -406,25 +408,27 @@ bool TForm::HandleCloseRequest()
     return true;
 }
 
-void TForm::PresentIfDirty()
+void Form::PresentIfDirty()
 {
     if (canvas_.TakeDirty())
         window_->update();
 }
 
-QWidget* TForm::ClientWidget() const { return window_.get(); }
+QWidget* Form::ClientWidget() const { return window_.get(); }
 
-void TForm::ApplyTabOrder()
+void Form::ApplyTabOrder()
 {
-    std::vector<TControl*> ordered;
-    for (TControl* control : controls_)
+    std::vector<Control*> ordered;
+    for (Control* control : controls_)
         if (control->TabOrder() >= 0)
             ordered.push_back(control);
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+                     [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
-    for (TControl* control : controls_)
-        if (auto* upDown = dynamic_cast<TUpDown*>(control); upDown && upDown->Widget()->accessibleName().isEmpty())
+    for (Control* control : controls_)
+        if (auto* upDown = dynamic_cast<Spinner*>(control); upDown && upDown->Widget()->accessibleName().isEmpty())
             upDown->Widget()->setAccessibleName(QString::fromStdString(upDown->AccessibleName()));
 }
+
+} // namespace kit

@@ -18,27 +18,33 @@
 
 class QWidget;
 class QTimer;
+
+namespace kit {
+
 class FormWindow;
 
-class TObject {
+// What a form owns and destroys with itself: controls, timers, chart features.
+class FormPart {
 public:
-    virtual ~TObject() = default;
+    virtual ~FormPart() = default;
 };
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using Event = std::function<void()>;
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+// What closing a form does: a secondary form hides, the main form ends the program.
+enum class CloseAction { None, Hide, Free, Minimize };
+using CloseEvent = std::function<void(CloseAction& action)>;
 
-enum TCursor { crDefault, crHandPoint, crNo };
-enum TAlignment { taLeftJustify, taCenter, taRightJustify };
-enum TFormBorderStyle { bsSizeable, bsSingle };
+enum class Cursor { Arrow, PointingHand, Forbidden };
+enum class Alignment { Left, Center, Right };
+// A resizable frame or a fixed one (the main menu).
+enum class FrameStyle { Resizable, Fixed };
 
-class TForm;
+class Form;
 
-class TControl : public TObject {
+class Control : public FormPart {
 public:
-    ~TControl() override;
+    ~Control() override;
 
     int Left() const;
     int Top() const;
@@ -54,22 +60,22 @@ public:
     std::string Hint() const { return hint_; }
     // The hint is shown as a tooltip when `show` is true.
     void SetHint(const std::string& hint, bool show = true);
-    void SetCursor(TCursor cursor);
+    void SetCursor(Cursor cursor);
     int TabOrder() const { return tabOrder_; }
     // A control with a tab order takes the keyboard focus.
     virtual void SetTabOrder(int order);
 
-    const TFont& Font() const { return font_; }
-    virtual void SetFont(const TFont& font);
-    TColor Color() const { return color_; }
-    virtual void SetColor(TColor color);
+    const kit::Font& Font() const { return font_; }
+    virtual void SetFont(const kit::Font& font);
+    kit::Color Color() const { return color_; }
+    virtual void SetColor(kit::Color color);
 
     QWidget* Widget() const { return widget_; }
-    TForm* Form() const { return form_; }
+    kit::Form* ParentForm() const { return form_; }
 
 protected:
     // `parent` is the widget the control lives in (the form's client area or a panel).
-    TControl(TForm* form, QWidget* widget);
+    Control(Form* form, QWidget* widget);
     // Widens the control from its designed bounds where its caption needs
     // more room (the substitute fonts run a little wider than the design's):
     // the text grows instead of being cut, keeping the left edge or the centre.
@@ -77,58 +83,58 @@ protected:
 
     QRect designed_;
 
-    TForm* form_;
+    Form* form_;
     QWidget* widget_;
-    TFont font_;
-    TColor color_ = clBtnFace;
+    kit::Font font_;
+    kit::Color color_ = kButtonFace;
     std::string hint_;
     int tabOrder_ = -1;
 };
 
-class TButton : public TControl {
+class Button : public Control {
 public:
-    explicit TButton(TForm* form, QWidget* parent = nullptr);
+    explicit Button(Form* form, QWidget* parent = nullptr);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    TNotifyEvent OnClick;
+    Event OnClick;
     // Same path as a user's click: through the form's handler guard.
     void Click();
 };
 
-class TEdit : public TControl {
+class Edit : public Control {
 public:
-    explicit TEdit(TForm* form, QWidget* parent = nullptr);
+    explicit Edit(Form* form, QWidget* parent = nullptr);
     std::string Text() const;
     void SetText(const std::string& text);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
-    TNotifyEvent OnChange;
+    Event OnChange;
 };
 
-class TLabel : public TControl {
+class Label : public Control {
 public:
-    explicit TLabel(TForm* form, QWidget* parent = nullptr);
+    explicit Label(Form* form, QWidget* parent = nullptr);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    void SetAlignment(TAlignment alignment);
+    void SetAlignment(Alignment alignment);
     void SetWordWrap(bool wrap);
-    void SetFont(const TFont& font) override;
-    void SetColor(TColor color) override;
+    void SetFont(const kit::Font& font) override;
+    void SetColor(kit::Color color) override;
     void SetBounds(int left, int top, int width, int height) override;
 
 private:
     void FitCaption();
 };
 
-class TPanel : public TControl {
+class Panel : public Control {
 public:
-    explicit TPanel(TForm* form, QWidget* parent = nullptr);
+    explicit Panel(Form* form, QWidget* parent = nullptr);
 };
 
-class TStatusBar : public TControl {
+class StatusBar : public Control {
 public:
     static constexpr int kHeight = 19;
-    explicit TStatusBar(TForm* form);
+    explicit StatusBar(Form* form);
     std::string PanelText() const { return text_; }
     void SetPanelText(const std::string& text);
     // Keeps the bar along the bottom edge of the client area.
@@ -138,35 +144,35 @@ private:
     std::string text_;
 };
 
-class TRadioGroup : public TControl {
+class RadioGroup : public Control {
 public:
-    explicit TRadioGroup(TForm* form, QWidget* parent = nullptr);
-    void SetColor(TColor color) override;
+    explicit RadioGroup(Form* form, QWidget* parent = nullptr);
+    void SetColor(kit::Color color) override;
     // Keeps its place in the tab order but takes no focus: the group has no
     // items of its own, and no key would do anything on its frame.
     void SetTabOrder(int order) override;
 };
 
-class TRadioButton : public TControl {
+class RadioButton : public Control {
 public:
-    explicit TRadioButton(TForm* form, QWidget* parent = nullptr);
+    explicit RadioButton(Form* form, QWidget* parent = nullptr);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     bool Checked() const;
     // Checking a button unchecks its siblings and raises OnClick, as a click does.
     void SetChecked(bool checked);
-    void SetFont(const TFont& font) override;
-    void SetColor(TColor color) override;
+    void SetFont(const kit::Font& font) override;
+    void SetColor(kit::Color color) override;
     void SetBounds(int left, int top, int width, int height) override;
-    TNotifyEvent OnClick;
+    Event OnClick;
 
 private:
     void FitCaption();
 };
 
-class TUpDown : public TControl {
+class Spinner : public Control {
 public:
-    explicit TUpDown(TForm* form, QWidget* parent = nullptr);
+    explicit Spinner(Form* form, QWidget* parent = nullptr);
     int Min() const { return min_; }
     int Max() const { return max_; }
     void SetRange(int min, int max);
@@ -177,8 +183,8 @@ public:
     int Position() const { return position_; }
     // Stores the position and writes it as integer text into the associated edit.
     void SetPosition(int position);
-    TEdit* Associate() const { return associate_; }
-    void SetAssociate(TEdit* edit);
+    Edit* Associate() const { return associate_; }
+    void SetAssociate(Edit* edit);
     // `steps` increments up (+) or down (-), through the handler guard: +1 or -1
     // is one click on an arrow.
     void Step(int steps);
@@ -190,26 +196,26 @@ private:
     void DoStep(int steps);
     int min_ = 0, max_ = 100, increment_ = 1, position_ = 0;
     bool wrap_ = false;
-    TEdit* associate_ = nullptr;
+    Edit* associate_ = nullptr;
 };
 
-class TTimer : public TObject {
+class Timer : public FormPart {
 public:
     // Intervals below one display frame are raised to it, so every tick is seen.
     static constexpr int kMinimumInterval = 16;
-    explicit TTimer(TForm* form);
-    ~TTimer() override;
+    explicit Timer(Form* form);
+    ~Timer() override;
     int Interval() const { return interval_; }
     void SetInterval(int ms);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    TNotifyEvent OnTimer;
+    Event OnTimer;
     // Same path as a real tick: through the form's handler guard, only while enabled.
     void Tick();
 
 private:
     void Apply();
-    TForm* form_;
+    Form* form_;
     QTimer* timer_;
     int interval_ = 1000;
     bool enabled_ = true;
@@ -221,12 +227,12 @@ private:
 using FrameReporter = std::function<QSize(const QWidget& window)>;
 FrameReporter SetFrameReporter(FrameReporter reporter);
 
-class TForm : public TObject {
+class Form : public FormPart {
 public:
-    explicit TForm(TFormBorderStyle border = bsSizeable);
-    ~TForm() override;
-    TForm(const TForm&) = delete;
-    TForm& operator=(const TForm&) = delete;
+    explicit Form(FrameStyle border = FrameStyle::Resizable);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -244,11 +250,11 @@ public:
     // designed allowance where it reports none.
     QSize FrameSize() const;
 
-    TColor Color() const { return color_; }
-    void SetColor(TColor color);
-    const TFont& Font() const { return font_; }
-    void SetFont(const TFont& font);
-    TCanvas* Canvas()
+    kit::Color Color() const { return color_; }
+    void SetColor(kit::Color color);
+    const kit::Font& Font() const { return font_; }
+    void SetFont(const kit::Font& font);
+    kit::Canvas* Canvas()
     {
         EnsureSurface();
         return &canvas_;
@@ -260,16 +266,16 @@ public:
     // Asks for OnPaint; it runs from the event loop, once however often asked.
     void Invalidate();
 
-    TNotifyEvent OnPaint;
-    TNotifyEvent OnResize;
-    TNotifyEvent OnShow;
-    TCloseEvent OnClose;
+    Event OnPaint;
+    Event OnResize;
+    Event OnShow;
+    CloseEvent OnClose;
 
     // Ends a form's layout: the keyboard order of the controls from their
     // TabOrder, and a spinner's accessible name from the edit it changes.
     void ApplyTabOrder();
-    void RegisterControl(TControl* control) { controls_.push_back(control); }
-    const std::vector<TControl*>& Controls() const { return controls_; }
+    void RegisterControl(Control* control) { controls_.push_back(control); }
+    const std::vector<Control*>& Controls() const { return controls_; }
 
     QWidget* ClientWidget() const;
     const QImage& Surface() const
@@ -314,7 +320,7 @@ private:
     bool HandleCloseRequest();
 
     std::unique_ptr<FormWindow> window_;
-    TFormBorderStyle border_;
+    FrameStyle border_;
     QSize client_;
     QPoint corner_; // the frame's top-left corner on the screen, as last placed or reported
     // While running, moves the window system reports away from the corner
@@ -323,11 +329,13 @@ private:
     std::optional<QSize> waitingResize_; // a resize held back until the client's placement is heard
     int resizeWaits_ = 0;
     mutable QImage surface_; // null until EnsureSurface
-    TColor color_ = clBtnFace;
-    TFont font_;
-    TCanvas canvas_;
+    kit::Color color_ = kButtonFace;
+    kit::Font font_;
+    kit::Canvas canvas_;
     bool paintPending_ = false;
     bool isMainForm_ = false;
-    std::vector<TControl*> controls_;
-    std::vector<std::unique_ptr<TObject>> owned_;
+    std::vector<Control*> controls_;
+    std::vector<std::unique_ptr<FormPart>> owned_;
 };
+
+} // namespace kit

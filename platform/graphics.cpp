@@ -7,7 +7,9 @@
 #include <QResource>
 #include <QString>
 
-std::uint32_t ColorToRgb(TColor color)
+namespace kit {
+
+std::uint32_t ColorToRgb(Color color)
 {
     if ((color >> 24) == 0xFF) {
         switch (color & 0xFFFFFF) {
@@ -24,7 +26,7 @@ std::uint32_t ColorToRgb(TColor color)
     return (r << 16) | (g << 8) | b;
 }
 
-QColor ToQColor(TColor color)
+QColor ToQColor(Color color)
 {
     return QColor::fromRgb(0xFF000000u | ColorToRgb(color));
 }
@@ -52,11 +54,11 @@ QString FamilyFor(const std::string& name)
 
 } // namespace
 
-QFont ToQFont(const TFont& font)
+QFont ToQFont(const Font& font)
 {
-    QFont qfont(FamilyFor(font.Name));
-    qfont.setPixelSize(font.Height > 0 ? font.Height : 1);
-    qfont.setBold(font.Bold);
+    QFont qfont(FamilyFor(font.name));
+    qfont.setPixelSize(font.height > 0 ? font.height : 1);
+    qfont.setBold(font.bold);
     return qfont;
 }
 
@@ -82,3 +84,5 @@ bool RegisterBuiltInFonts()
     }();
     return registered;
 }
+
+} // namespace kit

@@ -12,37 +12,39 @@
 #include "platform/exceptions.h"
 #include "platform/forms.h"
 
+namespace kit {
+
 namespace {
 
-std::vector<TForm*> g_running;        // forms whose handlers are on the stack
-std::multiset<TForm*> g_inModalBox;   // forms with a box open
-std::set<TForm*> g_paintAfterBox;     // paints that waited for a box
-std::set<TForm*> g_closeAfterBox;     // closes that waited for a box
+std::vector<Form*> g_running;        // forms whose handlers are on the stack
+std::multiset<Form*> g_inModalBox;   // forms with a box open
+std::set<Form*> g_paintAfterBox;     // paints that waited for a box
+std::set<Form*> g_closeAfterBox;     // closes that waited for a box
 int g_boxesOpen = 0;
 HandlerOrigin g_origin;                // of the outermost running handler
 unsigned long long g_originSerial = 0;
 
-bool InBox(TForm* form) { return form && g_inModalBox.count(form) > 0; }
+bool InBox(Form* form) { return form && g_inModalBox.count(form) > 0; }
 
-void ShowCaught(TForm* form, const std::string& message)
+void ShowCaught(Form* form, const std::string& message)
 {
-    if (Application)
-        Application->ShowException(message, form);
+    if (App())
+        App()->ShowException(message, form);
 }
 
 } // namespace
 
-TForm* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
+Form* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
 
 HandlerOrigin CurrentHandlerOrigin() { return g_running.empty() ? HandlerOrigin{} : g_origin; }
 
-void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& handler)
+void RunGuarded(Form* form, HandlerKind kind, const std::function<void()>& handler)
 {
     if (!handler)
         return;
     // What the user does may reach for work still waiting on the first frame.
-    if (Application && (kind == HandlerKind::Input || kind == HandlerKind::Timer || kind == HandlerKind::Close))
-        Application->RunWaitingWork();
+    if (App() && (kind == HandlerKind::Input || kind == HandlerKind::Timer || kind == HandlerKind::Close))
+        App()->RunWaitingWork();
     if (InBox(form)) {
         switch (kind) {
         case HandlerKind::Paint:
@@ -52,7 +54,7 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
         case HandlerKind::Input:
         case HandlerKind::Timer:
             return;
-        case HandlerKind::Close: // waits for the box in TForm, never gets here
+        case HandlerKind::Close: // waits for the box in Form, never gets here
         case HandlerKind::Show:
             break;
         }
@@ -62,7 +64,7 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
     g_running.push_back(form);
     try {
         handler();
-    } catch (const Exception& e) {
+    } catch (const Error& e) {
         ShowCaught(form, e.Message());
     } catch (const std::exception& e) {
         ShowCaught(form, e.what());
@@ -74,7 +76,7 @@ void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& hand
         form->PresentIfDirty();
 }
 
-ModalBoxScope::ModalBoxScope(TForm* form) : form_(form)
+ModalBoxScope::ModalBoxScope(Form* form) : form_(form)
 {
     ++g_boxesOpen;
     if (form_)
@@ -89,7 +91,7 @@ ModalBoxScope::~ModalBoxScope()
         if (!InBox(form_) && g_paintAfterBox.erase(form_))
             form_->Invalidate();
         if (!InBox(form_) && g_closeAfterBox.erase(form_)) {
-            TForm* form = form_;
+            Form* form = form_;
             QTimer::singleShot(0, form->ClientWidget(), [form] { form->Close(); });
         }
     }
@@ -97,9 +99,9 @@ ModalBoxScope::~ModalBoxScope()
 
 bool ModalBoxScope::AnyOpen() { return g_boxesOpen > 0; }
 
-bool ModalBoxScope::OpenFor(TForm* form) { return InBox(form); }
+bool ModalBoxScope::OpenFor(Form* form) { return InBox(form); }
 
-void ModalBoxScope::CloseAfterBox(TForm* form) { g_closeAfterBox.insert(form); }
+void ModalBoxScope::CloseAfterBox(Form* form) { g_closeAfterBox.insert(form); }
 
 std::string ExceptionDisplayText(const std::string& message)
 {
@@ -107,3 +109,5 @@ std::string ExceptionDisplayText(const std::string& message)
         return message + ".";
     return message;
 }
+
+} // namespace kit

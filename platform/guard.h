@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
-class TForm;
+namespace kit {
+
+class Form;
 
 enum class HandlerKind {
     Paint,  // deferred while the form's message box is open
@@ -16,10 +18,10 @@ enum class HandlerKind {
     Show,
 };
 
-void RunGuarded(TForm* form, HandlerKind kind, const std::function<void()>& handler);
+void RunGuarded(Form* form, HandlerKind kind, const std::function<void()>& handler);
 
 // The form whose handler is running (innermost), or nullptr.
-TForm* CurrentHandlerForm();
+Form* CurrentHandlerForm();
 
 // What started the handlers now running: the kind of the outermost one, and a
 // number that differs for every outermost handler, so that a nested resize
@@ -35,21 +37,23 @@ HandlerOrigin CurrentHandlerOrigin();
 // its clicks and ticks are ignored; no second box opens anywhere.
 class ModalBoxScope {
 public:
-    explicit ModalBoxScope(TForm* form);
+    explicit ModalBoxScope(Form* form);
     ~ModalBoxScope();
     ModalBoxScope(const ModalBoxScope&) = delete;
     ModalBoxScope& operator=(const ModalBoxScope&) = delete;
     static bool AnyOpen();
-    static bool OpenFor(TForm* form);
+    static bool OpenFor(Form* form);
     // Closing a form whose box is open waits for the box: the handler that
     // opened it finishes first, then the form closes (and its close handler
     // can undo what that handler started).
-    static void CloseAfterBox(TForm* form);
+    static void CloseAfterBox(Form* form);
 
 private:
-    TForm* form_;
+    Form* form_;
 };
 
 // The default exception display's text: a full stop is appended when the
 // message's last character sorts after it.
 std::string ExceptionDisplayText(const std::string& message);
+
+} // namespace kit

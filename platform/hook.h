@@ -4,6 +4,8 @@
 // one brings the default back.
 #include <utility>
 
+namespace kit {
+
 // Puts `next` (or `fallback` when `next` is empty) in `slot`; returns what was there.
 template <typename Fn>
 Fn ReplaceHook(Fn& slot, Fn next, const Fn& fallback)
@@ -12,3 +14,5 @@ Fn ReplaceHook(Fn& slot, Fn next, const Fn& fallback)
     slot = next ? std::move(next) : fallback;
     return previous;
 }
+
+} // namespace kit

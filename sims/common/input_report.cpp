@@ -46,7 +46,7 @@ void RaiseInputFault(const InputField& field, InputFault fault)
 float ReadInput(const InputField& field)
 {
     Extended value = 0;
-    if (!TryStrToFloat(field.edit->Text(), value))
+    if (!kit::TryParseFloat(field.edit->Text(), value))
         RaiseInputFault(field, InputFault::NotANumber);
     const float single = static_cast<float>(value);
     if (std::isinf(single))
@@ -56,19 +56,19 @@ float ReadInput(const InputField& field)
     return single;
 }
 
-void InputReport::Report(TCanvas* canvas, const InlinePlace& place, const std::string& message)
+void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message)
 {
     // Greedy word wrap into the room the chart would take.
     canvas->UseFont(&place.font);
-    const TColor brush = canvas->Brush.Color;
-    canvas->Brush.Color = place.background;
+    const kit::Color brush = canvas->brush.color;
+    canvas->brush.color = place.background;
     const int width = place.right - place.left;
     int y = place.top;
     std::string line;
     for (const std::string& word : Words(message)) {
         const std::string longer = line.empty() ? word : line + " " + word;
         if (!line.empty() && canvas->TextWidth(longer) > width) {
-            canvas->TextOut(place.left, y, line);
+            canvas->WriteText(place.left, y, line);
             y += canvas->TextHeight(line);
             line = word;
         } else {
@@ -76,17 +76,17 @@ void InputReport::Report(TCanvas* canvas, const InlinePlace& place, const std::s
         }
     }
     if (!line.empty())
-        canvas->TextOut(place.left, y, line);
-    canvas->Brush.Color = brush;
+        canvas->WriteText(place.left, y, line);
+    canvas->brush.color = brush;
     canvas->UseFont(nullptr);
 
     // A click or key asks for its box; a repaint, resize or show only repeats
     // in place what a box has already said.
-    const HandlerOrigin origin = CurrentHandlerOrigin();
-    const bool asked = origin.kind == HandlerKind::Input && origin.serial != shownFor_;
+    const kit::HandlerOrigin origin = kit::CurrentHandlerOrigin();
+    const bool asked = origin.kind == kit::HandlerKind::Input && origin.serial != shownFor_;
     if (message == shown_ && !asked)
         return;
     shown_ = message;
     shownFor_ = origin.serial;
-    MessageBoxA(nullptr, message.c_str(), nullptr, MB_OK);
+    kit::ShowMessage(message.c_str());
 }

@@ -16,7 +16,7 @@ enum class InputFault {
 
 // A typed field as its message names it.
 struct InputField {
-    const TEdit* edit = nullptr;
+    const kit::Edit* edit = nullptr;
     std::string name;      // with its article, as the message begins: "Το λ"
     bool feminine = false; // the adjectives agree with the name: "πολύ μεγάλη"
     bool nonZero = false;  // 0 is refused
@@ -26,9 +26,9 @@ struct InputField {
 std::string InputFaultMessage(const InputField& field, InputFault fault);
 
 // Unusable input, raised by ReadInput and caught by the window's pass.
-class EInputError : public Exception {
+class EInputError : public kit::Error {
 public:
-    using Exception::Exception;
+    using kit::Error::Error;
 };
 
 // The field's text in single precision; raises EInputError for text that is
@@ -42,8 +42,8 @@ struct InlinePlace {
     int left = 0;
     int top = 0;
     int right = 0; // lines wrap before this column
-    TFont font;
-    TColor background = clNavy;
+    kit::Font font;
+    kit::Color background = kit::kNavy;
 };
 
 // The reporting state of one window: which message a box has shown.
@@ -51,7 +51,7 @@ class InputReport {
 public:
     // Writes the message at `place` and, when the user asked for this pass or
     // the message is new, shows it in one box.
-    void Report(TCanvas* canvas, const InlinePlace& place, const std::string& message);
+    void Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message);
     // The input is usable again: the next fault gets its box.
     void Clear() { shown_.clear(); }
 

@@ -12,7 +12,7 @@ constexpr MinimumSize kAnimatedWindowMinimum{800, 560};
 
 // Width first, then height: a dimension below the minimum is set to it and
 // the window shown again. Setting a size raises a whole nested resize pass.
-inline void EnforceMinimumSize(TForm* form, MinimumSize minimum)
+inline void EnforceMinimumSize(kit::Form* form, MinimumSize minimum)
 {
     if (form->Width() < minimum.width) {
         form->SetWidth(minimum.width);

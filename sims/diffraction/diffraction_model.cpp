@@ -28,9 +28,9 @@ std::atomic<Computation> computation{Computation::Fast};
 void RequireFinite(float value)
 {
     if (std::isnan(value))
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
     if (std::isinf(value))
-        throw EOverflow();
+        throw kit::FloatOverflow();
 }
 
 } // namespace
@@ -73,7 +73,7 @@ std::vector<float> SampleAngles(AngleRange range)
     RequireFinite(range.max);
     // Equal bounds would make the pixel map divide by zero.
     if (!(range.min < range.max))
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
 
     const double span = static_cast<double>(range.max) - static_cast<double>(range.min);
     std::vector<float> angles(kSampleCount);
@@ -278,22 +278,22 @@ Computation SetComputation(Computation how) { return computation.exchange(how); 
 double PhaseFactor(float length, float wavelength)
 {
     if (std::isnan(length) || std::isnan(wavelength))
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
     if (wavelength == 0.0f) {
         if (length == 0.0f)
-            throw EInvalidOp();
-        throw EZeroDivide();
+            throw kit::InvalidOperation();
+        throw kit::DivisionByZero();
     }
     if (std::isinf(length)) {
         if (std::isinf(wavelength))
-            throw EInvalidOp();
-        throw EOverflow();
+            throw kit::InvalidOperation();
+        throw kit::FloatOverflow();
     }
     if (std::isinf(wavelength))
-        throw EOverflow();
+        throw kit::FloatOverflow();
     const double factor = static_cast<double>(length) / static_cast<double>(wavelength) * kPi;
     if (std::fabs(factor) > std::numeric_limits<float>::max())
-        throw EOverflow();
+        throw kit::FloatOverflow();
     return factor;
 }
 
@@ -301,7 +301,7 @@ double SlitPhaseFactor(float slitWidth, float wavelength)
 {
     const double factor = PhaseFactor(slitWidth, wavelength);
     if (slitWidth == 0.0f)
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
     return factor;
 }
 
@@ -322,10 +322,10 @@ double EnvelopeAmplitude(double sinAngle, double slitPhaseFactor)
 float ToSingle(double value)
 {
     if (std::isnan(value))
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
     const float single = static_cast<float>(value);
     if (std::isinf(single))
-        throw EOverflow();
+        throw kit::FloatOverflow();
     return single;
 }
 

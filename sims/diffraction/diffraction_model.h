@@ -3,8 +3,8 @@
 // checks, angle sampling, the intensity pass and the pixel mapping. Qt-free.
 //
 // Floating-point faults raise instead of yielding inf or NaN: a division by
-// zero raises EZeroDivide, 0/0 or a NaN raises EInvalidOp, and a value beyond
-// single precision (or an infinite input) raises EOverflow.
+// zero raises kit::DivisionByZero, 0/0 or a NaN raises kit::InvalidOperation, and a value beyond
+// single precision (or an infinite input) raises kit::FloatOverflow.
 #include <functional>
 #include <vector>
 
@@ -102,7 +102,7 @@ double SlitPhaseFactor(float slitWidth, float wavelength);
 double SinOfDegrees(float angle);
 
 // sin(beta) / beta for beta = single(sinAngle * slitPhaseFactor); 1 where beta
-// rounds to 0. Raises EOverflow if beta exceeds single precision.
+// rounds to 0. Raises kit::FloatOverflow if beta exceeds single precision.
 double EnvelopeAmplitude(double sinAngle, double slitPhaseFactor);
 
 // Rounds to single precision, raising instead of producing inf or NaN.

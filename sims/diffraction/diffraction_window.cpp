@@ -18,7 +18,7 @@ constexpr int kEditHeight = 21;
 constexpr int kSpinnerWidth = 12;
 constexpr int kButtonWidth = 177;
 constexpr int kButtonHeight = 49;
-const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
+const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 const char* MessageText(RangeMessage message)
 {
@@ -33,21 +33,21 @@ const char* MessageText(RangeMessage message)
     return nullptr;
 }
 
-void FillRect(TCanvas* canvas, const PixelRect& rect)
+void FillRect(kit::Canvas* canvas, const PixelRect& rect)
 {
     canvas->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 } // namespace
 
-void PlaceLabel(TLabel* label, int left, int top, int width, const std::string& caption)
+void PlaceLabel(kit::Label* label, int left, int top, int width, const std::string& caption)
 {
     label->SetBounds(left, top, width, kLabelHeight);
     label->SetFont(kLabelFont);
     label->SetCaption(caption);
 }
 
-void PlaceEdit(TEdit* edit, int left, int top, const std::string& text, const std::string& hint, int tabOrder)
+void PlaceEdit(kit::Edit* edit, int left, int top, const std::string& text, const std::string& hint, int tabOrder)
 {
     edit->SetBounds(left, top, kEditWidth, kEditHeight);
     edit->SetText(text);
@@ -55,7 +55,7 @@ void PlaceEdit(TEdit* edit, int left, int top, const std::string& text, const st
     edit->SetTabOrder(tabOrder);
 }
 
-void PlaceSpinner(TUpDown* spinner, int left, int top, TEdit* associate, int min, int max, int position,
+void PlaceSpinner(kit::Spinner* spinner, int left, int top, kit::Edit* associate, int min, int max, int position,
                   int tabOrder)
 {
     spinner->SetBounds(left, top, kSpinnerWidth, kEditHeight);
@@ -63,35 +63,35 @@ void PlaceSpinner(TUpDown* spinner, int left, int top, TEdit* associate, int min
     spinner->SetWrap(false);
     spinner->SetPosition(position);
     spinner->SetAssociate(associate);
-    spinner->SetCursor(crHandPoint);
+    spinner->SetCursor(kit::Cursor::PointingHand);
     spinner->SetTabOrder(tabOrder);
 }
 
-void PlaceButton(TButton* button, int left, int top, const std::string& caption, int tabOrder)
+void PlaceButton(kit::Button* button, int left, int top, const std::string& caption, int tabOrder)
 {
     button->SetBounds(left, top, kButtonWidth, kButtonHeight);
     button->SetCaption(caption);
-    button->SetCursor(crHandPoint);
+    button->SetCursor(kit::Cursor::PointingHand);
     button->SetTabOrder(tabOrder);
 }
 
-float ReadSingle(const TEdit* edit)
+float ReadSingle(const kit::Edit* edit)
 {
-    return static_cast<float>(StrToFloat(edit->Text()));
+    return static_cast<float>(kit::ParseFloat(edit->Text()));
 }
 
 void RequireComputable(const InputField& lengthField, float length, float wavelength)
 {
     try {
         PhaseFactor(length, wavelength);
-    } catch (const EMathError&) {
+    } catch (const kit::MathError&) {
         RaiseInputFault(lengthField, InputFault::TooLarge);
     }
 }
 
 void RunPlotPass(const PlotWindow& window)
 {
-    TForm* form = window.form;
+    kit::Form* form = window.form;
     EnforceMinimumSize(form, kPlottingWindowMinimum);
 
     const Geometry g = ComputeGeometry(window.exitButton->Left(), window.exitButton->Width(), form->ClientWidth(),
@@ -102,12 +102,12 @@ void RunPlotPass(const PlotWindow& window)
     }
 
     // The clearing reaches the outer size; what lies beyond the client is clipped.
-    TCanvas* canvas = form->Canvas();
-    canvas->Brush.Color = clNavy;
-    canvas->Pen.Color = clNavy;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->brush.color = kit::kNavy;
+    canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.clearLeft, 0, form->Width(), form->Height());
-    canvas->Brush.Color = clWhite;
-    canvas->Pen.Color = clBlack;
+    canvas->brush.color = kit::kWhite;
+    canvas->pen.color = kit::kBlack;
 
     InputReport unshared;
     InputReport& report = window.report ? *window.report : unshared;
@@ -118,7 +118,7 @@ void RunPlotPass(const PlotWindow& window)
         requested.min = ReadInput({window.minAngleEdit, "Το Θ min"});
         requested.max = ReadInput({window.maxAngleEdit, "Το Θ max"});
     } catch (const EInputError& e) {
-        report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, clNavy},
+        report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, kit::kNavy},
                               e.Message());
         return;
     }
@@ -126,20 +126,20 @@ void RunPlotPass(const PlotWindow& window)
 
     const RangeCheck check = CheckAngleRange(requested);
     if (check.message != RangeMessage::None) {
-        MessageBoxA(nullptr, MessageText(check.message), nullptr, MB_OK);
-        window.minAngleEdit->SetText(FloatToStr(check.range.min));
-        window.maxAngleEdit->SetText(FloatToStr(check.range.max));
+        kit::ShowMessage(MessageText(check.message));
+        window.minAngleEdit->SetText(kit::FormatFloat(check.range.min));
+        window.maxAngleEdit->SetText(kit::FormatFloat(check.range.max));
     }
 
     // Raises for unusable inputs before anything is drawn from them.
     const Pattern pattern = patternOf(check.range);
 
-    canvas->Pen.Color = clNavy;
+    canvas->pen.color = kit::kNavy;
     FillRect(canvas, g.stripPanel);
     DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
                        pattern.intensities, pattern.range.min, pattern.range.max);
 
-    canvas->Pen.Color = clNavy;
+    canvas->pen.color = kit::kNavy;
     FillRect(canvas, g.chartPanel);
     DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
               window.angleAxisTitle, TickLabelStyle::Fixed);

@@ -15,20 +15,20 @@ namespace diffraction {
 // --- Layout: every slit window's controls look alike ---
 
 // Times New Roman 16 px yellow, 19 px high.
-void PlaceLabel(TLabel* label, int left, int top, int width, const std::string& caption);
+void PlaceLabel(kit::Label* label, int left, int top, int width, const std::string& caption);
 // 121 x 21, its hint shown as a tooltip.
-void PlaceEdit(TEdit* edit, int left, int top, const std::string& text, const std::string& hint, int tabOrder);
+void PlaceEdit(kit::Edit* edit, int left, int top, const std::string& text, const std::string& hint, int tabOrder);
 // 12 x 21 beside its edit, hand cursor, no wrap-around; writes `position` into the edit.
-void PlaceSpinner(TUpDown* spinner, int left, int top, TEdit* associate, int min, int max, int position,
+void PlaceSpinner(kit::Spinner* spinner, int left, int top, kit::Edit* associate, int min, int max, int position,
                   int tabOrder);
 // 177 x 49, hand cursor.
-void PlaceButton(TButton* button, int left, int top, const std::string& caption, int tabOrder);
+void PlaceButton(kit::Button* button, int left, int top, const std::string& caption, int tabOrder);
 
 // --- The plot pass ---
 
-// The value of an edit box in single precision; raises EConvertError for
+// The value of an edit box in single precision; raises kit::ConversionError for
 // text that is not a number.
-float ReadSingle(const TEdit* edit);
+float ReadSingle(const kit::Edit* edit);
 
 // Raises EInputError naming `lengthField` when length / wavelength is too
 // large for the calculation.
@@ -45,11 +45,11 @@ struct DrawnPlot {
 };
 
 struct PlotWindow {
-    TForm* form = nullptr;
-    const TButton* exitButton = nullptr; // the controls end 20 px left of the clearing
-    const TStatusBar* statusBar = nullptr;
-    TEdit* minAngleEdit = nullptr;
-    TEdit* maxAngleEdit = nullptr;
+    kit::Form* form = nullptr;
+    const kit::Button* exitButton = nullptr; // the controls end 20 px left of the clearing
+    const kit::StatusBar* statusBar = nullptr;
+    kit::Edit* minAngleEdit = nullptr;
+    kit::Edit* maxAngleEdit = nullptr;
     std::string angleAxisTitle;
     // Reads the slit inputs from their edits, in the window's order, raising
     // EInputError for the first unusable one; the pattern is computed only

@@ -15,61 +15,61 @@ using diffraction::PlaceSpinner;
 TPerithlasi2::TPerithlasi2()
 {
     SetCaption("Περίθλαση από διπλή σχισμή");
-    SetColor(clNavy);
-    SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
+    SetColor(kit::kNavy);
+    SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(267, 131, 698, 512);
 
-    Edit1 = Make<TEdit>();
-    Edit2 = Make<TEdit>();
-    Edit3 = Make<TEdit>();
-    Edit4 = Make<TEdit>();
+    Edit1 = Make<kit::Edit>();
+    Edit2 = Make<kit::Edit>();
+    Edit3 = Make<kit::Edit>();
+    Edit4 = Make<kit::Edit>();
     PlaceEdit(Edit1, 88, 120, "5", "Πλάτος της σχισμής", 0);
     PlaceEdit(Edit2, 88, 48, "3", "μήκος κύματος της ακτινοβολίας", 1);
     PlaceEdit(Edit3, 88, 280, "-80", "Ελάχιστη γωνία περίθλασης", 2);
     PlaceEdit(Edit4, 88, 312, "80", "Μέγιστη γωνία περίθλασης", 3);
 
-    Button1 = Make<TButton>();
-    Button2 = Make<TButton>();
+    Button1 = Make<kit::Button>();
+    Button2 = Make<kit::Button>();
     PlaceButton(Button1, 48, 376, "Νέος Υπολογισμός", 4);
     PlaceButton(Button2, 48, 432, "ΕΞΟΔΟΣ", 5);
     Button1->OnClick = std::bind_front(&TPerithlasi2::Button1Click, this);
     Button2->OnClick = std::bind_front(&TPerithlasi2::Button2Click, this);
 
-    Label1 = Make<TLabel>();
-    Label2 = Make<TLabel>();
-    Label3 = Make<TLabel>();
-    Label4 = Make<TLabel>();
-    Label5 = Make<TLabel>();
+    Label1 = Make<kit::Label>();
+    Label2 = Make<kit::Label>();
+    Label3 = Make<kit::Label>();
+    Label4 = Make<kit::Label>();
+    Label5 = Make<kit::Label>();
     PlaceLabel(Label1, 48, 192, 24, "D =");
     PlaceLabel(Label2, 56, 48, 21, "λ =");
     PlaceLabel(Label3, 40, 280, 34, "min =");
     PlaceLabel(Label4, 40, 312, 38, "max =");
     PlaceLabel(Label5, 16, 299, 14, "θ°");
 
-    Edit5 = Make<TEdit>();
+    Edit5 = Make<kit::Edit>();
     PlaceEdit(Edit5, 88, 192, "10", "Απόσταση μεταξύ 2 σχισμών", 6);
 
-    Label6 = Make<TLabel>();
+    Label6 = Make<kit::Label>();
     PlaceLabel(Label6, 56, 120, 21, "d =");
 
-    UpDown1 = Make<TUpDown>();
-    UpDown2 = Make<TUpDown>();
-    UpDown3 = Make<TUpDown>();
-    UpDown4 = Make<TUpDown>();
-    UpDown5 = Make<TUpDown>();
+    UpDown1 = Make<kit::Spinner>();
+    UpDown2 = Make<kit::Spinner>();
+    UpDown3 = Make<kit::Spinner>();
+    UpDown4 = Make<kit::Spinner>();
+    UpDown5 = Make<kit::Spinner>();
     PlaceSpinner(UpDown1, 209, 120, Edit1, 1, 20, 5, 7);
     PlaceSpinner(UpDown2, 209, 48, Edit2, 1, 20, 3, 8);
     PlaceSpinner(UpDown3, 209, 192, Edit5, 0, 20, 10, 9);
     PlaceSpinner(UpDown4, 209, 280, Edit3, -90, -1, -80, 10);
     PlaceSpinner(UpDown5, 209, 312, Edit4, 1, 90, 80, 11);
 
-    StatusBar1 = Make<TStatusBar>();
+    StatusBar1 = Make<kit::StatusBar>();
     StatusBar1->SetPanelText(kCreditText);
 
-    Label7 = Make<TLabel>();
-    Label8 = Make<TLabel>();
-    Label9 = Make<TLabel>();
-    Label10 = Make<TLabel>();
+    Label7 = Make<kit::Label>();
+    Label8 = Make<kit::Label>();
+    Label9 = Make<kit::Label>();
+    Label10 = Make<kit::Label>();
     PlaceLabel(Label7, 32, 96, 184, "Πλάτος σχισμής περίθλασης");
     PlaceLabel(Label8, 32, 24, 191, "Μήκος κύματος ακτινοβολίας");
     PlaceLabel(Label9, 88, 168, 127, "Απόσταση σχισμών");
@@ -77,7 +77,7 @@ TPerithlasi2::TPerithlasi2()
 
     Chart = Make<ChartExport>(ChartSource{
         .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
-        .drawAgain = [this] { Button1Click(this); },
+        .drawAgain = [this] { Button1Click(); },
         .surfaceToo = true,
     });
 
@@ -88,9 +88,9 @@ TPerithlasi2::TPerithlasi2()
     Readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
 }
 
-void TPerithlasi2::Button2Click(TObject*) { Close(); }
+void TPerithlasi2::Button2Click() { Close(); }
 
-void TPerithlasi2::Button1Click(TObject*)
+void TPerithlasi2::Button1Click()
 {
     const ReadoutPassScope readoutPass(Readout);
     diffraction::RunPlotPass({
@@ -121,4 +121,4 @@ void TPerithlasi2::Button1Click(TObject*)
     });
 }
 
-void TPerithlasi2::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }
+void TPerithlasi2::FormClose(kit::CloseAction&) { EnableMenuButtons(); }

@@ -3,42 +3,42 @@
 // single-slit envelope times the two-slit interference term.
 #include "platform/chart_export.h"
 #include "platform/chart_readout.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
 
-class TPerithlasi2 : public TForm {
+class TPerithlasi2 : public kit::Form {
 public:
     TPerithlasi2();
 
-    TEdit* Edit1; // slit width d
-    TEdit* Edit2; // wavelength λ
-    TEdit* Edit3; // θmin
-    TEdit* Edit4; // θmax
-    TButton* Button1;
-    TButton* Button2;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TEdit* Edit5; // slit separation D
-    TLabel* Label6;
-    TUpDown* UpDown1;
-    TUpDown* UpDown2;
-    TUpDown* UpDown3;
-    TUpDown* UpDown4;
-    TUpDown* UpDown5;
-    TStatusBar* StatusBar1;
-    TLabel* Label7;
-    TLabel* Label8;
-    TLabel* Label9;
-    TLabel* Label10;
+    kit::Edit* Edit1; // slit width d
+    kit::Edit* Edit2; // wavelength λ
+    kit::Edit* Edit3; // θmin
+    kit::Edit* Edit4; // θmax
+    kit::Button* Button1;
+    kit::Button* Button2;
+    kit::Label* Label1;
+    kit::Label* Label2;
+    kit::Label* Label3;
+    kit::Label* Label4;
+    kit::Label* Label5;
+    kit::Edit* Edit5; // slit separation D
+    kit::Label* Label6;
+    kit::Spinner* UpDown1;
+    kit::Spinner* UpDown2;
+    kit::Spinner* UpDown3;
+    kit::Spinner* UpDown4;
+    kit::Spinner* UpDown5;
+    kit::StatusBar* StatusBar1;
+    kit::Label* Label7;
+    kit::Label* Label8;
+    kit::Label* Label9;
+    kit::Label* Label10;
 
-    void Button2Click(TObject* Sender);
+    void Button2Click();
     // The compute-and-plot pass; also bound to paint and resize.
-    void Button1Click(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Button1Click();
+    void FormClose(kit::CloseAction& Action);
 
     // Picture and data export of the last pass.
     ChartExport* Chart;

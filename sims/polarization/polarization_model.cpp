@@ -18,7 +18,7 @@ double Radians(double degrees)
 float RequireFinite(float value)
 {
     if (!std::isfinite(value))
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
     return value;
 }
 
@@ -56,7 +56,7 @@ Curve ComputeCurve(float detectorAngle)
     }
     // No sample angle is a multiple of 180, so only a broken input leaves this 0.
     if (largest == 0.0f)
-        throw EInvalidOp();
+        throw kit::InvalidOperation();
     for (float& intensity : curve.intensities)
         intensity /= largest;
     return curve;

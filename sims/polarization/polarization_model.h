@@ -35,7 +35,7 @@ struct Curve {
 };
 
 // sin^2(angle) sin^2(angle - detectorAngle), normalised by its largest sample.
-// Raises EInvalidOp if any value is non-finite (e.g. an infinite detector
+// Raises kit::InvalidOperation if any value is non-finite (e.g. an infinite detector
 // angle) or every sample is 0.
 Curve ComputeCurve(float detectorAngle);
 

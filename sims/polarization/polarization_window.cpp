@@ -10,63 +10,63 @@
 
 namespace {
 
-const TFont kLabelFont{"Times New Roman", 13, false, clAqua};
+const kit::Font kLabelFont{"Times New Roman", 13, false, kit::kAqua};
 
 } // namespace
 
 TPolosi::TPolosi()
 {
     SetCaption("Πόλωση");
-    SetColor(clMaroon);
-    SetFont(TFont{"Times New Roman", 13, true, clWindowText});
+    SetColor(kit::kMaroon);
+    SetFont(kit::Font{"Times New Roman", 13, true, kit::kWindowText});
     SetDesignedBounds(266, 253, 698, 432);
 
-    const TFont buttonFont{"MS Sans Serif", 12, false, clWindowText};
-    Button1 = Make<TButton>();
+    const kit::Font buttonFont{"MS Sans Serif", 12, false, kit::kWindowText};
+    Button1 = Make<kit::Button>();
     Button1->SetBounds(32, 112, 107, 57);
     Button1->SetCaption("ΥΠΟΛΟΓΙΣΜΟΣ");
     Button1->SetFont(buttonFont);
-    Button1->SetCursor(crHandPoint);
+    Button1->SetCursor(kit::Cursor::PointingHand);
     Button1->SetTabOrder(0);
     Button1->OnClick = std::bind_front(&TPolosi::Button1Click, this);
 
-    Button2 = Make<TButton>();
+    Button2 = Make<kit::Button>();
     Button2->SetBounds(32, 200, 107, 57);
     Button2->SetCaption("ΕΞΟΔΟΣ");
     Button2->SetFont(buttonFont);
-    Button2->SetCursor(crHandPoint);
+    Button2->SetCursor(kit::Cursor::PointingHand);
     Button2->SetTabOrder(1);
     Button2->OnClick = std::bind_front(&TPolosi::Button2Click, this);
 
     // The only control whose hint is shown.
-    Edit1 = Make<TEdit>();
+    Edit1 = Make<kit::Edit>();
     Edit1->SetBounds(32, 56, 113, 24);
-    Edit1->SetFont(TFont{"MS Sans Serif", 15, false, clWindowText});
+    Edit1->SetFont(kit::Font{"MS Sans Serif", 15, false, kit::kWindowText});
     Edit1->SetText("0");
     Edit1->SetHint("Γωνία Ανιχνευτή");
     Edit1->SetTabOrder(2);
 
-    Label1 = Make<TLabel>();
+    Label1 = Make<kit::Label>();
     Label1->SetBounds(32, 32, 117, 15);
     Label1->SetFont(kLabelFont);
     Label1->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
 
-    UpDown1 = Make<TUpDown>();
+    UpDown1 = Make<kit::Spinner>();
     UpDown1->SetBounds(145, 56, 12, 24);
     UpDown1->SetRange(0, 180);
     UpDown1->SetIncrement(1);
     UpDown1->SetWrap(false);
     UpDown1->SetPosition(0);
     UpDown1->SetAssociate(Edit1);
-    UpDown1->SetCursor(crHandPoint);
+    UpDown1->SetCursor(kit::Cursor::PointingHand);
     UpDown1->SetTabOrder(3);
 
-    StatusBar1 = Make<TStatusBar>();
+    StatusBar1 = Make<kit::StatusBar>();
     StatusBar1->SetPanelText(kCreditText);
 
     Chart = Make<ChartExport>(ChartSource{
         .describe = [this] { return Describe(); },
-        .drawAgain = [this] { Button1Click(this); },
+        .drawAgain = [this] { Button1Click(); },
         .surfaceToo = true,
     });
 
@@ -87,9 +87,9 @@ TPolosi::TPolosi()
     });
 }
 
-void TPolosi::Button2Click(TObject*) { Close(); }
+void TPolosi::Button2Click() { Close(); }
 
-void TPolosi::Button1Click(TObject*)
+void TPolosi::Button1Click()
 {
     const ReadoutPassScope readoutPass(Readout);
     EnforceMinimumSize(this, kPlottingWindowMinimum);
@@ -98,24 +98,24 @@ void TPolosi::Button1Click(TObject*)
     geometry_ = g;
     drawn_ = false;
 
-    TCanvas* canvas = Canvas();
-    canvas->Brush.Color = clMaroon;
-    canvas->Pen.Color = clMaroon;
+    kit::Canvas* canvas = Canvas();
+    canvas->brush.color = kit::kMaroon;
+    canvas->pen.color = kit::kMaroon;
     canvas->Rectangle(g.clearLeft, 0, Width(), Height());
-    canvas->Brush.Color = clWhite;
+    canvas->brush.color = kit::kWhite;
 
     float detectorAngle = 0.0f;
     try {
         detectorAngle = ReadInput({Edit1, "Η γωνία ανιχνευτή", true});
     } catch (const EInputError& e) {
-        inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, clMaroon}, e.Message());
+        inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e.Message());
         return;
     }
     inputReport_.Clear();
     // Raises before anything is drawn if the samples are unusable.
     const polarization::Curve curve = polarization::ComputeCurve(detectorAngle);
 
-    canvas->Pen.Color = clNavy;
+    canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
     DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
               polarization::kAngleMax, "Θ (σε μοίρες)", TickLabelStyle::General);
@@ -169,4 +169,4 @@ ChartReadings TPolosi::Readings() const
     return readings;
 }
 
-void TPolosi::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }
+void TPolosi::FormClose(kit::CloseAction&) { EnableMenuButtons(); }

@@ -3,25 +3,25 @@
 // against the angle, for the detector angle entered.
 #include "platform/chart_export.h"
 #include "platform/chart_readout.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/polarization/polarization_model.h"
 #include "sims/common/input_report.h"
 
-class TPolosi : public TForm {
+class TPolosi : public kit::Form {
 public:
     TPolosi();
 
-    TButton* Button1;
-    TButton* Button2;
-    TEdit* Edit1; // detector angle θd in degrees
-    TLabel* Label1;
-    TUpDown* UpDown1;
-    TStatusBar* StatusBar1;
+    kit::Button* Button1;
+    kit::Button* Button2;
+    kit::Edit* Edit1; // detector angle θd in degrees
+    kit::Label* Label1;
+    kit::Spinner* UpDown1;
+    kit::StatusBar* StatusBar1;
 
-    void Button2Click(TObject* Sender);
+    void Button2Click();
     // The compute-and-plot pass; also bound to paint and resize.
-    void Button1Click(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Button1Click();
+    void FormClose(kit::CloseAction& Action);
 
     // Picture and data export of the last pass.
     ChartExport* Chart;

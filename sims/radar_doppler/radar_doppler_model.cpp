@@ -81,7 +81,7 @@ Doppler ComputeDoppler(Extended speedKmPerHour)
 
 std::string GigahertzText(Extended hertz)
 {
-    return FloatToStr(hertz * kGigaPerUnit);
+    return kit::FormatFloat(hertz * kGigaPerUnit);
 }
 
 Extended EmittedWave(Extended k, Extended omega, Extended x, Extended t)

@@ -11,8 +11,8 @@ namespace rd = radar_doppler;
 
 namespace {
 
-const TFont kWindowFont{"MS Sans Serif", 11, false, clWindowText};
-const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
+const kit::Font kWindowFont{"MS Sans Serif", 11, false, kit::kWindowText};
+const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 } // namespace
 
@@ -20,12 +20,12 @@ TRadar_Doppler::TRadar_Doppler()
     : state_(std::make_unique<rd::RadarState>()), tracks_(std::make_unique<std::array<rd::PanelTrack, 3>>())
 {
     SetCaption("Radar Doppler");
-    SetColor(clNavy);
+    SetColor(kit::kNavy);
     SetFont(kWindowFont);
     SetDesignedBounds(222, 90, 768, 597); // outer 776 × 631
 
     auto makeLabel = [this](int left, int top, int width, int height, const std::string& caption) {
-        TLabel* label = Make<TLabel>();
+        kit::Label* label = Make<kit::Label>();
         label->SetBounds(left, top, width, height);
         label->SetFont(kLabelFont);
         label->SetCaption(caption);
@@ -38,29 +38,29 @@ TRadar_Doppler::TRadar_Doppler()
     Label5 = makeLabel(26, 236, 20, 19, "f' =");
     Label6 = makeLabel(146, 235, 28, 19, "GHz");
     Label7 = makeLabel(19, 288, 153, 65, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος");
-    Label7->SetAlignment(taCenter);
+    Label7->SetAlignment(kit::Alignment::Center);
     Label7->SetWordWrap(true);
     Label8 = makeLabel(27, 32, 110, 19, "Ταχύτητα στόχου");
-    Label8->SetAlignment(taCenter);
+    Label8->SetAlignment(kit::Alignment::Center);
     Label9 = makeLabel(3, 144, 169, 19, "Εκπεμπόμενη ακτινοβολία");
-    Label9->SetAlignment(taCenter);
+    Label9->SetAlignment(kit::Alignment::Center);
     Label10 = makeLabel(3, 208, 165, 19, "Ανακλώμενη ακτινοβολία");
 
-    Button2 = Make<TButton>();
+    Button2 = Make<kit::Button>();
     Button2->SetBounds(26, 512, 135, 49);
     Button2->SetCaption("ΕΞΟΔΟΣ");
-    Button2->SetCursor(crHandPoint);
+    Button2->SetCursor(kit::Cursor::PointingHand);
     Button2->SetTabOrder(0);
     Button2->OnClick = std::bind_front(&TRadar_Doppler::Button2Click, this);
 
     auto makeReadOnlyEdit = [this](int left, int top, int width, const std::string& text, const std::string& hint,
                                    int tabOrder) {
-        TEdit* edit = Make<TEdit>();
+        kit::Edit* edit = Make<kit::Edit>();
         edit->SetBounds(left, top, width, 21);
         edit->SetText(text);
         edit->SetHint(hint, true);
         edit->SetReadOnly(true);
-        edit->SetCursor(crNo);
+        edit->SetCursor(kit::Cursor::Forbidden);
         edit->SetTabOrder(tabOrder);
         return edit;
     };
@@ -68,24 +68,24 @@ TRadar_Doppler::TRadar_Doppler()
     Edit2 = makeReadOnlyEdit(50, 168, 89, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
     Edit3 = makeReadOnlyEdit(50, 232, 89, "10", "Συχνότητα ανακλώμενου κύματος", 3);
 
-    UpDown1 = Make<TUpDown>();
+    UpDown1 = Make<kit::Spinner>();
     UpDown1->SetBounds(97, 64, 15, 21);
     UpDown1->SetRange(0, 500);
     UpDown1->SetIncrement(10);
     UpDown1->SetWrap(false);
     UpDown1->SetAssociate(Edit1);
     UpDown1->SetPosition(0);
-    UpDown1->SetCursor(crHandPoint);
+    UpDown1->SetCursor(kit::Cursor::PointingHand);
     UpDown1->SetTabOrder(4);
 
-    RadioGroup1 = Make<TRadioGroup>();
+    RadioGroup1 = Make<kit::RadioGroup>();
     RadioGroup1->SetBounds(32, 360, 129, 121);
-    RadioGroup1->SetColor(clNavy);
+    RadioGroup1->SetColor(kit::kNavy);
     RadioGroup1->SetTabOrder(5);
 
     // Children of the window over the empty frame: siblings, so one exclusive group.
     auto makeRadio = [this](int top, int width, const std::string& caption, int tabOrder) {
-        TRadioButton* radio = Make<TRadioButton>();
+        kit::RadioButton* radio = Make<kit::RadioButton>();
         radio->SetBounds(56, top, width, 17);
         radio->SetFont(kLabelFont);
         radio->SetCaption(caption);
@@ -103,10 +103,10 @@ TRadar_Doppler::TRadar_Doppler()
     Radio500->OnClick = std::bind_front(&TRadar_Doppler::Radio500Click, this);
     Radio1000->OnClick = std::bind_front(&TRadar_Doppler::Radio1000Click, this);
 
-    StatusBar1 = Make<TStatusBar>();
+    StatusBar1 = Make<kit::StatusBar>();
     StatusBar1->SetPanelText(kCreditText);
 
-    Timer1 = Make<TTimer>();
+    Timer1 = Make<kit::Timer>();
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);
     Timer1->OnTimer = std::bind_front(&TRadar_Doppler::Timer1Timer, this);
@@ -145,7 +145,7 @@ TRadar_Doppler::TRadar_Doppler()
     });
 }
 
-void TRadar_Doppler::Timer1Timer(TObject*)
+void TRadar_Doppler::Timer1Timer()
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     state_->Step();
@@ -157,20 +157,20 @@ void TRadar_Doppler::Timer1Timer(TObject*)
         Readout->FrameDrawn();
 }
 
-void TRadar_Doppler::mypaint(TObject*)
+void TRadar_Doppler::mypaint()
 {
     Timer1->SetEnabled(true);
     PrepareRadarScene();
 }
 
-void TRadar_Doppler::Button2Click(TObject*) { Close(); }
+void TRadar_Doppler::Button2Click() { Close(); }
 
-void TRadar_Doppler::Radio05Click(TObject*) { SetResultantLength(rd::ResultantLength::halfMetre); }
-void TRadar_Doppler::Radio100Click(TObject*) { SetResultantLength(rd::ResultantLength::km100); }
-void TRadar_Doppler::Radio500Click(TObject*) { SetResultantLength(rd::ResultantLength::km500); }
-void TRadar_Doppler::Radio1000Click(TObject*) { SetResultantLength(rd::ResultantLength::km1000); }
+void TRadar_Doppler::Radio05Click() { SetResultantLength(rd::ResultantLength::halfMetre); }
+void TRadar_Doppler::Radio100Click() { SetResultantLength(rd::ResultantLength::km100); }
+void TRadar_Doppler::Radio500Click() { SetResultantLength(rd::ResultantLength::km500); }
+void TRadar_Doppler::Radio1000Click() { SetResultantLength(rd::ResultantLength::km1000); }
 
-void TRadar_Doppler::FormClose(TObject*, TCloseAction&)
+void TRadar_Doppler::FormClose(kit::CloseAction&)
 {
     // Stopped before the menu comes back, so no tick draws on a hidden window.
     Timer1->SetEnabled(false);
@@ -192,7 +192,7 @@ void TRadar_Doppler::PrepareRadarScene()
         {ClientWidth(), ClientHeight(), Button2->Left(), Button2->Width(), StatusBar1->Height()});
 
     frameShown_ = false;
-    speed_ = StrToFloat(Edit1->Text());
+    speed_ = kit::ParseFloat(Edit1->Text());
     const rd::Doppler doppler = rd::ComputeDoppler(speed_);
     Edit2->SetText(rd::GigahertzText(doppler.emittedFrequency));
     Edit3->SetText(rd::GigahertzText(doppler.echoFrequency));
@@ -204,7 +204,7 @@ void TRadar_Doppler::PrepareRadarScene()
 
 void TRadar_Doppler::DrawBackground()
 {
-    DrawPanelsBackground(Canvas(), layout_.clearLeft, Width(), Height(), clMaroon,
+    DrawPanelsBackground(Canvas(), layout_.clearLeft, Width(), Height(), kit::kMaroon,
                          {layout_.emittedBox, layout_.echoBox, layout_.resultantBox});
 }
 

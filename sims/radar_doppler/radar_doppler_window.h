@@ -8,44 +8,44 @@
 #include "charts/wave_panel.h"
 #include "platform/chart_export.h"
 #include "platform/chart_readout.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
-class TRadar_Doppler : public TForm {
+class TRadar_Doppler : public kit::Form {
 public:
     TRadar_Doppler();
 
-    TButton* Button2;
-    TEdit* Edit1;
-    TLabel* Label1;
-    TLabel* Label2;
-    TEdit* Edit2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TEdit* Edit3;
-    TLabel* Label5;
-    TLabel* Label6;
-    TLabel* Label7;
-    TUpDown* UpDown1;
-    TRadioGroup* RadioGroup1;
-    TRadioButton* Radio05;
-    TRadioButton* Radio100;
-    TRadioButton* Radio500;
-    TRadioButton* Radio1000;
-    TTimer* Timer1;
-    TStatusBar* StatusBar1;
-    TLabel* Label8;
-    TLabel* Label9;
-    TLabel* Label10;
+    kit::Button* Button2;
+    kit::Edit* Edit1;
+    kit::Label* Label1;
+    kit::Label* Label2;
+    kit::Edit* Edit2;
+    kit::Label* Label3;
+    kit::Label* Label4;
+    kit::Edit* Edit3;
+    kit::Label* Label5;
+    kit::Label* Label6;
+    kit::Label* Label7;
+    kit::Spinner* UpDown1;
+    kit::RadioGroup* RadioGroup1;
+    kit::RadioButton* Radio05;
+    kit::RadioButton* Radio100;
+    kit::RadioButton* Radio500;
+    kit::RadioButton* Radio1000;
+    kit::Timer* Timer1;
+    kit::StatusBar* StatusBar1;
+    kit::Label* Label8;
+    kit::Label* Label9;
+    kit::Label* Label10;
 
-    void Timer1Timer(TObject* Sender);
-    void mypaint(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Radio05Click(TObject* Sender);
-    void Radio100Click(TObject* Sender);
-    void Radio500Click(TObject* Sender);
-    void Radio1000Click(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Timer1Timer();
+    void mypaint();
+    void Button2Click();
+    void Radio05Click();
+    void Radio100Click();
+    void Radio500Click();
+    void Radio1000Click();
+    void FormClose(kit::CloseAction& Action);
 
     // What the ticks have computed and where they draw (read by tests and benchmarks).
     const radar_doppler::RadarState& State() const { return *state_; }

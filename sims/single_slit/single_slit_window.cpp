@@ -15,61 +15,61 @@ using diffraction::PlaceSpinner;
 TPerithlasi1::TPerithlasi1()
 {
     SetCaption("Περίθλαση από απλή σχισμή");
-    SetColor(clNavy);
-    SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
+    SetColor(kit::kNavy);
+    SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(267, 109, 698, 513);
 
-    Edit1 = Make<TEdit>();
-    Edit2 = Make<TEdit>();
-    Edit3 = Make<TEdit>();
-    Edit4 = Make<TEdit>();
+    Edit1 = Make<kit::Edit>();
+    Edit2 = Make<kit::Edit>();
+    Edit3 = Make<kit::Edit>();
+    Edit4 = Make<kit::Edit>();
     PlaceEdit(Edit1, 88, 120, "6", "Πλάτος της σχισμής", 0);
     PlaceEdit(Edit2, 88, 48, "4", "Μήκος κύματος της ακτινοβολίας", 1);
     PlaceEdit(Edit3, 88, 208, "-60", "Ελάχιστη γωνία περίθλασης", 2);
     PlaceEdit(Edit4, 88, 240, "60", "Μέγιστη γωνία περίθλασης", 3);
 
-    Label1 = Make<TLabel>();
-    Label2 = Make<TLabel>();
-    Label3 = Make<TLabel>();
-    Label4 = Make<TLabel>();
-    Label5 = Make<TLabel>();
+    Label1 = Make<kit::Label>();
+    Label2 = Make<kit::Label>();
+    Label3 = Make<kit::Label>();
+    Label4 = Make<kit::Label>();
+    Label5 = Make<kit::Label>();
     PlaceLabel(Label1, 56, 120, 21, "d =");
     PlaceLabel(Label2, 56, 48, 21, "λ =");
     PlaceLabel(Label3, 48, 208, 34, "min =");
     PlaceLabel(Label4, 48, 240, 38, "max =");
     PlaceLabel(Label5, 16, 224, 8, "θ");
 
-    Button1 = Make<TButton>();
+    Button1 = Make<kit::Button>();
     PlaceButton(Button1, 40, 328, "Νέος Υπολογισμός", 4);
     Button1->OnClick = std::bind_front(&TPerithlasi1::Button1Click, this);
 
-    Label6 = Make<TLabel>();
+    Label6 = Make<kit::Label>();
     PlaceLabel(Label6, 32, 16, 191, "Μήκος κύματος ακτινοβολίας");
 
-    Button2 = Make<TButton>();
+    Button2 = Make<kit::Button>();
     PlaceButton(Button2, 40, 392, "ΕΞΟΔΟΣ", 5);
     Button2->OnClick = std::bind_front(&TPerithlasi1::Button2Click, this);
 
-    UpDown1 = Make<TUpDown>();
-    UpDown2 = Make<TUpDown>();
-    UpDown3 = Make<TUpDown>();
-    UpDown4 = Make<TUpDown>();
+    UpDown1 = Make<kit::Spinner>();
+    UpDown2 = Make<kit::Spinner>();
+    UpDown3 = Make<kit::Spinner>();
+    UpDown4 = Make<kit::Spinner>();
     PlaceSpinner(UpDown1, 209, 120, Edit1, 1, 20, 6, 6);
     PlaceSpinner(UpDown2, 209, 48, Edit2, 1, 20, 4, 7);
     PlaceSpinner(UpDown3, 209, 208, Edit3, -90, -1, -60, 8);
     PlaceSpinner(UpDown4, 209, 240, Edit4, 1, 90, 60, 9);
 
-    StatusBar1 = Make<TStatusBar>();
+    StatusBar1 = Make<kit::StatusBar>();
     StatusBar1->SetPanelText(kCreditText);
 
-    Label7 = Make<TLabel>();
-    Label8 = Make<TLabel>();
+    Label7 = Make<kit::Label>();
+    Label8 = Make<kit::Label>();
     PlaceLabel(Label7, 40, 88, 184, "Πλάτος σχισμής περίθλασης");
     PlaceLabel(Label8, 88, 176, 124, "Περιοχή σχεδίασης");
 
     Chart = Make<ChartExport>(ChartSource{
         .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
-        .drawAgain = [this] { Button1Click(this); },
+        .drawAgain = [this] { Button1Click(); },
         .surfaceToo = true,
     });
 
@@ -80,7 +80,7 @@ TPerithlasi1::TPerithlasi1()
     Readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
 }
 
-void TPerithlasi1::Button1Click(TObject*)
+void TPerithlasi1::Button1Click()
 {
     const ReadoutPassScope readoutPass(Readout);
     diffraction::RunPlotPass({
@@ -107,6 +107,6 @@ void TPerithlasi1::Button1Click(TObject*)
     });
 }
 
-void TPerithlasi1::Button2Click(TObject*) { Close(); }
+void TPerithlasi1::Button2Click() { Close(); }
 
-void TPerithlasi1::FormClose(TObject*, TCloseAction&) { EnableMenuButtons(); }
+void TPerithlasi1::FormClose(kit::CloseAction&) { EnableMenuButtons(); }

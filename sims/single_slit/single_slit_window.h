@@ -3,38 +3,38 @@
 // curve on labelled axes and as a grey-level intensity strip.
 #include "platform/chart_export.h"
 #include "platform/chart_readout.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
 
-class TPerithlasi1 : public TForm {
+class TPerithlasi1 : public kit::Form {
 public:
     TPerithlasi1();
 
-    TEdit* Edit1; // slit width d
-    TEdit* Edit2; // wavelength λ
-    TEdit* Edit3; // θmin
-    TEdit* Edit4; // θmax
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TButton* Button1;
-    TLabel* Label6;
-    TButton* Button2;
-    TUpDown* UpDown1;
-    TUpDown* UpDown2;
-    TUpDown* UpDown3;
-    TUpDown* UpDown4;
-    TStatusBar* StatusBar1;
-    TLabel* Label7;
-    TLabel* Label8;
+    kit::Edit* Edit1; // slit width d
+    kit::Edit* Edit2; // wavelength λ
+    kit::Edit* Edit3; // θmin
+    kit::Edit* Edit4; // θmax
+    kit::Label* Label1;
+    kit::Label* Label2;
+    kit::Label* Label3;
+    kit::Label* Label4;
+    kit::Label* Label5;
+    kit::Button* Button1;
+    kit::Label* Label6;
+    kit::Button* Button2;
+    kit::Spinner* UpDown1;
+    kit::Spinner* UpDown2;
+    kit::Spinner* UpDown3;
+    kit::Spinner* UpDown4;
+    kit::StatusBar* StatusBar1;
+    kit::Label* Label7;
+    kit::Label* Label8;
 
     // The compute-and-plot pass; also bound to paint and resize.
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Button1Click();
+    void Button2Click();
+    void FormClose(kit::CloseAction& Action);
 
     // Picture and data export of the last pass.
     ChartExport* Chart;

@@ -11,64 +11,64 @@ namespace sw = standing_waves;
 
 namespace {
 
-const TFont kLabelFont{"Times New Roman", 16, false, clYellow};
+const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 } // namespace
 
 TStasima_Kymata::TStasima_Kymata()
 {
     SetCaption("Στάσιμα  Κύματα");
-    SetColor(clNavy);
+    SetColor(kit::kNavy);
     // Controls take the window font when they are made, so it comes first.
-    SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
+    SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(223, 146, 804, 553);
 
-    Label6 = Make<TLabel>();
+    Label6 = Make<kit::Label>();
     Label6->SetBounds(24, 24, 191, 19);
     Label6->SetFont(kLabelFont);
     Label6->SetCaption("Μήκος κύματος ακτινοβολίας");
 
-    Label1 = Make<TLabel>();
+    Label1 = Make<kit::Label>();
     Label1->SetBounds(56, 64, 22, 20);
-    Label1->SetFont(TFont{"MS Sans Serif", 16, false, clYellow});
+    Label1->SetFont(kit::Font{"MS Sans Serif", 16, false, kit::kYellow});
     Label1->SetCaption("λ =");
 
-    Edit1 = Make<TEdit>();
+    Edit1 = Make<kit::Edit>();
     Edit1->SetBounds(80, 64, 98, 24);
-    Edit1->SetFont(TFont{"MS Sans Serif", 13, false, clWindowText});
+    Edit1->SetFont(kit::Font{"MS Sans Serif", 13, false, kit::kWindowText});
     Edit1->SetText("1");
     Edit1->SetHint("Μήκος Κύματος", true);
     Edit1->SetTabOrder(3);
 
-    const TFont bigButtonFont{"Times New Roman", 21, false, clWindowText};
-    Button1 = Make<TButton>();
+    const kit::Font bigButtonFont{"Times New Roman", 21, false, kit::kWindowText};
+    Button1 = Make<kit::Button>();
     Button1->SetBounds(32, 152, 161, 65);
     Button1->SetCaption("Έναρξη");
     Button1->SetFont(bigButtonFont);
-    Button1->SetCursor(crHandPoint);
+    Button1->SetCursor(kit::Cursor::PointingHand);
     Button1->SetTabOrder(0);
     Button1->OnClick = std::bind_front(&TStasima_Kymata::Button1Click, this);
 
-    Button3 = Make<TButton>();
+    Button3 = Make<kit::Button>();
     Button3->SetBounds(32, 240, 161, 65);
     Button3->SetCaption("Παύση");
     Button3->SetFont(bigButtonFont);
-    Button3->SetCursor(crHandPoint);
+    Button3->SetCursor(kit::Cursor::PointingHand);
     Button3->SetTabOrder(2);
     Button3->OnClick = std::bind_front(&TStasima_Kymata::Button3Click, this);
 
-    Button2 = Make<TButton>();
+    Button2 = Make<kit::Button>();
     Button2->SetBounds(32, 328, 161, 65);
     Button2->SetCaption("ΕΞΟΔΟΣ");
-    Button2->SetFont(TFont{"Times New Roman", 13, false, clWindowText});
-    Button2->SetCursor(crHandPoint);
+    Button2->SetFont(kit::Font{"Times New Roman", 13, false, kit::kWindowText});
+    Button2->SetCursor(kit::Cursor::PointingHand);
     Button2->SetTabOrder(1);
     Button2->OnClick = std::bind_front(&TStasima_Kymata::Button2Click, this);
 
-    StatusBar1 = Make<TStatusBar>();
+    StatusBar1 = Make<kit::StatusBar>();
     StatusBar1->SetPanelText(kCreditText);
 
-    Timer1 = Make<TTimer>();
+    Timer1 = Make<kit::Timer>();
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);
     Timer1->OnTimer = std::bind_front(&TStasima_Kymata::Timer1Timer, this);
@@ -108,11 +108,11 @@ sw::PanelLayout TStasima_Kymata::CurrentLayout() const
 
 void TStasima_Kymata::DrawBackground(const sw::PanelLayout& layout)
 {
-    DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), clBlack,
+    DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack,
                          {layout.travellingBox, layout.reflectedBox, layout.standingBox});
 }
 
-void TStasima_Kymata::Button1Click(TObject*)
+void TStasima_Kymata::Button1Click()
 {
     const ReadoutPassScope readoutPass(Readout);
     Button1->SetEnabled(false);
@@ -131,16 +131,15 @@ void TStasima_Kymata::Button1Click(TObject*)
         Button1->SetEnabled(true);
         Button3->SetEnabled(false);
         Edit1->SetEnabled(true);
-        DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), clBlack, {});
+        DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack, {});
         const sw::RectCorners& box = layout.travellingBox;
-        inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, clNavy}, e.Message());
+        inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, kit::kNavy}, e.Message());
         return;
     }
     inputReport_.Clear();
     animation_.wavelength = wavelength;
     if (!sw::WavelengthAccepted(wavelength)) {
-        MessageBoxA(nullptr, "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", nullptr,
-                    MB_OK);
+        kit::ShowMessage("Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα");
         wavelength = sw::kFallbackWavelength;
         animation_.wavelength = wavelength;
         Edit1->SetText("1");
@@ -153,7 +152,7 @@ void TStasima_Kymata::Button1Click(TObject*)
     Timer1->SetEnabled(true);
 }
 
-void TStasima_Kymata::Timer1Timer(TObject*)
+void TStasima_Kymata::Timer1Timer()
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     const sw::PanelLayout layout = CurrentLayout();
@@ -257,7 +256,7 @@ void TStasima_Kymata::DrawFrameAgain()
     }
 }
 
-void TStasima_Kymata::Button3Click(TObject*)
+void TStasima_Kymata::Button3Click()
 {
     Button1->SetEnabled(true);
     Button3->SetEnabled(false);
@@ -265,9 +264,9 @@ void TStasima_Kymata::Button3Click(TObject*)
     Edit1->SetEnabled(true);
 }
 
-void TStasima_Kymata::Button2Click(TObject*) { Close(); }
+void TStasima_Kymata::Button2Click() { Close(); }
 
-void TStasima_Kymata::FormClose(TObject*, TCloseAction&)
+void TStasima_Kymata::FormClose(kit::CloseAction&)
 {
     // A hidden window has nothing to show; the next showing restarts the animation anyway.
     Timer1->SetEnabled(false);

@@ -4,28 +4,28 @@
 #include "charts/wave_panel.h"
 #include "platform/chart_export.h"
 #include "platform/chart_readout.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "sims/common/input_report.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
-class TStasima_Kymata : public TForm {
+class TStasima_Kymata : public kit::Form {
 public:
     TStasima_Kymata();
 
-    TLabel* Label6;
-    TLabel* Label1;
-    TEdit* Edit1;
-    TButton* Button1;
-    TButton* Button3;
-    TButton* Button2;
-    TStatusBar* StatusBar1;
-    TTimer* Timer1;
+    kit::Label* Label6;
+    kit::Label* Label1;
+    kit::Edit* Edit1;
+    kit::Button* Button1;
+    kit::Button* Button3;
+    kit::Button* Button2;
+    kit::StatusBar* StatusBar1;
+    kit::Timer* Timer1;
 
-    void Button1Click(TObject* Sender); // start: also the paint and resize handler
-    void Timer1Timer(TObject* Sender);  // one animation tick
-    void Button3Click(TObject* Sender); // pause
-    void Button2Click(TObject* Sender); // exit
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Button1Click(); // start: also the paint and resize handler
+    void Timer1Timer();  // one animation tick
+    void Button3Click(); // pause
+    void Button2Click(); // exit
+    void FormClose(kit::CloseAction& Action);
 
     const standing_waves::AnimationState& Animation() const { return animation_; }
     // Fast draws the same pixels as the literal segment-by-segment calls; tests compare both.

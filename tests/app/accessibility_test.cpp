@@ -15,23 +15,23 @@
 
 namespace {
 
-std::vector<TForm*> AllForms()
+std::vector<kit::Form*> AllForms()
 {
     return {Arxiki_Forma, Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
 }
 
-bool IsOperable(TControl* control)
+bool IsOperable(kit::Control* control)
 {
-    return dynamic_cast<TButton*>(control) || dynamic_cast<TEdit*>(control) || dynamic_cast<TRadioButton*>(control) ||
-           dynamic_cast<TUpDown*>(control);
+    return dynamic_cast<kit::Button*>(control) || dynamic_cast<kit::Edit*>(control) || dynamic_cast<kit::RadioButton*>(control) ||
+           dynamic_cast<kit::Spinner*>(control);
 }
 
 class AccessibilityTest : public GuiTest {};
 
 TEST_F(AccessibilityTest, EveryOperableControlHasAnAccessibleName)
 {
-    for (TForm* form : AllForms()) {
-        for (TControl* control : form->Controls()) {
+    for (kit::Form* form : AllForms()) {
+        for (kit::Control* control : form->Controls()) {
             if (!IsOperable(control))
                 continue;
             EXPECT_FALSE(control->Widget()->accessibleName().isEmpty())
@@ -52,8 +52,8 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
     const TStasima_Kymata* sw = Stasima_Kymata;
     const TRadar_Doppler* r = Radar_Doppler;
     const struct {
-        TForm* form;
-        std::vector<const TControl*> order;
+        kit::Form* form;
+        std::vector<const kit::Control*> order;
         const ChartReadout* chart;
     } windows[] = {
         // The polarization entry, Button3, sits in its own row above ΕΞΟΔΟΣ and comes before it.
@@ -75,7 +75,7 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
     };
     for (const auto& w : windows) {
         std::vector<QWidget*> order;
-        for (const TControl* control : w.order)
+        for (const kit::Control* control : w.order)
             order.push_back(control->Widget());
         if (w.chart)
             order.push_back(w.chart->Widget());
@@ -94,8 +94,8 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
 
 TEST_F(AccessibilityTest, EveryTabStopIsAControlTheKeyboardCanOperate)
 {
-    for (TForm* form : AllForms()) {
-        for (TControl* control : form->Controls()) {
+    for (kit::Form* form : AllForms()) {
+        for (kit::Control* control : form->Controls()) {
             if (control->Widget()->focusPolicy() & Qt::TabFocus) {
                 EXPECT_TRUE(IsOperable(control))
                     << form->Caption() << ": " << control->Widget()->metaObject()->className() << " at "
@@ -107,15 +107,15 @@ TEST_F(AccessibilityTest, EveryTabStopIsAControlTheKeyboardCanOperate)
 
 TEST_F(AccessibilityTest, EverySpinnerAnswersArrowAndPageKeysWithinItsRange)
 {
-    const auto press = [](TUpDown* spinner, Qt::Key key) {
+    const auto press = [](kit::Spinner* spinner, Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(spinner->Widget(), &event);
         return spinner->Position();
     };
     int spinners = 0;
-    for (TForm* form : AllForms()) {
-        for (TControl* control : form->Controls()) {
-            auto* spinner = dynamic_cast<TUpDown*>(control);
+    for (kit::Form* form : AllForms()) {
+        for (kit::Control* control : form->Controls()) {
+            auto* spinner = dynamic_cast<kit::Spinner*>(control);
             if (!spinner)
                 continue;
             ++spinners;

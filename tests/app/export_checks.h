@@ -90,23 +90,23 @@ inline QImage RenderSvg(const QString& path, QSize size)
     return image;
 }
 
-inline int Distance(QRgb pixel, TColor colour)
+inline int Distance(QRgb pixel, kit::Color colour)
 {
-    const QColor want = ToQColor(colour);
+    const QColor want = kit::ToQColor(colour);
     return std::abs(qRed(pixel) - want.red()) + std::abs(qGreen(pixel) - want.green()) +
            std::abs(qBlue(pixel) - want.blue());
 }
 
-inline bool Near(QRgb pixel, TColor colour) { return Distance(pixel, colour) < 120; }
+inline bool Near(QRgb pixel, kit::Color colour) { return Distance(pixel, colour) < 120; }
 
 // A pixel with some of `colour` in it: smoothed edges blend a thin line with
 // the white under it, so it lies nearer the colour than white does.
-inline bool Tinted(QRgb pixel, TColor colour) { return Distance(pixel, colour) + 60 < Distance(qRgb(255, 255, 255), colour); }
+inline bool Tinted(QRgb pixel, kit::Color colour) { return Distance(pixel, colour) + 60 < Distance(qRgb(255, 255, 255), colour); }
 
 // Of the pixels of `from` that show `colour` next to white (lines on the
 // panels, not the background around them), the share that have a pixel
 // tinted with that colour within one pixel in `in`.
-inline double ShareNearColour(const QImage& from, const QImage& in, TColor colour)
+inline double ShareNearColour(const QImage& from, const QImage& in, kit::Color colour)
 {
     const QImage a = from.convertToFormat(QImage::Format_RGB32);
     const QImage b = in.convertToFormat(QImage::Format_RGB32);
@@ -118,7 +118,7 @@ inline double ShareNearColour(const QImage& from, const QImage& in, TColor colou
             bool onWhite = false;
             for (int dy = -1; dy <= 1 && !onWhite; ++dy)
                 for (int dx = -1; dx <= 1 && !onWhite; ++dx)
-                    onWhite = Near(a.pixel(x + dx, y + dy), clWhite);
+                    onWhite = Near(a.pixel(x + dx, y + dy), kit::kWhite);
             if (!onWhite)
                 continue;
             ++total;

@@ -135,7 +135,7 @@ const std::vector<SameAsWindow>& WindowRows()
          [] {
              Radar_Doppler->UpDown1->SetPosition(300);
              Radar_Doppler->Radio100->SetChecked(true);
-             Radar_Doppler->mypaint(nullptr);
+             Radar_Doppler->mypaint();
              for (int i = 0; i < 7; ++i)
                  Radar_Doppler->Timer1->Tick();
              return Radar_Doppler->Chart;
@@ -165,7 +165,7 @@ TEST_F(ExportCommandTest, WritesWhatTheWindowExportsForTheSameInputs)
                 EXPECT_EQ(ReadAll(PathOf(file)), chart->PictureSvg());
             }
             EXPECT_TRUE(boxes.empty());
-            Application->DestroyForms();
+            kit::App()->DestroyForms();
             CreateVelorinForms();
         }
     }

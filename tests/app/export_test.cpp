@@ -38,9 +38,9 @@ using export_checks::ReadCsv;
 // its export, the colour of its curves and the samples it must export.
 struct WindowCase {
     const char* name;
-    std::function<TForm*()> draw;
+    std::function<kit::Form*()> draw;
     std::function<ChartExport*()> chart;
-    TColor curve;
+    kit::Color curve;
     std::function<std::vector<SampleColumn>()> expected;
 };
 
@@ -65,9 +65,9 @@ const std::vector<WindowCase>& Cases()
         {"single-slit",
          [] {
              Perithlasi1->Button1->Click();
-             return static_cast<TForm*>(Perithlasi1);
+             return static_cast<kit::Form*>(Perithlasi1);
          },
-         [] { return Perithlasi1->Chart; }, clNavy,
+         [] { return Perithlasi1->Chart; }, kit::kNavy,
          [] {
              const auto pattern = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.0f);
              return Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}},
@@ -76,9 +76,9 @@ const std::vector<WindowCase>& Cases()
         {"double-slit",
          [] {
              Perithlasi2->Button1->Click();
-             return static_cast<TForm*>(Perithlasi2);
+             return static_cast<kit::Form*>(Perithlasi2);
          },
-         [] { return Perithlasi2->Chart; }, clNavy,
+         [] { return Perithlasi2->Chart; }, kit::kNavy,
          [] {
              const auto pattern = double_slit::ComputePattern({-80.0f, 80.0f}, {5.0f, 10.0f, 3.0f});
              return Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}},
@@ -87,9 +87,9 @@ const std::vector<WindowCase>& Cases()
         {"polarization",
          [] {
              Polosi->Button1->Click();
-             return static_cast<TForm*>(Polosi);
+             return static_cast<kit::Form*>(Polosi);
          },
-         [] { return Polosi->Chart; }, clNavy,
+         [] { return Polosi->Chart; }, kit::kNavy,
          [] {
              const auto curve = polarization::ComputeCurve(0.0f);
              return Columns({{"theta_deg", Values(curve.angles)}, {"intensity", Values(curve.intensities)}}, false);
@@ -99,9 +99,9 @@ const std::vector<WindowCase>& Cases()
              Stasima_Kymata->Button1->Click();
              for (int i = 0; i < 5; ++i)
                  Stasima_Kymata->Timer1->Tick();
-             return static_cast<TForm*>(Stasima_Kymata);
+             return static_cast<kit::Form*>(Stasima_Kymata);
          },
-         [] { return Stasima_Kymata->Chart; }, clPurple,
+         [] { return Stasima_Kymata->Chart; }, kit::kPurple,
          [] {
              const auto& a = Stasima_Kymata->Animation();
              return Columns({{"x", Values(a.xSamples)},
@@ -116,9 +116,9 @@ const std::vector<WindowCase>& Cases()
              Radar_Doppler->Radio100->SetChecked(true);
              for (int i = 0; i < 7; ++i)
                  Radar_Doppler->Timer1->Tick();
-             return static_cast<TForm*>(Radar_Doppler);
+             return static_cast<kit::Form*>(Radar_Doppler);
          },
-         [] { return Radar_Doppler->Chart; }, clMaroon,
+         [] { return Radar_Doppler->Chart; }, kit::kMaroon,
          [] {
              const auto& s = Radar_Doppler->State();
              return Columns({{"x_m", Values(s.xEmitted)},
@@ -160,7 +160,7 @@ private:
 };
 
 // The picture on the surface, cut out at device pixels.
-QImage SurfaceCut(const TForm* form, QRect rect)
+QImage SurfaceCut(const kit::Form* form, QRect rect)
 {
     const int scale = qRound(form->Surface().devicePixelRatio());
     return form->Surface().copy(QRect(rect.topLeft() * scale, rect.size() * scale));
@@ -177,13 +177,13 @@ TEST_F(ExportTest, PictureHoldsExactlyTheWhitePanels)
 {
     for (const WindowCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        TForm* form = c.draw();
+        kit::Form* form = c.draw();
         const QRect picture = c.chart()->Describe().picture;
         ASSERT_FALSE(picture.isEmpty());
         // The panels' one-pixel outline is the picture's edge: white just inside, background just outside.
         for (const QPoint corner : {picture.topLeft() + QPoint(1, 1), picture.topRight() + QPoint(-1, 1),
                                     picture.bottomLeft() + QPoint(1, -1), picture.bottomRight() + QPoint(-1, -1)})
-            EXPECT_EQ(Pixel(form, corner.x(), corner.y()), clWhite) << corner.x() << "," << corner.y();
+            EXPECT_EQ(Pixel(form, corner.x(), corner.y()), kit::kWhite) << corner.x() << "," << corner.y();
         for (const QPoint outside : {picture.topLeft() - QPoint(1, 1), picture.bottomRight() + QPoint(1, 1)})
             EXPECT_EQ(Pixel(form, outside.x(), outside.y()), form->Color()) << outside.x() << "," << outside.y();
     }
@@ -193,7 +193,7 @@ TEST_F(ExportTest, PngHoldsTheSurfacePixels)
 {
     for (const WindowCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        TForm* form = c.draw();
+        kit::Form* form = c.draw();
         const QString path = PathOf(QString::fromLatin1(c.name) + ".png");
         ASSERT_EQ(c.chart()->WriteTo(path), "");
         const QImage written(path);
@@ -215,7 +215,7 @@ TEST_F(ExportTest, CsvReadsBackToTheSamplesOfThePass)
 
 TEST_F(ExportTest, CsvKeepsThePointWhateverTheDecimalSeparator)
 {
-    SetDecimalSeparator(',');
+    kit::SetDecimalSeparator(',');
     Perithlasi1->Edit2->SetText("4,5");
     Perithlasi1->Button1->Click();
     ASSERT_TRUE(boxes.empty());
@@ -231,7 +231,7 @@ TEST_F(ExportTest, SvgIsAVectorDrawingWithTheCurveWhereThePngHasIt)
 {
     for (const WindowCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        TForm* form = c.draw();
+        kit::Form* form = c.draw();
         const QImage before = form->Surface();
         const QString path = PathOf(QString::fromLatin1(c.name) + ".svg");
         ASSERT_EQ(c.chart()->WriteTo(path), "");
@@ -264,7 +264,7 @@ TEST_F(ExportTest, AnimatedWindowsExportOnlyTheFrameOnScreen)
     Stasima_Kymata->Timer1->Tick();
     EXPECT_EQ(Stasima_Kymata->Chart->Describe().fileStem, "standing_waves_lambda1_t0.14");
     // The radar's resultant shares the x column while it spans the same 0.5 m.
-    Radar_Doppler->mypaint(nullptr);
+    Radar_Doppler->mypaint();
     Radar_Doppler->Timer1->Tick();
     std::vector<std::string> names;
     for (const SampleColumn& column : Radar_Doppler->Chart->Describe().columns)
@@ -404,7 +404,7 @@ TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
         EXPECT_NE(boxes[0].text.find(QDir::toNativeSeparators(row.path).toStdString()), std::string::npos)
             << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(row.reason), std::string::npos) << boxes[0].text;
-        EXPECT_TRUE(boxes[0].type & MB_ICONERROR);
+        EXPECT_EQ(boxes[0].icon, kit::MessageIcon::Error);
     }
     EXPECT_EQ(FilesInFolder(), QStringList());
 }

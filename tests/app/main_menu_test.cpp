@@ -15,7 +15,7 @@ class MenuTest : public GuiTest {
 protected:
     bool AllMenuButtonsEnabled(bool enabled) const
     {
-        for (TButton* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : Arxiki_Forma->MenuButtons())
             if (button->Enabled() != enabled)
                 return false;
         return true;
@@ -24,8 +24,8 @@ protected:
 
 TEST_F(MenuTest, StartUpCreatesEachWindowOnceWithTheMenuAsMainWindow)
 {
-    EXPECT_EQ(Application->MainForm(), Arxiki_Forma);
-    for (TForm* window : std::initializer_list<TForm*>{Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler}) {
+    EXPECT_EQ(kit::App()->MainForm(), Arxiki_Forma);
+    for (kit::Form* window : std::initializer_list<kit::Form*>{Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler}) {
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->Visible());
     }
@@ -38,7 +38,7 @@ TEST_F(MenuTest, LayoutGivesThePolarizationEntryItsOwnRow)
     EXPECT_EQ(Arxiki_Forma->ClientWidth(), 591);
     EXPECT_EQ(Arxiki_Forma->ClientHeight(), 425 + 64);
     const struct {
-        TButton* button;
+        kit::Button* button;
         int left, top;
         const char* caption;
     } expected[] = {{Arxiki_Forma->Button1, 48, 168, "Περίθλαση από απλή σχισμή"},
@@ -51,7 +51,7 @@ TEST_F(MenuTest, LayoutGivesThePolarizationEntryItsOwnRow)
         EXPECT_EQ(e.button->Widget()->geometry(), QRect(e.left, e.top, 225, 41)) << e.caption;
         EXPECT_EQ(e.button->Caption(), e.caption);
         EXPECT_TRUE(e.button->Visible());
-        EXPECT_EQ(e.button->Font().Name, "Times New Roman");
+        EXPECT_EQ(e.button->Font().name, "Times New Roman");
     }
     EXPECT_EQ(Arxiki_Forma->StatusBar1->Widget()->geometry(), QRect(0, 470, 591, 19));
     // Keyboard order: the four simulations, polarization, exit.
@@ -65,9 +65,9 @@ class MenuOpensWindow : public MenuTest, public ::testing::WithParamInterface<in
 TEST_P(MenuOpensWindow, DisablesEveryMenuButtonUntilTheWindowCloses)
 {
     const int index = GetParam();
-    TButton* buttons[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3, Arxiki_Forma->Button4,
+    kit::Button* buttons[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3, Arxiki_Forma->Button4,
                           Arxiki_Forma->Button5};
-    TForm* windows[] = {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+    kit::Form* windows[] = {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
     buttons[index]->Click();
     EXPECT_TRUE(windows[index]->Visible());
     EXPECT_TRUE(AllMenuButtonsEnabled(false));
@@ -105,7 +105,7 @@ protected:
         Radar_Doppler = nullptr;
         CreateVelorinForms(FormCreation::AfterFirstFrame);
     }
-    static std::vector<TForm*> Simulations()
+    static std::vector<kit::Form*> Simulations()
     {
         return {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
     }
@@ -113,15 +113,15 @@ protected:
 
 TEST_F(MenuFirstTest, TheOtherWindowsAreMadeHiddenOnceTheMenuHasBeenPainted)
 {
-    EXPECT_EQ(Application->MainForm(), Arxiki_Forma);
-    for (TForm* window : Simulations())
+    EXPECT_EQ(kit::App()->MainForm(), Arxiki_Forma);
+    for (kit::Form* window : Simulations())
         EXPECT_EQ(window, nullptr);
     Arxiki_Forma->Show();
     QElapsedTimer timer;
     timer.start();
     while (Radar_Doppler == nullptr && timer.elapsed() < 10000)
         ProcessEvents();
-    for (TForm* window : Simulations()) {
+    for (kit::Form* window : Simulations()) {
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->Visible());
     }
@@ -132,7 +132,7 @@ TEST_F(MenuFirstTest, TheOtherWindowsAreMadeHiddenOnceTheMenuHasBeenPainted)
 TEST_F(MenuFirstTest, AClickThatComesFirstOpensItsWindowAllTheSame)
 {
     Arxiki_Forma->Button3->Click();
-    for (TForm* window : Simulations())
+    for (kit::Form* window : Simulations())
         ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Polosi->Visible());
     EXPECT_FALSE(Perithlasi1->Visible());

@@ -108,7 +108,7 @@ void ExpectLabelReads(const std::string& text, const Expected& expected, char se
 // sample must read.
 struct WindowCase {
     const char* name;
-    std::function<TForm*()> draw;
+    std::function<kit::Form*()> draw;
     std::function<ChartReadout*()> readout;
     std::size_t samples;
     std::function<Expected(std::size_t)> expected;
@@ -125,7 +125,7 @@ const std::vector<WindowCase>& Cases()
         {"single-slit",
          [] {
              Perithlasi1->Button1->Click();
-             return static_cast<TForm*>(Perithlasi1);
+             return static_cast<kit::Form*>(Perithlasi1);
          },
          [] { return Perithlasi1->Readout; }, 10001,
          [](std::size_t i) {
@@ -135,7 +135,7 @@ const std::vector<WindowCase>& Cases()
         {"double-slit",
          [] {
              Perithlasi2->Button1->Click();
-             return static_cast<TForm*>(Perithlasi2);
+             return static_cast<kit::Form*>(Perithlasi2);
          },
          [] { return Perithlasi2->Readout; }, 10001,
          [](std::size_t i) {
@@ -145,7 +145,7 @@ const std::vector<WindowCase>& Cases()
         {"polarization",
          [] {
              Polosi->Button1->Click();
-             return static_cast<TForm*>(Polosi);
+             return static_cast<kit::Form*>(Polosi);
          },
          [] { return Polosi->Readout; }, 100,
          [](std::size_t i) {
@@ -157,7 +157,7 @@ const std::vector<WindowCase>& Cases()
              Stasima_Kymata->Button1->Click();
              for (int i = 0; i < 3; ++i)
                  Stasima_Kymata->Timer1->Tick();
-             return static_cast<TForm*>(Stasima_Kymata);
+             return static_cast<kit::Form*>(Stasima_Kymata);
          },
          [] { return Stasima_Kymata->Readout; }, 200,
          [](std::size_t i) {
@@ -173,7 +173,7 @@ const std::vector<WindowCase>& Cases()
              Radar_Doppler->Radio100->SetChecked(true);
              for (int i = 0; i < 4; ++i)
                  Radar_Doppler->Timer1->Tick();
-             return static_cast<TForm*>(Radar_Doppler);
+             return static_cast<kit::Form*>(Radar_Doppler);
          },
          [] { return Radar_Doppler->Readout; }, 1200,
          [](std::size_t i) {
@@ -219,7 +219,7 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        SetDecimalSeparator(',');
+        kit::SetDecimalSeparator(',');
     }
 };
 
@@ -277,7 +277,7 @@ TEST_F(ReadoutTest, EveryPanelOfAnAnimatedWindowReadsTheSameSample)
 
 TEST_F(ReadoutTest, TheStripReadsTheSameSampleAsTheCurveAboveIt)
 {
-    const std::vector<std::pair<TForm*, std::function<ChartReadout*()>>> slits = {
+    const std::vector<std::pair<kit::Form*, std::function<ChartReadout*()>>> slits = {
         {Perithlasi1, [] { return Perithlasi1->Readout; }},
         {Perithlasi2, [] { return Perithlasi2->Readout; }},
     };
@@ -320,7 +320,7 @@ TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
         ASSERT_EQ(readout->Marker(), c.sample);
         EXPECT_EQ(readout->Text(), c.text);
     }
-    SetDecimalSeparator('.');
+    kit::SetDecimalSeparator('.');
     Perithlasi1->Button1->Click();
     EXPECT_EQ(readout->Text(), "θ = 60.00°   I = 0.03913") << "the separator follows the program's setting";
 }
@@ -396,7 +396,7 @@ TEST_F(ReadoutTest, TheSurfaceAndTheExportedPictureNeverShowTheMarker)
     std::size_t k = 0;
     for (const WindowCase& window : Cases()) {
         SCOPED_TRACE(window.name);
-        TForm* form = window.draw();
+        kit::Form* form = window.draw();
         ChartReadout* readout = window.readout();
         ChartExport* chart = exports[k++]();
         QWidget* client = form->ClientWidget();
@@ -432,10 +432,10 @@ TEST_F(ReadoutTest, MovingThePointerRunsNoPass)
     Perithlasi1->Button1->Click();
     ChartReadout* readout = Perithlasi1->Readout;
     int passes = 0;
-    const TNotifyEvent paint = Perithlasi1->OnPaint;
-    Perithlasi1->OnPaint = [&](TObject* sender) {
+    const kit::Event paint = Perithlasi1->OnPaint;
+    Perithlasi1->OnPaint = [&]() {
         ++passes;
-        paint(sender);
+        paint();
     };
     const PlotBox box = readout->Readings().curves.front().box;
     for (int x = box.left; x <= box.right; x += 7)
@@ -450,7 +450,7 @@ TEST_F(ReadoutTest, AnimatedLabelsFollowEveryTick)
 {
     for (const WindowCase& window : {Cases()[3], Cases()[4]}) {
         SCOPED_TRACE(window.name);
-        TForm* form = window.draw();
+        kit::Form* form = window.draw();
         ChartReadout* readout = window.readout();
         Press(readout, Qt::Key_Home);
         for (int i = 0; i < 40; ++i)
@@ -565,7 +565,7 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
          {"Δεσμοί στις x = 0,00, 1,25, 2,50, 3,75 και 5,00."}},
         {"radar at rest over 0.5 m",
          [] {
-             Radar_Doppler->mypaint(nullptr);
+             Radar_Doppler->mypaint();
              return Radar_Doppler->Readout;
          },
          {"για x από 0,0 έως 0,5 m, συνιστάμενο για x από 0,0 έως 0,5 m",
@@ -645,12 +645,12 @@ TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
 
 TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheDesignedControls)
 {
-    const std::vector<std::pair<TForm*, ChartReadout*>> windows = {
+    const std::vector<std::pair<kit::Form*, ChartReadout*>> windows = {
         {Perithlasi1, Perithlasi1->Readout}, {Perithlasi2, Perithlasi2->Readout}, {Polosi, Polosi->Readout},
         {Stasima_Kymata, Stasima_Kymata->Readout}, {Radar_Doppler, Radar_Doppler->Readout}};
     for (const auto& [form, readout] : windows) {
-        const TControl* last = nullptr;
-        for (const TControl* control : form->Controls())
+        const kit::Control* last = nullptr;
+        for (const kit::Control* control : form->Controls())
             if (control->TabOrder() >= 0 && (!last || control->TabOrder() > last->TabOrder()))
                 last = control;
         ASSERT_NE(last, nullptr);

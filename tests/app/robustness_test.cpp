@@ -17,14 +17,14 @@
 
 namespace {
 
-std::vector<TForm*> SimulationWindows()
+std::vector<kit::Form*> SimulationWindows()
 {
     return {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
 }
 
-TForm* ShownSimulation()
+kit::Form* ShownSimulation()
 {
-    for (TForm* window : SimulationWindows())
+    for (kit::Form* window : SimulationWindows())
         if (window->Visible())
             return window;
     return nullptr;
@@ -33,7 +33,7 @@ TForm* ShownSimulation()
 int ShownSimulationCount()
 {
     int shown = 0;
-    for (TForm* window : SimulationWindows())
+    for (kit::Form* window : SimulationWindows())
         shown += window->Visible();
     return shown;
 }
@@ -55,14 +55,13 @@ protected:
     {
         GuiTest::SetUp();
         // Boxes count how many are open at once; a user may go on clicking while one waits.
-        SetMessageSink([this](const MessageRequest& request) {
+        kit::SetMessageSink([this](const kit::MessageRequest& request) {
             boxes.push_back(request);
             ++openBoxes;
             maxOpenBoxes = std::max(maxOpenBoxes, openBoxes);
             if (userActsDuringBoxes && random() % 3 == 0)
                 RandomEvent();
             --openBoxes;
-            return IDOK;
         });
     }
 
@@ -71,22 +70,22 @@ protected:
         static const char* const texts[] = {"4", "-60", "60", "0", "", "abc", "1e300", "-1e300", "0.5", "5.01",
                                             "0,5", " 7 ", "1e-40", "90", "-90", "100", "NaN", "inf", "3", "-0",
                                             "1e38", "0.0001", "12345678901234567890", "-95"};
-        TForm* shown = ShownSimulation();
+        kit::Form* shown = ShownSimulation();
         const int choice = static_cast<int>(random() % 100);
         if (choice < 8 || !shown) {
-            TButton* entries[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
+            kit::Button* entries[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
                                   Arxiki_Forma->Button4, Arxiki_Forma->Button5};
             entries[random() % 5]->Click(); // a disabled button ignores the click
         } else if (choice < 55) {
             const auto& controls = shown->Controls();
-            TControl* control = controls[random() % controls.size()];
-            if (auto* button = dynamic_cast<TButton*>(control))
+            kit::Control* control = controls[random() % controls.size()];
+            if (auto* button = dynamic_cast<kit::Button*>(control))
                 button->Click();
-            else if (auto* edit = dynamic_cast<TEdit*>(control); edit && !edit->ReadOnly() && edit->Enabled())
+            else if (auto* edit = dynamic_cast<kit::Edit*>(control); edit && !edit->ReadOnly() && edit->Enabled())
                 edit->SetText(texts[random() % std::size(texts)]);
-            else if (auto* upDown = dynamic_cast<TUpDown*>(control))
+            else if (auto* upDown = dynamic_cast<kit::Spinner*>(control))
                 upDown->Step(random() % 2 ? +1 : -1);
-            else if (auto* radio = dynamic_cast<TRadioButton*>(control))
+            else if (auto* radio = dynamic_cast<kit::RadioButton*>(control))
                 radio->SetChecked(true);
         } else if (choice < 70) {
             if (random() % 2)
@@ -111,10 +110,10 @@ protected:
             RandomEvent();
             ASSERT_LE(ShownSimulationCount(), 1) << "event " << i;
             const bool idle = ShownSimulationCount() == 0;
-            for (TButton* button : Arxiki_Forma->MenuButtons())
+            for (kit::Button* button : Arxiki_Forma->MenuButtons())
                 ASSERT_EQ(button->Enabled(), idle) << "event " << i;
             ASSERT_LE(maxOpenBoxes, 1) << "event " << i;
-            const std::pair<TForm*, TTimer*> animated[] = {{Stasima_Kymata, Stasima_Kymata->Timer1},
+            const std::pair<kit::Form*, kit::Timer*> animated[] = {{Stasima_Kymata, Stasima_Kymata->Timer1},
                                                           {Radar_Doppler, Radar_Doppler->Timer1}};
             for (const auto& [window, timer] : animated) {
                 if (!window->Visible()) {
@@ -157,7 +156,7 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
                 Radar_Doppler->UpDown1->Step(round % 2 ? -1 : +1);
             if (tick % 400 == 0)
                 (tick % 800 ? Radar_Doppler->Radio100 : Radar_Doppler->Radio05)->SetChecked(true);
-            Radar_Doppler->Timer1Timer(nullptr);
+            Radar_Doppler->Timer1Timer();
         }
         Radar_Doppler->Close();
         Arxiki_Forma->Button4->Click();
@@ -167,7 +166,7 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
                 Stasima_Kymata->Button3->Click();
                 Stasima_Kymata->Button1->Click();
             }
-            Stasima_Kymata->Timer1Timer(nullptr);
+            Stasima_Kymata->Timer1Timer();
         }
         Stasima_Kymata->Close();
         ProcessEvents();
@@ -186,7 +185,7 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
 TEST_F(RobustnessTest, ClosedWindowsMakeNoTimerWakeUps)
 {
     Arxiki_Forma->Show();
-    for (TButton* entry : {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
+    for (kit::Button* entry : {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
                            Arxiki_Forma->Button4, Arxiki_Forma->Button5}) {
         entry->Click();
         ProcessEvents();

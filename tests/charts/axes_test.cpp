@@ -15,13 +15,13 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        form = std::make_unique<TForm>();
-        form->SetFont(TFont{"MS Sans Serif", 11, false, clWindowText});
-        form->SetColor(clWhite);
+        form = std::make_unique<kit::Form>();
+        form->SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
+        form->SetColor(kit::kWhite);
         form->SetDesignedBounds(0, 0, 698, 513);
         canvas = form->Canvas();
-        canvas->Pen.Color = clNavy;
-        canvas->Brush.Color = clWhite;
+        canvas->pen.color = kit::kNavy;
+        canvas->brush.color = kit::kWhite;
     }
     void TearDown() override
     {
@@ -32,8 +32,8 @@ protected:
     {
         return TextDrawnAt(form.get(), tickX - canvas->TextWidth(text) / 2, bottom + 12, text);
     }
-    std::unique_ptr<TForm> form;
-    TCanvas* canvas = nullptr;
+    std::unique_ptr<kit::Form> form;
+    kit::Canvas* canvas = nullptr;
 };
 
 TEST_F(AxesTest, HorizontalTicksFallOnTheNearestPixelAndPointTenPixelsDown)
@@ -41,12 +41,12 @@ TEST_F(AxesTest, HorizontalTicksFallOnTheNearestPixelAndPointTenPixelsDown)
     DrawXAxis(canvas, 322, 267, 623, 70, -60, 60, "θ σε μοίρες", TickLabelStyle::Fixed);
     for (int x : {322, 372, 422, 473, 523, 573, 623}) {
         for (int y = 267; y < 277; ++y)
-            EXPECT_EQ(Pixel(form.get(), x, y), clNavy) << x << "," << y;
-        EXPECT_EQ(Pixel(form.get(), x, 277), clWhite) << "tick end left out at " << x;
+            EXPECT_EQ(Pixel(form.get(), x, y), kit::kNavy) << x << "," << y;
+        EXPECT_EQ(Pixel(form.get(), x, 277), kit::kWhite) << "tick end left out at " << x;
     }
-    EXPECT_EQ(Pixel(form.get(), 400, 267), clNavy);
-    EXPECT_EQ(Pixel(form.get(), 623, 267), clNavy) << "the tick at the right end covers the axis end";
-    EXPECT_EQ(Pixel(form.get(), 624, 267), clWhite);
+    EXPECT_EQ(Pixel(form.get(), 400, 267), kit::kNavy);
+    EXPECT_EQ(Pixel(form.get(), 623, 267), kit::kNavy) << "the tick at the right end covers the axis end";
+    EXPECT_EQ(Pixel(form.get(), 624, 267), kit::kWhite);
 }
 
 TEST_F(AxesTest, VerticalTicksFallOnTheNearestPixelAndPointTenPixelsLeft)
@@ -54,11 +54,11 @@ TEST_F(AxesTest, VerticalTicksFallOnTheNearestPixelAndPointTenPixelsLeft)
     DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I(θ)", 60);
     for (int y : {267, 228, 188, 149, 109, 70}) {
         for (int x = 313; x <= 322; ++x)
-            EXPECT_EQ(Pixel(form.get(), x, y), clNavy) << x << "," << y;
-        EXPECT_EQ(Pixel(form.get(), 312, y), clWhite);
+            EXPECT_EQ(Pixel(form.get(), x, y), kit::kNavy) << x << "," << y;
+        EXPECT_EQ(Pixel(form.get(), 312, y), kit::kWhite);
     }
     for (int y = 71; y <= 267; ++y)
-        EXPECT_EQ(Pixel(form.get(), 322, y), clNavy);
+        EXPECT_EQ(Pixel(form.get(), 322, y), kit::kNavy);
 }
 
 struct XLabelCase {
@@ -76,7 +76,7 @@ TEST_P(XAxisLabels, StandCentredTwelvePixelsBelowTheirTicks)
     DrawXAxis(canvas, 322, 267, 623, 70, c.vmin, c.vmax, "θ", c.style);
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(XLabelAt(c.columns[i], 267, c.labels[i])) << c.labels[i];
-        EXPECT_EQ(Pixel(form.get(), c.columns[i], 270), clNavy) << "tick " << i;
+        EXPECT_EQ(Pixel(form.get(), c.columns[i], 270), kit::kNavy) << "tick " << i;
     }
 }
 
@@ -101,11 +101,11 @@ TEST_F(AxesTest, MiddleTickOfAnInexactStepStandsLeftOfTheHalfPixel)
 {
     // The double-slit chart at its designed size: 330..623, -80..80.
     DrawXAxis(canvas, 330, 267, 623, 70, -80, 80, "θ", TickLabelStyle::Fixed);
-    EXPECT_EQ(Pixel(form.get(), 476, 272), clNavy);
-    EXPECT_EQ(Pixel(form.get(), 477, 272), clWhite);
+    EXPECT_EQ(Pixel(form.get(), 476, 272), kit::kNavy);
+    EXPECT_EQ(Pixel(form.get(), 477, 272), kit::kWhite);
     EXPECT_TRUE(XLabelAt(476, 267, "0.0"));
     for (int x : {330, 379, 428, 525, 574, 623})
-        EXPECT_EQ(Pixel(form.get(), x, 272), clNavy) << x;
+        EXPECT_EQ(Pixel(form.get(), x, 272), kit::kNavy) << x;
 }
 
 TEST_F(AxesTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks)
@@ -123,7 +123,7 @@ TEST_F(AxesTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks)
 
 TEST_F(AxesTest, LabelsUseTheUsersDecimalSeparator)
 {
-    SetDecimalSeparator(',');
+    kit::SetDecimalSeparator(',');
     DrawXAxis(canvas, 322, 267, 623, 70, -80, 80, "θ", TickLabelStyle::Fixed);
     EXPECT_TRUE(XLabelAt(372, 267, "-53,3"));
 }
@@ -138,12 +138,12 @@ TEST_F(AxesTest, TitleWiderThanTheAxisIsStillCentredOnItsMidpoint)
 
 TEST_F(AxesTest, AxisRoutinesLeaveThePenAndBrushAsTheyFoundThem)
 {
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clWhite;
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kWhite;
     DrawXAxis(canvas, 322, 267, 623, 70, -60, 60, "θ", TickLabelStyle::Fixed);
     DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I", 60);
-    EXPECT_EQ(canvas->Pen.Color, clNavy);
-    EXPECT_EQ(canvas->Brush.Color, clWhite);
+    EXPECT_EQ(canvas->pen.color, kit::kNavy);
+    EXPECT_EQ(canvas->brush.color, kit::kWhite);
 }
 
 TEST(StripLevel, FollowsTheLogarithmicScaleAndStaysAByte)
@@ -161,17 +161,17 @@ TEST_F(AxesTest, StripColumnsAreGreyFromThePreviousSampleAndEndWithBlackPenWhite
     // Three samples: the first only fixes where the first column starts.
     const std::vector<float> positions = {0, 50, 100};
     const std::vector<float> intensities = {0.5f, 1, 0};
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clYellow;
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kYellow;
     DrawIntensityStrip(canvas, 100, 400, 300, 350, positions, intensities, 0, 100);
-    EXPECT_EQ(Pixel(form.get(), 100, 360), clWhite) << "sample 1 (intensity 1) fills from sample 0's column";
-    EXPECT_EQ(Pixel(form.get(), 199, 399), clWhite);
-    EXPECT_EQ(Pixel(form.get(), 200, 360), clBlack) << "sample 2 (intensity 0) is black";
-    EXPECT_EQ(Pixel(form.get(), 299, 350), clBlack);
-    EXPECT_EQ(Pixel(form.get(), 300, 360), clWhite) << "right edge of the last column left out";
-    EXPECT_EQ(Pixel(form.get(), 150, 400), clWhite) << "bottom row left out";
-    EXPECT_EQ(canvas->Pen.Color, clBlack);
-    EXPECT_EQ(canvas->Brush.Color, clWhite);
+    EXPECT_EQ(Pixel(form.get(), 100, 360), kit::kWhite) << "sample 1 (intensity 1) fills from sample 0's column";
+    EXPECT_EQ(Pixel(form.get(), 199, 399), kit::kWhite);
+    EXPECT_EQ(Pixel(form.get(), 200, 360), kit::kBlack) << "sample 2 (intensity 0) is black";
+    EXPECT_EQ(Pixel(form.get(), 299, 350), kit::kBlack);
+    EXPECT_EQ(Pixel(form.get(), 300, 360), kit::kWhite) << "right edge of the last column left out";
+    EXPECT_EQ(Pixel(form.get(), 150, 400), kit::kWhite) << "bottom row left out";
+    EXPECT_EQ(canvas->pen.color, kit::kBlack);
+    EXPECT_EQ(canvas->brush.color, kit::kWhite);
 }
 
 TEST_F(AxesTest, StripGreyLevelMatchesTheIntensity)

@@ -32,8 +32,8 @@
 
 namespace {
 
-// TColor is 0x00BBGGRR, the surface's pixels 0xAARRGGBB.
-QRgb SurfaceRgb(TColor colour)
+// kit::Color is 0x00BBGGRR, the surface's pixels 0xAARRGGBB.
+QRgb SurfaceRgb(kit::Color colour)
 {
     return 0xFF000000u | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
@@ -53,7 +53,7 @@ protected:
     int D(int logical) const { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
 
     // Length of the run of `colour` from device pixel (x, y) in direction (dx, dy).
-    static int Run(const QImage& image, int x, int y, int dx, int dy, TColor colour)
+    static int Run(const QImage& image, int x, int y, int dx, int dy, kit::Color colour)
     {
         int length = 0;
         while (image.valid(x, y) && image.pixel(x, y) == SurfaceRgb(colour)) {
@@ -67,7 +67,7 @@ protected:
     // A line of `colour` starting exactly at device pixel (x, y), crossed in
     // direction (dx, dy): the pixel before it is not the line's, and it is
     // `weight` pixels thick.
-    void ExpectLine(const QImage& image, int x, int y, int dx, int dy, TColor colour, const std::string& what) const
+    void ExpectLine(const QImage& image, int x, int y, int dx, int dy, kit::Color colour, const std::string& what) const
     {
         EXPECT_NE(image.pixel(x - dx, y - dy), SurfaceRgb(colour)) << what << " starts later at ratio " << ratio;
         EXPECT_EQ(Run(image, x, y, dx, dy, colour), weight) << what << " at ratio " << ratio;
@@ -106,7 +106,7 @@ TEST_F(ScreenScale, AWindowMovedToAScreenOfAnotherRatioDrawsAtThatRatio)
     // Drawn afresh: the horizontal axis's top tick, max(1, round(ratio)) rows thick at the new ratio.
     ratio = newRatio;
     weight = std::max(1, static_cast<int>(std::lround(ratio)));
-    ExpectLine(surface, D(322 - 5), D(70), 0, 1, clNavy, "top tick after the move");
+    ExpectLine(surface, D(322 - 5), D(70), 0, 1, kit::kNavy, "top tick after the move");
 }
 
 // The single-slit window at its designed size: chart from column 322 to 623
@@ -134,16 +134,16 @@ protected:
 TEST_F(SingleSlitAtScale, AxisLinesAndEveryTickAreEquallyThick)
 {
     // The vertical axis between its two top ticks, crossed left to right.
-    ExpectLine(image, D(kLeft), D(90), 1, 0, clNavy, "vertical axis");
+    ExpectLine(image, D(kLeft), D(90), 1, 0, kit::kNavy, "vertical axis");
     // The horizontal axis, crossed downwards from its first row (nothing lies below it).
-    EXPECT_EQ(Run(image, D(kLeft + 25), D(kBottom), 0, 1, clNavy), weight) << "horizontal axis at ratio " << ratio;
+    EXPECT_EQ(Run(image, D(kLeft + 25), D(kBottom), 0, 1, kit::kNavy), weight) << "horizontal axis at ratio " << ratio;
     for (int i = 0; i <= 5; ++i) {
         const int y = ValueToPixel<float>(0.2f * i, 0, 1, kBottom, kTop);
-        ExpectLine(image, D(kLeft - 5), D(y), 0, 1, clNavy, "vertical axis tick " + std::to_string(i));
+        ExpectLine(image, D(kLeft - 5), D(y), 0, 1, kit::kNavy, "vertical axis tick " + std::to_string(i));
     }
     for (int i = 0; i <= 6; ++i) {
         const int x = ValueToPixel<float>(-60 + 20.0f * i, -60, 60, kLeft, kRight);
-        ExpectLine(image, D(x), D(kBottom + 5), 1, 0, clNavy, "horizontal axis tick " + std::to_string(i));
+        ExpectLine(image, D(x), D(kBottom + 5), 1, 0, kit::kNavy, "horizontal axis tick " + std::to_string(i));
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(SingleSlitAtScale, TheCurvePassesThroughEverySampleAtDeviceResolution)
     const QPoint end = point(pattern.angles.size() - 1);
     int missed = 0;
     for (std::size_t i = 0; i < pattern.angles.size(); ++i)
-        missed += point(i) != end && image.pixel(point(i)) != SurfaceRgb(clNavy);
+        missed += point(i) != end && image.pixel(point(i)) != SurfaceRgb(kit::kNavy);
     EXPECT_EQ(missed, 0) << "of " << pattern.angles.size() << " samples at ratio " << ratio;
 }
 
@@ -170,7 +170,7 @@ TEST_F(SingleSlitAtScale, TheCurveClimbsBySingleDeviceRows)
     std::vector<int> topmost;
     for (int x = D(kLeft) + weight; x < D(kRight); ++x) {
         int y = D(kTop) - weight;
-        while (y < D(kBottom) && image.pixel(x, y) != SurfaceRgb(clNavy))
+        while (y < D(kBottom) && image.pixel(x, y) != SurfaceRgb(kit::kNavy))
             ++y;
         topmost.push_back(y);
     }
@@ -265,16 +265,16 @@ protected:
         form.reset();
         ScreenScale::TearDown();
     }
-    static std::unique_ptr<TForm> MakeForm()
+    static std::unique_ptr<kit::Form> MakeForm()
     {
-        auto made = std::make_unique<TForm>();
-        made->SetColor(clWhite);
+        auto made = std::make_unique<kit::Form>();
+        made->SetColor(kit::kWhite);
         made->SetDesignedBounds(0, 0, 804, 553);
-        DrawPanelsBackground(made->Canvas(), 240, 804, 553, clMaroon, {{250, 30, 760, 160}});
+        DrawPanelsBackground(made->Canvas(), 240, 804, 553, kit::kMaroon, {{250, 30, 760, 160}});
         return made;
     }
-    std::unique_ptr<TForm> form;
-    TCanvas* canvas = nullptr;
+    std::unique_ptr<kit::Form> form;
+    kit::Canvas* canvas = nullptr;
 };
 
 // Panel columns 298 to 729, rows 139 (-2) up to 45 (+2); the zero line at row 92.
@@ -282,26 +282,26 @@ TEST_F(PanelAtScale, OutlineAxisTicksAndZeroLineAreEquallyThick)
 {
     DrawWavePanel(canvas, 400, 420, 60, 62, 60, 62, 298, 729, 139, 45);
     const QImage image = form->Surface();
-    ExpectLine(image, D(600), D(30), 0, 1, clMaroon, "outline, top");
-    ExpectLine(image, D(250), D(100), 1, 0, clMaroon, "outline, left");
-    ExpectLine(image, D(600), D(160) - 1, 0, -1, clMaroon, "outline, bottom");
-    ExpectLine(image, D(760) - 1, D(100), -1, 0, clMaroon, "outline, right");
-    ExpectLine(image, D(298), D(110), 1, 0, clMaroon, "amplitude axis");
-    ExpectLine(image, D(500), D(92), 0, 1, clMaroon, "zero line");
+    ExpectLine(image, D(600), D(30), 0, 1, kit::kMaroon, "outline, top");
+    ExpectLine(image, D(250), D(100), 1, 0, kit::kMaroon, "outline, left");
+    ExpectLine(image, D(600), D(160) - 1, 0, -1, kit::kMaroon, "outline, bottom");
+    ExpectLine(image, D(760) - 1, D(100), -1, 0, kit::kMaroon, "outline, right");
+    ExpectLine(image, D(298), D(110), 1, 0, kit::kMaroon, "amplitude axis");
+    ExpectLine(image, D(500), D(92), 0, 1, kit::kMaroon, "zero line");
     for (const int y : {139, 116, 92, 69, 45})
-        ExpectLine(image, D(293), D(y), 0, 1, clMaroon, "tick at row " + std::to_string(y));
+        ExpectLine(image, D(293), D(y), 0, 1, kit::kMaroon, "tick at row " + std::to_string(y));
     // The segment, crossed downwards at a column of its x-major run.
     int y = D(45);
-    while (y < D(92) && image.pixel(D(410), y) != SurfaceRgb(clMaroon))
+    while (y < D(92) && image.pixel(D(410), y) != SurfaceRgb(kit::kMaroon))
         ++y;
-    EXPECT_EQ(Run(image, D(410), y, 0, 1, clMaroon), weight) << "segment at ratio " << ratio;
+    EXPECT_EQ(Run(image, D(410), y, 0, 1, kit::kMaroon), weight) << "segment at ratio " << ratio;
     EXPECT_EQ(DevicePanelBounds(canvas, {298, 729, 139, 45}).top, D(45));
 }
 
 // The whole-frame shortcuts against the literal calls, on device-resolution frames.
 TEST_F(PanelAtScale, FastAndRedrawnFramesMatchTheLiteralCalls)
 {
-    const std::unique_ptr<TForm> literal = MakeForm();
+    const std::unique_ptr<kit::Form> literal = MakeForm();
     const QImage blank = form->Surface().copy();
     const PanelBounds device = DevicePanelBounds(canvas, {298, 729, 139, 45});
     std::mt19937 random(20261217);
@@ -321,10 +321,10 @@ TEST_F(PanelAtScale, FastAndRedrawnFramesMatchTheLiteralCalls)
         EXPECT_EQ(canvas->PenPos(), literal->Canvas()->PenPos());
         // The same frame on a blank panel, as the picture export draws it.
         const PanelFrame alone{columns, newRows, newRows, 298, 729, 139, 45};
-        TFont font = form->Font();
+        kit::Font font = form->Font();
         QImage fastCopy = blank.copy(), redrawCopy = blank.copy();
-        TCanvas fastCanvas(&fastCopy, &font), redrawCanvas(&redrawCopy, &font);
-        fastCanvas.Brush.Color = redrawCanvas.Brush.Color = clWhite;
+        kit::Canvas fastCanvas(&fastCopy, &font), redrawCanvas(&redrawCopy, &font);
+        fastCanvas.brush.color = redrawCanvas.brush.color = kit::kWhite;
         DrawWavePanelFrame(&fastCanvas, alone, PanelDrawing::Fast);
         DrawWavePanelFrame(&redrawCanvas, alone, PanelDrawing::Redraw);
         ASSERT_EQ(redrawCopy, fastCopy) << "frame " << frameIndex << " at ratio " << ratio;

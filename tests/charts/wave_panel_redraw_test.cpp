@@ -12,12 +12,12 @@ namespace {
 class WavePanelRedrawTest : public GuiTest {
 protected:
     WavePanelRedrawTest() { createForms_ = false; }
-    static std::unique_ptr<TForm> BlankForm()
+    static std::unique_ptr<kit::Form> BlankForm()
     {
-        auto form = std::make_unique<TForm>();
-        form->SetColor(clWhite);
+        auto form = std::make_unique<kit::Form>();
+        form->SetColor(kit::kWhite);
         form->SetDesignedBounds(0, 0, 804, 553);
-        form->Canvas()->Brush.Color = clWhite;
+        form->Canvas()->brush.color = kit::kWhite;
         return form;
     }
     static long long Differing(const QImage& a, const QImage& b)

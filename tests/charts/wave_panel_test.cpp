@@ -16,19 +16,19 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        form = std::make_unique<TForm>();
-        form->SetColor(clWhite);
+        form = std::make_unique<kit::Form>();
+        form->SetColor(kit::kWhite);
         form->SetDesignedBounds(0, 0, 804, 553);
         canvas = form->Canvas();
-        canvas->Brush.Color = clWhite;
+        canvas->brush.color = kit::kWhite;
     }
     void TearDown() override
     {
         form.reset();
         GuiTest::TearDown();
     }
-    std::unique_ptr<TForm> form;
-    TCanvas* canvas = nullptr;
+    std::unique_ptr<kit::Form> form;
+    kit::Canvas* canvas = nullptr;
 };
 
 TEST(ValueToPixel, MapsLinearlyWithHalvesRoundingUp)
@@ -97,12 +97,12 @@ TEST_F(WavePanelTest, ScaleTicksAndZeroLineOfAPanel)
     DrawWavePanel(canvas, 400, 401, 92, 92, 92, 92, 298, 729, 139, 45, "Οδεύων Κύμα");
     for (int row : {139, 116, 92, 69, 45}) {
         for (int x = 289; x <= 298; ++x)
-            EXPECT_EQ(Pixel(form.get(), x, row), clPurple) << x << "," << row;
-        EXPECT_EQ(Pixel(form.get(), 288, row), clWhite);
+            EXPECT_EQ(Pixel(form.get(), x, row), kit::kPurple) << x << "," << row;
+        EXPECT_EQ(Pixel(form.get(), 288, row), kit::kWhite);
     }
     for (int x = 298; x < 729; ++x)
-        EXPECT_EQ(Pixel(form.get(), x, 92), clPurple) << "zero line at " << x;
-    EXPECT_EQ(Pixel(form.get(), 729, 92), clWhite) << "zero line ends before its end point";
+        EXPECT_EQ(Pixel(form.get(), x, 92), kit::kPurple) << "zero line at " << x;
+    EXPECT_EQ(Pixel(form.get(), 729, 92), kit::kWhite) << "zero line ends before its end point";
     const char* labels[] = {"-2.0", "-1.0", "0.0", "1.0", "2.0"};
     const int rows[] = {139, 116, 92, 69, 45};
     for (int i = 0; i < 5; ++i)
@@ -122,28 +122,28 @@ TEST_F(WavePanelTest, TitleCellEndsFivePixelsAboveThePanelAndIsCentred)
 TEST_F(WavePanelTest, RadarVariantIsMaroonAndUntitled)
 {
     DrawWavePanel(canvas, 400, 410, 60, 70, 60, 70, 266, 717, 147, 45);
-    EXPECT_EQ(Pixel(form.get(), 266, 100), clMaroon);
-    EXPECT_EQ(Pixel(form.get(), 400, 96), clMaroon);
+    EXPECT_EQ(Pixel(form.get(), 266, 100), kit::kMaroon);
+    EXPECT_EQ(Pixel(form.get(), 400, 96), kit::kMaroon);
     for (int y = 0; y < 40; ++y)
         for (int x = 266; x < 717; ++x)
-            ASSERT_EQ(Pixel(form.get(), x, y), clWhite) << "no title above the panel";
+            ASSERT_EQ(Pixel(form.get(), x, y), kit::kWhite) << "no title above the panel";
 }
 
 TEST_F(WavePanelTest, SegmentWhoseOldAndNewPositionsCoincideStaysVisible)
 {
     DrawWavePanel(canvas, 400, 420, 60, 80, 60, 80, 298, 729, 139, 45, "Στάσιμο Κύμα");
-    EXPECT_EQ(Pixel(form.get(), 400, 60), clPurple);
-    EXPECT_EQ(Pixel(form.get(), 410, 70), clPurple);
+    EXPECT_EQ(Pixel(form.get(), 400, 60), kit::kPurple);
+    EXPECT_EQ(Pixel(form.get(), 410, 70), kit::kPurple);
 }
 
 // Random frames in both variants: the fast frame must leave every pixel as
 // the literal calls do, frame after frame over the previous frame.
 TEST_F(WavePanelTest, FastFrameDrawsTheSamePixelsAsTheLiteralCalls)
 {
-    TForm literalForm;
-    literalForm.SetColor(clWhite);
+    kit::Form literalForm;
+    literalForm.SetColor(kit::kWhite);
     literalForm.SetDesignedBounds(0, 0, 804, 553);
-    literalForm.Canvas()->Brush.Color = clWhite;
+    literalForm.Canvas()->brush.color = kit::kWhite;
     std::mt19937 random(20261217);
     const int n = 200;
     std::vector<int> columns(n), oldRows(n, 92), newRows(n);
@@ -164,17 +164,17 @@ TEST_F(WavePanelTest, FastFrameDrawsTheSamePixelsAsTheLiteralCalls)
         }
         ASSERT_EQ(form->Surface(), literalForm.Surface()) << "frame " << frameIndex;
         EXPECT_EQ(canvas->PenPos(), literalForm.Canvas()->PenPos());
-        EXPECT_EQ(canvas->Pen.Color, literalForm.Canvas()->Pen.Color);
+        EXPECT_EQ(canvas->pen.color, literalForm.Canvas()->pen.color);
         oldRows = newRows;
     }
 }
 
 TEST_F(WavePanelTest, PointsOutsideThePanelFallBackToTheLiteralCalls)
 {
-    TForm literalForm;
-    literalForm.SetColor(clWhite);
+    kit::Form literalForm;
+    literalForm.SetColor(kit::kWhite);
     literalForm.SetDesignedBounds(0, 0, 804, 553);
-    literalForm.Canvas()->Brush.Color = clWhite;
+    literalForm.Canvas()->brush.color = kit::kWhite;
     const std::vector<int> columns = {298, 250, 400}; // left of the axis, under the labels
     const std::vector<int> oldRows = {92, 92, 92};
     const std::vector<int> newRows = {92, 30, 139};

@@ -22,7 +22,7 @@ protected:
                          QImage::Format_RGB32);
         surface.setDevicePixelRatio(ratio);
         surface.fill(Qt::white);
-        canvas = std::make_unique<TCanvas>(&surface, &font);
+        canvas = std::make_unique<kit::Canvas>(&surface, &font);
     }
     int D(int logical) const { return static_cast<int>(std::floor(logical * ratio + 0.5)); }
     // Device pixels of `rgb` inside [x1, x2) x [y1, y2), and in the whole surface.
@@ -38,9 +38,9 @@ protected:
 
     double ratio = 1;
     int weight = 1;
-    TFont font;
+    kit::Font font;
     QImage surface;
-    std::unique_ptr<TCanvas> canvas;
+    std::unique_ptr<kit::Canvas> canvas;
 };
 
 constexpr QRgb kNavy = 0xFF000080u, kYellow = 0xFFFFFF00u;
@@ -48,7 +48,7 @@ constexpr QRgb kNavy = 0xFF000080u, kYellow = 0xFFFFFF00u;
 TEST_P(CanvasRatioTest, StraightLinesCoverTheirDevicePixelsAtOneWeight)
 {
     EXPECT_EQ(canvas->LineWeight(), weight);
-    canvas->Pen.Color = clNavy;
+    canvas->pen.color = kit::kNavy;
     canvas->MoveTo(10, 21); // rightwards: columns of 10..49, rows from 21's
     canvas->LineTo(50, 21);
     EXPECT_EQ(Count(kNavy, D(10), D(21), D(50), D(21) + weight), (D(50) - D(10)) * weight);
@@ -61,8 +61,8 @@ TEST_P(CanvasRatioTest, StraightLinesCoverTheirDevicePixelsAtOneWeight)
 
 TEST_P(CanvasRatioTest, BoxOutlinesLieInsideTheBoxAtOneWeight)
 {
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clYellow;
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kYellow;
     canvas->Rectangle(11, 13, 61, 47);
     const int x1 = D(11), y1 = D(13), x2 = D(61), y2 = D(47);
     EXPECT_EQ(Count(kYellow), (x2 - x1 - 2 * weight) * (y2 - y1 - 2 * weight)) << "the inside";
@@ -77,7 +77,7 @@ TEST_P(CanvasRatioTest, BoxOutlinesLieInsideTheBoxAtOneWeight)
 
 TEST_P(CanvasRatioTest, DeviceLinesStepBySingleDevicePixelsAndReachTheVectorTargetInLogicalPixels)
 {
-    canvas->Pen.Color = clNavy;
+    canvas->pen.color = kit::kNavy;
     // A shallow line: one device row per step along it, `weight` rows thick.
     canvas->DeviceMoveTo(D(10), D(20));
     canvas->DeviceLineTo(D(10) + 100, D(20) + 7);
@@ -92,7 +92,7 @@ TEST_P(CanvasRatioTest, DeviceLinesStepBySingleDevicePixelsAndReachTheVectorTarg
     vector.fill(Qt::white);
     {
         QPainter painter(&vector);
-        VectorTargetScope scope(canvas.get(), &painter, false);
+        kit::VectorTargetScope scope(canvas.get(), &painter, false);
         canvas->DeviceMoveTo(D(20), D(60));
         canvas->DeviceLineTo(D(120), D(60));
     }

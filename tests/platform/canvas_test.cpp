@@ -16,13 +16,13 @@ class CanvasLineTest : public PlatformTest, public ::testing::WithParamInterface
 TEST_P(CanvasLineTest, LineToLeavesOutItsEndPointInEveryDirection)
 {
     const LineCase c = GetParam();
-    TCanvas* canvas = form->Canvas();
-    canvas->Pen.Color = clNavy;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->pen.color = kit::kNavy;
     canvas->MoveTo(c.x0, c.y0);
     canvas->LineTo(c.x1, c.y1);
-    EXPECT_EQ(Pixel(form.get(), c.x0, c.y0), clNavy) << "start point drawn";
-    EXPECT_EQ(Pixel(form.get(), c.x1, c.y1), clWhite) << "end point left out";
-    EXPECT_EQ(CountPixels(clNavy), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+    EXPECT_EQ(Pixel(form.get(), c.x0, c.y0), kit::kNavy) << "start point drawn";
+    EXPECT_EQ(Pixel(form.get(), c.x1, c.y1), kit::kWhite) << "end point left out";
+    EXPECT_EQ(CountPixels(kit::kNavy), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
     EXPECT_EQ(canvas->PenPos(), QPoint(c.x1, c.y1));
 }
 
@@ -40,89 +40,89 @@ TEST_F(PlatformTest, LineToOfZeroLengthDrawsNothing)
 {
     form->Canvas()->MoveTo(30, 30);
     form->Canvas()->LineTo(30, 30);
-    EXPECT_EQ(CountPixels(clWhite), 200 * 120);
+    EXPECT_EQ(CountPixels(kit::kWhite), 200 * 120);
 }
 
 TEST_F(PlatformTest, LinesAreNeverAntialiased)
 {
-    TCanvas* canvas = form->Canvas();
-    canvas->Pen.Color = clNavy;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->pen.color = kit::kNavy;
     canvas->MoveTo(3, 7);
     canvas->LineTo(171, 93);
-    EXPECT_EQ(CountPixels(clNavy) + CountPixels(clWhite), 200 * 120);
+    EXPECT_EQ(CountPixels(kit::kNavy) + CountPixels(kit::kWhite), 200 * 120);
 }
 
 TEST_F(PlatformTest, LinesReachingFarOffTheSurfaceAreClipped)
 {
-    TCanvas* canvas = form->Canvas();
-    canvas->Pen.Color = clNavy;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->pen.color = kit::kNavy;
     canvas->MoveTo(-100000000, 50);
     canvas->LineTo(100000000, 50);
-    EXPECT_EQ(CountPixels(clNavy), 200);
+    EXPECT_EQ(CountPixels(kit::kNavy), 200);
     canvas->MoveTo(-5000, -5000);
     canvas->LineTo(-10, -3000); // entirely off the surface
-    EXPECT_EQ(CountPixels(clNavy), 200);
+    EXPECT_EQ(CountPixels(kit::kNavy), 200);
 }
 
 TEST_F(PlatformTest, RectangleIsHalfOpenOutlinedAndFilledWhicheverCornersAreGiven)
 {
-    TCanvas* canvas = form->Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clYellow;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kYellow;
     canvas->Rectangle(50, 40, 10, 10); // corners given the other way round
     for (int x = 10; x < 50; ++x) {
-        EXPECT_EQ(Pixel(form.get(), x, 10), clNavy);
-        EXPECT_EQ(Pixel(form.get(), x, 39), clNavy);
-        EXPECT_EQ(Pixel(form.get(), x, 40), clWhite) << "bottom edge left out";
+        EXPECT_EQ(Pixel(form.get(), x, 10), kit::kNavy);
+        EXPECT_EQ(Pixel(form.get(), x, 39), kit::kNavy);
+        EXPECT_EQ(Pixel(form.get(), x, 40), kit::kWhite) << "bottom edge left out";
     }
     for (int y = 10; y < 40; ++y) {
-        EXPECT_EQ(Pixel(form.get(), 10, y), clNavy);
-        EXPECT_EQ(Pixel(form.get(), 49, y), clNavy);
-        EXPECT_EQ(Pixel(form.get(), 50, y), clWhite) << "right edge left out";
+        EXPECT_EQ(Pixel(form.get(), 10, y), kit::kNavy);
+        EXPECT_EQ(Pixel(form.get(), 49, y), kit::kNavy);
+        EXPECT_EQ(Pixel(form.get(), 50, y), kit::kWhite) << "right edge left out";
     }
-    EXPECT_EQ(CountPixels(clYellow), 38 * 28);
-    EXPECT_EQ(CountPixels(clNavy), 2 * 40 + 2 * 28);
+    EXPECT_EQ(CountPixels(kit::kYellow), 38 * 28);
+    EXPECT_EQ(CountPixels(kit::kNavy), 2 * 40 + 2 * 28);
 }
 
 TEST_F(PlatformTest, RectangleOfZeroWidthOrHeightDrawsNothing)
 {
-    TCanvas* canvas = form->Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kNavy;
     canvas->Rectangle(20, 10, 20, 90);
     canvas->Rectangle(10, 30, 90, 30);
-    EXPECT_EQ(CountPixels(clNavy), 0);
+    EXPECT_EQ(CountPixels(kit::kNavy), 0);
     canvas->Rectangle(20, 10, 21, 90); // one column wide: just the outline
-    EXPECT_EQ(CountPixels(clNavy), 80);
+    EXPECT_EQ(CountPixels(kit::kNavy), 80);
 }
 
 TEST_F(PlatformTest, RectangleBeyondTheSurfaceIsClipped)
 {
-    TCanvas* canvas = form->Canvas();
-    canvas->Pen.Color = clNavy;
-    canvas->Brush.Color = clNavy;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->pen.color = kit::kNavy;
+    canvas->brush.color = kit::kNavy;
     canvas->Rectangle(150, 0, 1000000, 1000000);
-    EXPECT_EQ(CountPixels(clNavy), 50 * 120);
+    EXPECT_EQ(CountPixels(kit::kNavy), 50 * 120);
 }
 
-TEST_F(PlatformTest, TextOutFillsItsCellWithTheBrushFromTheTopLeftCorner)
+TEST_F(PlatformTest, WriteTextFillsItsCellWithTheBrushFromTheTopLeftCorner)
 {
-    TCanvas* canvas = form->Canvas();
-    canvas->Brush.Color = clYellow;
+    kit::Canvas* canvas = form->Canvas();
+    canvas->brush.color = kit::kYellow;
     const std::string text = "θ σε μοίρες";
     const int w = canvas->TextWidth(text);
     const int h = canvas->TextHeight(text);
     ASSERT_GT(w, 20);
     ASSERT_GT(h, 8);
-    canvas->TextOut(30, 40, text);
+    canvas->WriteText(30, 40, text);
     int background = 0, ink = 0;
     for (int y = 0; y < form->ClientHeight(); ++y) {
         for (int x = 0; x < form->ClientWidth(); ++x) {
             const bool inCell = x >= 30 && x < 30 + w && y >= 40 && y < 40 + h;
-            const TColor c = Pixel(form.get(), x, y);
+            const kit::Color c = Pixel(form.get(), x, y);
             if (!inCell)
-                EXPECT_EQ(c, clWhite) << "outside the cell at " << x << "," << y;
-            else if (c == clYellow)
+                EXPECT_EQ(c, kit::kWhite) << "outside the cell at " << x << "," << y;
+            else if (c == kit::kYellow)
                 ++background;
             else
                 ++ink;
@@ -130,13 +130,13 @@ TEST_F(PlatformTest, TextOutFillsItsCellWithTheBrushFromTheTopLeftCorner)
     }
     EXPECT_GT(background, w * h / 2);
     EXPECT_GT(ink, 10);
-    EXPECT_EQ(Pixel(form.get(), 30, 40), clYellow) << "the cell starts at the point, not at the baseline";
+    EXPECT_EQ(Pixel(form.get(), 30, 40), kit::kYellow) << "the cell starts at the point, not at the baseline";
 }
 
 TEST_F(PlatformTest, CanvasTextFollowsTheFormFont)
 {
     const int before = form->Canvas()->TextWidth("ΕΞΟΔΟΣ");
-    form->SetFont(TFont{"Times New Roman", 22, true, clWindowText});
+    form->SetFont(kit::Font{"Times New Roman", 22, true, kit::kWindowText});
     EXPECT_GT(form->Canvas()->TextWidth("ΕΞΟΔΟΣ"), before);
     EXPECT_GE(form->Canvas()->TextHeight("x"), 22);
 }
@@ -161,24 +161,24 @@ TEST_F(PlatformTest, BoxRowDrawsThePixelsOfItsBoxesOneByOne)
         {"BelowTheSurface", {20, 30, 40}, 100, 300},
         {"EdgesGoingBack", {50, 40, 60, 45}, 5, 25},
     };
-    const TColor colours[] = {clNavy, clYellow, 0x404040, clPurple, 0x808080};
+    const kit::Color colours[] = {kit::kNavy, kit::kYellow, 0x404040, kit::kPurple, 0x808080};
     for (const Case& c : cases) {
-        TForm literal;
-        literal.SetColor(clWhite);
+        kit::Form literal;
+        literal.SetColor(kit::kWhite);
         literal.SetDesignedBounds(0, 0, 200, 120);
-        TCanvas* one = literal.Canvas();
-        const std::span<const TColor> used(colours, c.edges.size() - 1);
+        kit::Canvas* one = literal.Canvas();
+        const std::span<const kit::Color> used(colours, c.edges.size() - 1);
         for (std::size_t i = 0; i < used.size(); ++i) {
-            one->Pen.Color = used[i];
-            one->Brush.Color = used[i];
+            one->pen.color = used[i];
+            one->brush.color = used[i];
             one->DeviceRectangle(c.edges[i], c.y1, c.edges[i + 1], c.y2);
         }
-        form->Canvas()->Pen.Color = clWhite; // the shared form back to white
-        form->Canvas()->Brush.Color = clWhite;
+        form->Canvas()->pen.color = kit::kWhite; // the shared form back to white
+        form->Canvas()->brush.color = kit::kWhite;
         form->Canvas()->Rectangle(-1, -1, 300, 300);
         form->Canvas()->DeviceBoxRow(c.edges, used, c.y1, c.y2);
         EXPECT_TRUE(form->Surface() == literal.Surface()) << c.name;
-        EXPECT_LT(CountPixels(clWhite), 200 * 120) << c.name << " drew nothing";
+        EXPECT_LT(CountPixels(kit::kWhite), 200 * 120) << c.name << " drew nothing";
     }
 }
 

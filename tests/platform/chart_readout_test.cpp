@@ -13,8 +13,8 @@ namespace {
 
 class ReadoutRulesTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-    void TearDown() override { SetDecimalSeparator('.'); }
+    void SetUp() override { kit::SetDecimalSeparator(','); }
+    void TearDown() override { kit::SetDecimalSeparator('.'); }
 };
 
 TEST_F(ReadoutRulesTest, NearestSampleSnapsToTheClosestPositionAndClampsAtTheEnds)
@@ -48,7 +48,7 @@ TEST_F(ReadoutRulesTest, NumbersUseTheProgramsSeparatorAndATrueMinus)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadoutNumber(c.value, c.decimals), c.text) << c.value;
-    SetDecimalSeparator('.');
+    kit::SetDecimalSeparator('.');
     EXPECT_EQ(ReadoutNumber(-41.808, 2), "\u221241.81");
 }
 

@@ -14,12 +14,12 @@ protected:
     void SetUp() override
     {
         PlatformTest::SetUp();
-        edit = new TEdit(form.get());
-        upDown = new TUpDown(form.get());
+        edit = new kit::Edit(form.get());
+        upDown = new kit::Spinner(form.get());
         upDown->SetRange(0, 500);
         upDown->SetIncrement(10);
         upDown->SetAssociate(edit);
-        edit->OnChange = [this](TObject*) { ++changes; };
+        edit->OnChange = [this]() { ++changes; };
     }
     void TearDown() override
     {
@@ -27,8 +27,8 @@ protected:
         delete edit;
         PlatformTest::TearDown();
     }
-    TEdit* edit = nullptr;
-    TUpDown* upDown = nullptr;
+    kit::Edit* edit = nullptr;
+    kit::Spinner* upDown = nullptr;
     int changes = 0;
 };
 
@@ -117,7 +117,7 @@ TEST_F(UpDownTest, ScreenReadersReadEachControlByItsRoleAndName)
 {
     edit->SetHint("Μήκος κύματος");
     form->ApplyTabOrder();
-    TPanel panel(form.get());
+    kit::Panel panel(form.get());
     const struct {
         QWidget* widget;
         QAccessible::Role role;
@@ -139,7 +139,7 @@ TEST_F(UpDownTest, ScreenReadersReadEachControlByItsRoleAndName)
 
 TEST_F(PlatformTest, EmptyRadioGroupKeepsItsTabOrderButTakesNoFocus)
 {
-    TRadioGroup group(form.get());
+    kit::RadioGroup group(form.get());
     group.SetTabOrder(5);
     EXPECT_EQ(group.TabOrder(), 5);
     EXPECT_EQ(group.Widget()->focusPolicy(), Qt::NoFocus);
@@ -147,10 +147,10 @@ TEST_F(PlatformTest, EmptyRadioGroupKeepsItsTabOrderButTakesNoFocus)
 
 TEST_F(PlatformTest, ControlsSitExactlyAtTheirDesignedPlaces)
 {
-    TButton button(form.get());
+    kit::Button button(form.get());
     button.SetBounds(40, 392 - 300, 177, 49);
     EXPECT_EQ(button.Widget()->geometry(), QRect(40, 92, 177, 49));
-    TStatusBar bar(form.get());
+    kit::StatusBar bar(form.get());
     EXPECT_EQ(bar.Widget()->geometry(), QRect(0, 120 - 19, 200, 19));
     form->SetWidth(form->Width() + 50);
     EXPECT_EQ(bar.Widget()->geometry(), QRect(0, 120 - 19, 250, 19)) << "the bar follows the bottom edge";
@@ -158,9 +158,9 @@ TEST_F(PlatformTest, ControlsSitExactlyAtTheirDesignedPlaces)
 
 TEST_F(PlatformTest, DisabledButtonIgnoresClicks)
 {
-    TButton button(form.get());
+    kit::Button button(form.get());
     int clicks = 0;
-    button.OnClick = [&](TObject*) { ++clicks; };
+    button.OnClick = [&]() { ++clicks; };
     button.Click();
     button.SetEnabled(false);
     button.Click();
@@ -169,11 +169,11 @@ TEST_F(PlatformTest, DisabledButtonIgnoresClicks)
 
 TEST_F(PlatformTest, RadioButtonsOfOneFormAreExclusiveAndReportCheckingAsAClick)
 {
-    TRadioButton a(form.get()), b(form.get());
+    kit::RadioButton a(form.get()), b(form.get());
     a.SetChecked(true);
     std::vector<std::string> clicked;
-    a.OnClick = [&](TObject*) { clicked.push_back("a"); };
-    b.OnClick = [&](TObject*) { clicked.push_back("b"); };
+    a.OnClick = [&]() { clicked.push_back("a"); };
+    b.OnClick = [&]() { clicked.push_back("b"); };
     b.SetChecked(true);
     EXPECT_FALSE(a.Checked());
     EXPECT_EQ(clicked, std::vector<std::string>{"b"});
@@ -181,13 +181,13 @@ TEST_F(PlatformTest, RadioButtonsOfOneFormAreExclusiveAndReportCheckingAsAClick)
 
 TEST_F(PlatformTest, TimerIntervalHasAOneFrameFloorAndDisablingStopsItAtOnce)
 {
-    TTimer timer(form.get());
+    kit::Timer timer(form.get());
     timer.SetInterval(1);
     int ticks = 0;
-    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.OnTimer = [&]() { ++ticks; };
     const QTimer* qtimer = form->ClientWidget()->findChild<QTimer*>();
     ASSERT_NE(qtimer, nullptr);
-    EXPECT_EQ(qtimer->interval(), TTimer::kMinimumInterval);
+    EXPECT_EQ(qtimer->interval(), kit::Timer::kMinimumInterval);
     EXPECT_TRUE(qtimer->isActive());
     timer.SetEnabled(false);
     EXPECT_FALSE(qtimer->isActive());
@@ -205,8 +205,8 @@ namespace {
 
 TEST_F(PlatformTest, LabelGrowsToItsCaptionRatherThanCuttingIt)
 {
-    TLabel label(form.get());
-    label.SetFont(TFont{"Times New Roman", 16, false, clYellow});
+    kit::Label label(form.get());
+    label.SetFont(kit::Font{"Times New Roman", 16, false, kit::kYellow});
     label.SetBounds(122, 68, 10, 19);
     label.SetCaption("km/h");
     const int needed = label.Widget()->fontMetrics().horizontalAdvance("km/h");
@@ -217,10 +217,10 @@ TEST_F(PlatformTest, LabelGrowsToItsCaptionRatherThanCuttingIt)
 
 TEST_F(PlatformTest, RadioButtonBackgroundTakesItsColour)
 {
-    TRadioButton radio(form.get());
-    radio.SetColor(clNavy);
+    kit::RadioButton radio(form.get());
+    radio.SetColor(kit::kNavy);
     const QWidget* widget = radio.Widget();
-    EXPECT_EQ(widget->palette().color(widget->backgroundRole()), ToQColor(clNavy));
+    EXPECT_EQ(widget->palette().color(widget->backgroundRole()), kit::ToQColor(kit::kNavy));
     EXPECT_TRUE(widget->autoFillBackground());
 }
 

@@ -11,8 +11,8 @@
 namespace {
 
 struct SeparatorGuard {
-    explicit SeparatorGuard(char c) { SetDecimalSeparator(c); }
-    ~SeparatorGuard() { SetDecimalSeparator('.'); }
+    explicit SeparatorGuard(char c) { kit::SetDecimalSeparator(c); }
+    ~SeparatorGuard() { kit::SetDecimalSeparator('.'); }
 };
 
 struct ParseCase {
@@ -21,17 +21,17 @@ struct ParseCase {
     long double expected;
 };
 
-class StrToFloatAccepts : public ::testing::TestWithParam<ParseCase> {};
+class ParseFloatAccepts : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(StrToFloatAccepts, ReadsNumbersWithTheUsersSeparator)
+TEST_P(ParseFloatAccepts, ReadsNumbersWithTheUsersSeparator)
 {
     const ParseCase c = GetParam();
     SeparatorGuard guard(c.separator);
-    EXPECT_NEAR(static_cast<double>(StrToFloat(c.text)), static_cast<double>(c.expected),
+    EXPECT_NEAR(static_cast<double>(kit::ParseFloat(c.text)), static_cast<double>(c.expected),
                 std::fabs(static_cast<double>(c.expected)) * 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, StrToFloatAccepts,
+INSTANTIATE_TEST_SUITE_P(Numbers, ParseFloatAccepts,
                          ::testing::Values(ParseCase{'.', "4", 4}, ParseCase{'.', "-60", -60},
                                            ParseCase{'.', "+2.5", 2.5}, ParseCase{'.', " 0.5 ", 0.5},
                                            ParseCase{'.', ".5", 0.5}, ParseCase{'.', "5.", 5},
@@ -48,21 +48,21 @@ struct RejectCase {
     const char* text;
 };
 
-class StrToFloatRejects : public ::testing::TestWithParam<RejectCase> {};
+class ParseFloatRejects : public ::testing::TestWithParam<RejectCase> {};
 
-TEST_P(StrToFloatRejects, RaisesTheConversionErrorNamingTheText)
+TEST_P(ParseFloatRejects, RaisesTheConversionErrorNamingTheText)
 {
     const RejectCase c = GetParam();
     SeparatorGuard guard(c.separator);
     try {
-        StrToFloat(c.text);
+        kit::ParseFloat(c.text);
         FAIL() << "accepted '" << c.text << "'";
-    } catch (const EConvertError& e) {
+    } catch (const kit::ConversionError& e) {
         EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid floating point value");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NotNumbers, StrToFloatRejects,
+INSTANTIATE_TEST_SUITE_P(NotNumbers, ParseFloatRejects,
                          ::testing::Values(RejectCase{'.', ""}, RejectCase{'.', "   "}, RejectCase{'.', "abc"},
                                            RejectCase{'.', "inf"}, RejectCase{'.', "-INF"},
                                            RejectCase{'.', "nan"}, RejectCase{'.', "0x10"},
@@ -86,8 +86,8 @@ TEST_P(NumberFormatting, GeneralAndFixedStyles)
 {
     const FormatCase c = GetParam();
     SeparatorGuard guard(c.separator);
-    EXPECT_EQ(FloatToStr(c.value), c.general);
-    EXPECT_EQ(FloatToStrF(c.value, ffFixed, 3, 1), c.fixed);
+    EXPECT_EQ(kit::FormatFloat(c.value), c.general);
+    EXPECT_EQ(kit::FormatFloat(c.value, kit::NumberFormat::Fixed, 3, 1), c.fixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,21 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{',', 10.0000092592593L, "10,0000092592593", "10,0"},
                       FormatCase{'.', 1e20L, "1E20", "1.00E20"}, FormatCase{'.', -0.04L, "-0.04", "0.0"}));
 
-TEST(FloatToStr, RoundsToFifteenSignificantDigitsWithoutTrailingZeros)
+TEST(FormatFloat, RoundsToFifteenSignificantDigitsWithoutTrailingZeros)
 {
-    EXPECT_EQ(FloatToStr((500.0L * 1000 * (1 / 3600.0L) * 2 / 3e8L + 1) * 1e10L * 1e-9L), "10.0000092592593");
-    EXPECT_EQ(FloatToStr(0.1L), "0.1");
-    EXPECT_EQ(FloatToStr(123456789012345.0L), "123456789012345");
-    EXPECT_EQ(FloatToStr(0.00001L), "0.00001");
+    EXPECT_EQ(kit::FormatFloat((500.0L * 1000 * (1 / 3600.0L) * 2 / 3e8L + 1) * 1e10L * 1e-9L), "10.0000092592593");
+    EXPECT_EQ(kit::FormatFloat(0.1L), "0.1");
+    EXPECT_EQ(kit::FormatFloat(123456789012345.0L), "123456789012345");
+    EXPECT_EQ(kit::FormatFloat(0.00001L), "0.00001");
 }
 
-TEST(FloatToStr, ReadsBackThroughStrToFloat)
+TEST(FormatFloat, ReadsBackThroughParseFloat)
 {
     for (const char separator : {'.', ','}) {
         SeparatorGuard guard(separator);
         for (const long double v : {1.5L, -26.666664L, 1e-7L, 3.1415927L, 1e300L, -0.0004L}) {
-            const std::string text = FloatToStr(v);
-            EXPECT_EQ(FloatToStr(StrToFloat(text)), text);
+            const std::string text = kit::FormatFloat(v);
+            EXPECT_EQ(kit::FormatFloat(kit::ParseFloat(text)), text);
         }
     }
 }
@@ -133,19 +133,19 @@ std::string Scientific(Extended value, int digits)
     return buffer;
 }
 
-TEST(StrToFloat, TinyValuesUnderflowQuietlyAndHugeOnesAreRejected)
+TEST(ParseFloat, TinyValuesUnderflowQuietlyAndHugeOnesAreRejected)
 {
     using Limits = std::numeric_limits<Extended>;
     const std::string beyondTheSmallest = "1e" + std::to_string(Limits::min_exponent10 - Limits::digits10 - 30);
-    EXPECT_EQ(StrToFloat(beyondTheSmallest), 0.0L);
-    EXPECT_EQ(StrToFloat(Scientific(Limits::denorm_min(), 3)), Limits::denorm_min())
+    EXPECT_EQ(kit::ParseFloat(beyondTheSmallest), 0.0L);
+    EXPECT_EQ(kit::ParseFloat(Scientific(Limits::denorm_min(), 3)), Limits::denorm_min())
         << "the smallest subnormal survives";
-    EXPECT_THROW(StrToFloat("1e" + std::to_string(Limits::max_exponent10 + 1)), EConvertError);
-    EXPECT_THROW(StrToFloat(Scientific(Limits::max(), 3)), EConvertError) << "just above the largest";
-    const Extended largest = StrToFloat(Scientific(Limits::max(), Limits::max_digits10));
+    EXPECT_THROW(kit::ParseFloat("1e" + std::to_string(Limits::max_exponent10 + 1)), kit::ConversionError);
+    EXPECT_THROW(kit::ParseFloat(Scientific(Limits::max(), 3)), kit::ConversionError) << "just above the largest";
+    const Extended largest = kit::ParseFloat(Scientific(Limits::max(), Limits::max_digits10));
     EXPECT_EQ(largest, Limits::max());
     const Extended nearLargest = largest * Extended(0.999);
-    EXPECT_EQ(FloatToStr(StrToFloat(FloatToStr(nearLargest))), FloatToStr(nearLargest));
+    EXPECT_EQ(kit::FormatFloat(kit::ParseFloat(kit::FormatFloat(nearLargest))), kit::FormatFloat(nearLargest));
 }
 
 } // namespace

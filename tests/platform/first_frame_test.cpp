@@ -21,8 +21,8 @@ TEST_F(FirstFrameTest, WaitingWorkRunsOnceInOrderAfterTheMainFormsFirstPaint)
 {
     form->SetMainForm(true);
     std::vector<int> ran;
-    Application->AfterFirstFrame([&] { ran.push_back(1); });
-    Application->AfterFirstFrame([&] { ran.push_back(2); });
+    kit::App()->AfterFirstFrame([&] { ran.push_back(1); });
+    kit::App()->AfterFirstFrame([&] { ran.push_back(2); });
     ProcessEvents();
     EXPECT_TRUE(ran.empty()) << "nothing runs before the main form is shown";
 
@@ -31,14 +31,14 @@ TEST_F(FirstFrameTest, WaitingWorkRunsOnceInOrderAfterTheMainFormsFirstPaint)
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     form->Invalidate();
     ProcessEvents();
-    Application->RunWaitingWork();
+    kit::App()->RunWaitingWork();
     EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "each piece runs once";
 }
 
 TEST_F(FirstFrameTest, APaintOfAnotherFormDoesNotRunIt)
 {
     bool ran = false;
-    Application->AfterFirstFrame([&] { ran = true; });
+    kit::App()->AfterFirstFrame([&] { ran = true; });
     form->Show(); // not the main form
     ProcessEvents();
     ProcessEvents();
@@ -48,12 +48,12 @@ TEST_F(FirstFrameTest, APaintOfAnotherFormDoesNotRunIt)
 TEST_F(FirstFrameTest, AnInputHandlerThatComesFirstFindsTheWorkDone)
 {
     bool created = false;
-    Application->AfterFirstFrame([&] { created = true; });
-    TButton button(form.get());
+    kit::App()->AfterFirstFrame([&] { created = true; });
+    kit::Button button(form.get());
     bool seenByClick = false;
-    button.OnClick = [&](TObject*) { seenByClick = created; };
+    button.OnClick = [&]() { seenByClick = created; };
     int paints = 0;
-    form->OnPaint = [&](TObject*) {
+    form->OnPaint = [&]() {
         ++paints;
         EXPECT_FALSE(created) << "painting does not wait for the work";
     };
@@ -67,11 +67,11 @@ TEST_F(FirstFrameTest, AnInputHandlerThatComesFirstFindsTheWorkDone)
 TEST_F(FirstFrameTest, AFailureInTheWorkIsShownLikeAHandlersAndTheRestStillRuns)
 {
     bool second = false;
-    Application->AfterFirstFrame([] { StrToFloat("x"); });
-    Application->AfterFirstFrame([&] { second = true; });
-    EXPECT_NO_THROW(Application->RunWaitingWork());
+    kit::App()->AfterFirstFrame([] { kit::ParseFloat("x"); });
+    kit::App()->AfterFirstFrame([&] { second = true; });
+    EXPECT_NO_THROW(kit::App()->RunWaitingWork());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(boxes[0].icon, kit::MessageIcon::Error);
     EXPECT_TRUE(second);
 }
 

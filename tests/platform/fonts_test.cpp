@@ -30,7 +30,7 @@ TEST(BuiltInFonts, TheDesignedFontNamesResolveToTheFontsInsideTheProgram)
         EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(c.family)));
         QFontDatabase::removeApplicationFont(id);
         for (const bool bold : {false, true}) {
-            const QFontInfo resolved(ToQFont(TFont{c.designed, 16, bold, clBlack}));
+            const QFontInfo resolved(kit::ToQFont(kit::Font{c.designed, 16, bold, kit::kBlack}));
             EXPECT_EQ(resolved.family().toStdString(), c.family);
             EXPECT_EQ(resolved.bold(), bold);
         }
@@ -39,7 +39,7 @@ TEST(BuiltInFonts, TheDesignedFontNamesResolveToTheFontsInsideTheProgram)
 
 TEST(BuiltInFonts, AllRegisterFromWhereTheProgramHoldsThem)
 {
-    EXPECT_TRUE(RegisterBuiltInFonts());
+    EXPECT_TRUE(kit::RegisterBuiltInFonts());
     // Compressed, each would be unpacked into memory of its own at every start.
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                              ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf"}) {

@@ -19,12 +19,12 @@ protected:
     void SetUp() override
     {
         PlatformTest::SetUp();
-        form->OnPaint = [this](TObject*) { ++paints; };
-        form->OnResize = [this](TObject*) {
+        form->OnPaint = [this]() { ++paints; };
+        form->OnResize = [this]() {
             ++resizes;
             sizesSeen.push_back(form->ClientWidth());
         };
-        form->OnShow = [this](TObject*) { ++shows; };
+        form->OnShow = [this]() { ++shows; };
     }
     int paints = 0, resizes = 0, shows = 0;
     std::vector<int> sizesSeen;
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(FormEventsTest, OuterSizeIsClientSizePlusTheDesignedFrameWhereNoneIsReported)
 {
-    TForm sizeable;
+    kit::Form sizeable;
     sizeable.SetDesignedBounds(267, 109, 698, 513);
     EXPECT_EQ(sizeable.Width(), 706);
     EXPECT_EQ(sizeable.Height(), 547);
@@ -56,7 +56,7 @@ TEST_F(FormEventsTest, NestedResizeFromAResizeHandlerRunsToCompletionFirst)
 {
     // The minimum-size rule: a resize handler that enlarges the window.
     std::vector<std::string> order;
-    form->OnResize = [&](TObject*) {
+    form->OnResize = [&]() {
         order.push_back("enter " + std::to_string(form->ClientWidth()));
         if (form->Width() < 400)
             form->SetWidth(400);
@@ -86,12 +86,12 @@ TEST_F(FormEventsTest, PresentingOurOwnDrawingNeverRaisesPaint)
     form->Show();
     ProcessEvents();
     ASSERT_EQ(paints, 1);
-    TTimer timer(form.get());
+    kit::Timer timer(form.get());
     timer.SetInterval(1);
     int ticks = 0;
-    timer.OnTimer = [&](TObject*) {
+    timer.OnTimer = [&]() {
         ++ticks;
-        form->Canvas()->Pen.Color = clNavy;
+        form->Canvas()->pen.color = kit::kNavy;
         form->Canvas()->MoveTo(0, ticks % 100);
         form->Canvas()->LineTo(100, ticks % 100);
     };
@@ -109,14 +109,14 @@ TEST_F(FormEventsTest, PresentingOurOwnDrawingNeverRaisesPaint)
 
 TEST_F(FormEventsTest, ResizeKeepsTheSurfaceAndPaintsTheNewAreaInTheFormColour)
 {
-    form->SetColor(clNavy);
-    form->Canvas()->Pen.Color = clYellow;
+    form->SetColor(kit::kNavy);
+    form->Canvas()->pen.color = kit::kYellow;
     form->Canvas()->MoveTo(0, 0);
     form->Canvas()->LineTo(10, 0);
     form->SetWidth(form->Width() + 40);
     EXPECT_EQ(form->Surface().deviceIndependentSize().width(), 240);
-    EXPECT_EQ(Pixel(form.get(), 5, 0), clYellow);
-    EXPECT_EQ(Pixel(form.get(), 230, 50), clNavy);
+    EXPECT_EQ(Pixel(form.get(), 5, 0), kit::kYellow);
+    EXPECT_EQ(Pixel(form.get(), 230, 50), kit::kNavy);
     ProcessEvents();
     EXPECT_EQ(paints, 0) << "a hidden form is not painted";
 }
@@ -124,9 +124,9 @@ TEST_F(FormEventsTest, ResizeKeepsTheSurfaceAndPaintsTheNewAreaInTheFormColour)
 TEST_F(FormEventsTest, CloseOfASecondaryFormHidesItAfterOnClose)
 {
     bool closed = false;
-    form->OnClose = [&](TObject*, TCloseAction& action) {
+    form->OnClose = [&](kit::CloseAction& action) {
         closed = true;
-        EXPECT_EQ(action, caHide);
+        EXPECT_EQ(action, kit::CloseAction::Hide);
     };
     form->Show();
     form->Close();
@@ -147,7 +147,7 @@ TEST_F(PlatformTest, SurfaceHoldsDevicePixelsAtTheWindowsScale)
     const int scale = qRound(form->ClientWidget()->devicePixelRatioF());
     EXPECT_EQ(form->Surface().size(), QSize(200, 120) * scale);
     EXPECT_EQ(form->ClientWidth(), 200);
-    form->Canvas()->Pen.Color = clNavy;
+    form->Canvas()->pen.color = kit::kNavy;
     form->Canvas()->MoveTo(10, 10);
     form->Canvas()->LineTo(12, 10);
     for (int dy = 0; dy < scale; ++dy)
@@ -163,7 +163,7 @@ namespace {
 TEST_F(FormEventsTest, LateWindowSystemSizesOfAHiddenFormRunNoHandler)
 {
     // A hidden form whose resize handler enforces a minimum and shows it, as the windows do.
-    form->OnResize = [this](TObject*) {
+    form->OnResize = [this]() {
         ++resizes;
         if (form->Width() < 400) {
             form->SetWidth(400);
@@ -181,11 +181,11 @@ TEST_F(FormEventsTest, LateWindowSystemSizesOfAHiddenFormRunNoHandler)
 
 TEST_F(PlatformTest, DisabledControlsKeepTheirGreyedText)
 {
-    TButton button(form.get());
-    button.SetFont(TFont{"Times New Roman", 16, false, clNavy});
+    kit::Button button(form.get());
+    button.SetFont(kit::Font{"Times New Roman", 16, false, kit::kNavy});
     const QPalette palette = button.Widget()->palette();
-    EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), ToQColor(clNavy));
-    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), ToQColor(clNavy));
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), kit::ToQColor(kit::kNavy));
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), kit::ToQColor(kit::kNavy));
 }
 
 } // namespace
@@ -194,7 +194,7 @@ namespace {
 
 TEST_F(FormEventsTest, OuterSizeStaysClientPlusFrameOnceShown)
 {
-    TForm sizeable;
+    kit::Form sizeable;
     sizeable.SetDesignedBounds(267, 109, 698, 513);
     sizeable.Show();
     ProcessEvents();
@@ -212,17 +212,17 @@ protected:
     void SetUp() override
     {
         FormEventsTest::SetUp();
-        previous_ = SetFrameReporter([this](const QWidget&) { return reported; });
+        previous_ = kit::SetFrameReporter([this](const QWidget&) { return reported; });
     }
     void TearDown() override
     {
-        SetFrameReporter(previous_);
+        kit::SetFrameReporter(previous_);
         FormEventsTest::TearDown();
     }
     QSize reported;
 
 private:
-    FrameReporter previous_;
+    kit::FrameReporter previous_;
 };
 
 struct FrameCase {
@@ -266,14 +266,14 @@ namespace {
 // its surface is made only when needed, and must hold what it would have held all along.
 struct HiddenHistory {
     const char* name;
-    std::function<void(TForm&)> steps;
+    std::function<void(kit::Form&)> steps;
     QSize client;
-    std::vector<std::pair<QPoint, TColor>> pixels; // client coordinates
+    std::vector<std::pair<QPoint, kit::Color>> pixels; // client coordinates
 };
 
-void Line(TForm& form, TColor colour)
+void Line(kit::Form& form, kit::Color colour)
 {
-    form.Canvas()->Pen.Color = colour;
+    form.Canvas()->pen.color = colour;
     form.Canvas()->MoveTo(0, 0);
     form.Canvas()->LineTo(10, 0);
 }
@@ -285,7 +285,7 @@ protected:
 
 TEST_P(HiddenHistoryCases, FirstShowPresentsWhatTheHiddenFormWasGiven)
 {
-    TForm form;
+    kit::Form form;
     GetParam().steps(form);
     form.Show();
     ProcessEvents();
@@ -298,7 +298,7 @@ TEST_P(HiddenHistoryCases, FirstShowPresentsWhatTheHiddenFormWasGiven)
     for (const auto& [point, colour] : GetParam().pixels) {
         SCOPED_TRACE(testing::Message() << point.x() << "," << point.y());
         EXPECT_EQ(Pixel(&form, point.x(), point.y()), colour);
-        EXPECT_EQ(shown.pixelColor(QPoint(point.x() * scale, point.y() * scale)), ToQColor(colour));
+        EXPECT_EQ(shown.pixelColor(QPoint(point.x() * scale, point.y() * scale)), kit::ToQColor(colour));
     }
 }
 
@@ -306,45 +306,45 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, HiddenHistoryCases,
     ::testing::Values(
         HiddenHistory{"ColourThenBounds",
-                      [](TForm& f) {
-                          f.SetColor(clNavy);
+                      [](kit::Form& f) {
+                          f.SetColor(kit::kNavy);
                           f.SetDesignedBounds(10, 10, 200, 120);
                       },
                       {200, 120},
-                      {{{0, 0}, clNavy}, {{199, 119}, clNavy}}},
+                      {{{0, 0}, kit::kNavy}, {{199, 119}, kit::kNavy}}},
         HiddenHistory{"BoundsThenColour",
-                      [](TForm& f) {
+                      [](kit::Form& f) {
                           f.SetDesignedBounds(10, 10, 200, 120);
-                          f.SetColor(clMaroon);
+                          f.SetColor(kit::kMaroon);
                       },
                       {200, 120},
-                      {{{0, 0}, clMaroon}, {{199, 119}, clMaroon}}},
+                      {{{0, 0}, kit::kMaroon}, {{199, 119}, kit::kMaroon}}},
         HiddenHistory{"GrownWhileHidden",
-                      [](TForm& f) {
-                          f.SetColor(clNavy);
+                      [](kit::Form& f) {
+                          f.SetColor(kit::kNavy);
                           f.SetDesignedBounds(10, 10, 200, 120);
                           f.SetWidth(f.Width() + 40);
                           f.SetHeight(f.Height() + 20);
                       },
                       {240, 140},
-                      {{{0, 0}, clNavy}, {{239, 139}, clNavy}}},
+                      {{{0, 0}, kit::kNavy}, {{239, 139}, kit::kNavy}}},
         HiddenHistory{"DrawnOnThenGrown",
-                      [](TForm& f) {
-                          f.SetColor(clNavy);
+                      [](kit::Form& f) {
+                          f.SetColor(kit::kNavy);
                           f.SetDesignedBounds(10, 10, 200, 120);
-                          Line(f, clYellow);
+                          Line(f, kit::kYellow);
                           f.SetWidth(f.Width() + 40);
                       },
                       {240, 120},
-                      {{{5, 0}, clYellow}, {{5, 1}, clNavy}, {{239, 0}, clNavy}}},
+                      {{{5, 0}, kit::kYellow}, {{5, 1}, kit::kNavy}, {{239, 0}, kit::kNavy}}},
         HiddenHistory{"DrawnOnThenRecoloured",
-                      [](TForm& f) {
+                      [](kit::Form& f) {
                           f.SetDesignedBounds(10, 10, 200, 120);
-                          Line(f, clYellow);
-                          f.SetColor(clNavy);
+                          Line(f, kit::kYellow);
+                          f.SetColor(kit::kNavy);
                       },
                       {200, 120},
-                      {{{5, 0}, clNavy}, {{199, 119}, clNavy}}}),
+                      {{{5, 0}, kit::kNavy}, {{199, 119}, kit::kNavy}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

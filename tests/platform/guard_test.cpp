@@ -4,17 +4,17 @@ namespace {
 
 TEST_F(PlatformTest, HandlerExceptionIsShownWithTheDefaultDisplayAndTheLoopGoesOn)
 {
-    TButton button(form.get());
+    kit::Button button(form.get());
     int after = 0;
-    button.OnClick = [&](TObject*) {
-        StrToFloat("abc");
+    button.OnClick = [&]() {
+        kit::ParseFloat("abc");
         ++after;
     };
     button.Click();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
-    EXPECT_EQ(boxes[0].caption, Application->Title());
-    EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(boxes[0].caption, kit::App()->Title());
+    EXPECT_EQ(boxes[0].icon, kit::MessageIcon::Error);
     EXPECT_EQ(after, 0) << "the handler stops where it failed";
     button.Click();
     EXPECT_EQ(boxes.size(), 2u) << "the next event is handled again";
@@ -22,44 +22,44 @@ TEST_F(PlatformTest, HandlerExceptionIsShownWithTheDefaultDisplayAndTheLoopGoesO
 
 TEST(ExceptionDisplay, AppendsAFullStopOnlyAfterCharactersSortingAfterIt)
 {
-    EXPECT_EQ(ExceptionDisplayText("Invalid floating point operation"), "Invalid floating point operation.");
-    EXPECT_EQ(ExceptionDisplayText("done."), "done.");
-    EXPECT_EQ(ExceptionDisplayText("what?!"), "what?!");
-    EXPECT_EQ(ExceptionDisplayText("a-"), "a-");
-    EXPECT_EQ(ExceptionDisplayText("σφάλμα"), "σφάλμα.");
-    EXPECT_EQ(ExceptionDisplayText(""), "");
+    EXPECT_EQ(kit::ExceptionDisplayText("Invalid floating point operation"), "Invalid floating point operation.");
+    EXPECT_EQ(kit::ExceptionDisplayText("done."), "done.");
+    EXPECT_EQ(kit::ExceptionDisplayText("what?!"), "what?!");
+    EXPECT_EQ(kit::ExceptionDisplayText("a-"), "a-");
+    EXPECT_EQ(kit::ExceptionDisplayText("σφάλμα"), "σφάλμα.");
+    EXPECT_EQ(kit::ExceptionDisplayText(""), "");
 }
 
 TEST_F(PlatformTest, NonPlatformExceptionsDoNotCrossTheEventLoopEither)
 {
-    TButton button(form.get());
-    button.OnClick = [](TObject*) { throw std::bad_alloc(); };
+    kit::Button button(form.get());
+    button.OnClick = []() { throw std::bad_alloc(); };
     EXPECT_NO_THROW(button.Click());
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(PlatformTest, MessageBoxHasNoCaptionOfItsOwnAndAnOkButton)
+TEST_F(PlatformTest, MessageHasTheDefaultTitleNoIconAndAnOkButton)
 {
-    MessageBoxA(nullptr, "Το λ πρέπει", nullptr, MB_OK);
+    kit::ShowMessage("Το λ πρέπει");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Το λ πρέπει");
-    EXPECT_EQ(boxes[0].caption, kDefaultBoxTitle);
-    EXPECT_EQ(boxes[0].type, MB_OK);
+    EXPECT_EQ(boxes[0].caption, kit::kDefaultBoxTitle);
+    EXPECT_EQ(boxes[0].icon, kit::MessageIcon::None);
 }
 
 TEST_F(PlatformTest, WhileAFormsBoxIsOpenItsFailuresNeitherStackBoxesNorRunPasses)
 {
     // A failing pass bound to paint and resize, as in the plotting windows.
     int passes = 0;
-    form->OnPaint = form->OnResize = [&](TObject*) {
+    form->OnPaint = form->OnResize = [&]() {
         ++passes;
-        throw EZeroDivide();
+        throw kit::DivisionByZero();
     };
-    TButton button(form.get());
+    kit::Button button(form.get());
     int clicks = 0;
-    button.OnClick = [&](TObject*) { ++clicks; };
+    button.OnClick = [&]() { ++clicks; };
     int nestedPassesWhileOpen = -1;
-    SetMessageSink([&](const MessageRequest& request) {
+    kit::SetMessageSink([&](const kit::MessageRequest& request) {
         boxes.push_back(request);
         const int before = passes;
         // The user resizes, repaints and clicks while the box waits.
@@ -67,9 +67,8 @@ TEST_F(PlatformTest, WhileAFormsBoxIsOpenItsFailuresNeitherStackBoxesNorRunPasse
         form->Invalidate();
         ProcessEvents();
         button.Click();
-        MessageBoxA(nullptr, "second", nullptr, MB_OK);
+        kit::ShowMessage("second");
         nestedPassesWhileOpen = passes - before;
-        return IDOK;
     });
     form->Show();
     ProcessEvents();
@@ -78,9 +77,8 @@ TEST_F(PlatformTest, WhileAFormsBoxIsOpenItsFailuresNeitherStackBoxesNorRunPasse
     EXPECT_EQ(clicks, 0) << "clicks on the form wait for the box to be dismissed";
     EXPECT_EQ(boxes[0].text, "Floating point division by zero.");
     // After the box, the deferred repaint runs once more (and fails once more).
-    SetMessageSink([&](const MessageRequest& request) {
+    kit::SetMessageSink([&](const kit::MessageRequest& request) {
         boxes.push_back(request);
-        return IDOK;
     });
     ProcessEvents();
     EXPECT_EQ(boxes.size(), 2u);
@@ -97,16 +95,15 @@ namespace {
 TEST_F(PlatformTest, ClosingAFormWhileItsBoxIsOpenWaitsForTheHandlerToFinish)
 {
     std::vector<std::string> order;
-    form->OnClose = [&](TObject*, TCloseAction&) { order.push_back("close handler"); };
-    TButton button(form.get());
-    button.OnClick = [&](TObject*) {
-        MessageBoxA(nullptr, "λ", nullptr, MB_OK);
+    form->OnClose = [&](kit::CloseAction&) { order.push_back("close handler"); };
+    kit::Button button(form.get());
+    button.OnClick = [&]() {
+        kit::ShowMessage("λ");
         order.push_back("handler finished");
     };
-    SetMessageSink([&](const MessageRequest&) {
+    kit::SetMessageSink([&](const kit::MessageRequest&) {
         form->Close(); // the user closes the window while the box waits
         order.push_back("box dismissed");
-        return IDOK;
     });
     form->Show();
     button.Click();

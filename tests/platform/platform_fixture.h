@@ -8,8 +8,8 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        form = std::make_unique<TForm>();
-        form->SetColor(clWhite);
+        form = std::make_unique<kit::Form>();
+        form->SetColor(kit::kWhite);
         form->SetDesignedBounds(100, 100, 200, 120);
     }
     void TearDown() override
@@ -17,7 +17,7 @@ protected:
         form.reset();
         GuiTest::TearDown();
     }
-    int CountPixels(TColor colour) const
+    int CountPixels(kit::Color colour) const
     {
         int count = 0;
         for (int y = 0; y < form->ClientHeight(); ++y)
@@ -25,5 +25,5 @@ protected:
                 count += Pixel(form.get(), x, y) == colour;
         return count;
     }
-    std::unique_ptr<TForm> form;
+    std::unique_ptr<kit::Form> form;
 };

@@ -1,7 +1,7 @@
 // Prints every picture the Qt-free core computes as a fingerprint of its pixel
 // coordinates, one line per picture: "name count hash". Two builds of the core
 // (for example with extended precision standing in as double) are compared by
-// comparing what they print. Inputs go through StrToFloat as typed text.
+// comparing what they print. Inputs go through kit::ParseFloat as typed text.
 //   core_pictures [TICKS [NAME]]   NAME: print that picture's coordinates instead
 #include <cstdint>
 #include <cstdio>
@@ -51,7 +51,7 @@ private:
     std::size_t count_ = 0;
 };
 
-float Single(const char* text) { return static_cast<float>(StrToFloat(text)); }
+float Single(const char* text) { return static_cast<float>(kit::ParseFloat(text)); }
 
 // The designed client areas, with the exit button and status bar of each window.
 const diffraction::Geometry kSlitGeometry = diffraction::ComputeGeometry(24, 177, 690, 486, 19);
@@ -119,7 +119,7 @@ void StandingWaves(int ticks)
     const sw::PanelLayout layout = sw::ComputePanelLayout(kAnimatedMetrics);
     for (const char* lambda : {"1", "0.5", "2.75", "5"}) {
         sw::AnimationState state;
-        state.Start(sw::WavelengthAsSingle(StrToFloat(lambda)));
+        state.Start(sw::WavelengthAsSingle(kit::ParseFloat(lambda)));
         for (int tick = 0; tick < ticks; ++tick) {
             state.Tick();
             Fingerprint f;
@@ -144,7 +144,7 @@ void Radar(int ticks)
                          Case{"1200", rd::ResultantLength::km100, "100km"},
                          Case{"35", rd::ResultantLength::km500, "500km"},
                          Case{"9999", rd::ResultantLength::km1000, "1000km"}}) {
-        const rd::Doppler doppler = rd::ComputeDoppler(StrToFloat(c.speed));
+        const rd::Doppler doppler = rd::ComputeDoppler(kit::ParseFloat(c.speed));
         if (g_detailed.empty())
             std::printf("radar/speed=%s/frequencies %s %s\n", c.speed, rd::GigahertzText(doppler.emittedFrequency).c_str(),
                     rd::GigahertzText(doppler.echoFrequency).c_str());

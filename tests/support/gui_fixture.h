@@ -9,16 +9,15 @@
 #include <QColor>
 
 #include "app/startup.h"
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDecimalSeparator('.');
-        previousSink_ = SetMessageSink([this](const MessageRequest& request) {
+        kit::SetDecimalSeparator('.');
+        previousSink_ = kit::SetMessageSink([this](const kit::MessageRequest& request) {
             boxes.push_back(request);
-            return IDOK;
         });
         if (createForms_)
             CreateVelorinForms();
@@ -26,35 +25,35 @@ protected:
 
     void TearDown() override
     {
-        Application->DestroyForms();
-        SetMessageSink(previousSink_);
-        SetDecimalSeparator('.');
+        kit::App()->DestroyForms();
+        kit::SetMessageSink(previousSink_);
+        kit::SetDecimalSeparator('.');
     }
 
     // Runs what the event loop has queued (paints, timers due).
-    static void ProcessEvents() { Application->ProcessMessages(); }
+    static void ProcessEvents() { kit::App()->ProcessMessages(); }
 
     // The surface pixel at logical (x, y) as a colour constant (0x00BBGGRR),
-    // for comparing with clNavy etc.; on a high-density surface, its top-left device pixel.
-    static TColor Pixel(const TForm* form, int x, int y)
+    // for comparing with kit::kNavy etc.; on a high-density surface, its top-left device pixel.
+    static kit::Color Pixel(const kit::Form* form, int x, int y)
     {
         const int scale = qRound(form->Surface().devicePixelRatio());
         const QRgb rgb = form->Surface().pixel(x * scale, y * scale);
-        return static_cast<TColor>(qRed(rgb)) | (static_cast<TColor>(qGreen(rgb)) << 8) |
-               (static_cast<TColor>(qBlue(rgb)) << 16);
+        return static_cast<kit::Color>(qRed(rgb)) | (static_cast<kit::Color>(qGreen(rgb)) << 8) |
+               (static_cast<kit::Color>(qBlue(rgb)) << 16);
     }
 
     std::vector<std::string> BoxTexts() const
     {
         std::vector<std::string> texts;
-        for (const MessageRequest& box : boxes)
+        for (const kit::MessageRequest& box : boxes)
             texts.push_back(box.text);
         return texts;
     }
 
-    std::vector<MessageRequest> boxes;
+    std::vector<kit::MessageRequest> boxes;
     bool createForms_ = true;
 
 private:
-    MessageSink previousSink_;
+    kit::MessageSink previousSink_;
 };

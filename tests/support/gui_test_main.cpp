@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;
     {
-        TApplication application;
-        Application->Initialize();
-        SetDecimalSeparator('.');
+        kit::Application application;
+        kit::App()->Initialize();
+        kit::SetDecimalSeparator('.');
         result = RunsAtExpectedScale() ? RUN_ALL_TESTS() : 1;
     }
     return result;

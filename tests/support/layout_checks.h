@@ -13,14 +13,14 @@
 #include <QRect>
 #include <QWidget>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 // The width a control's caption needs, measured by Qt; 0 for controls that never grow.
-inline int CaptionWidth(const TControl* control, bool* centred)
+inline int CaptionWidth(const kit::Control* control, bool* centred)
 {
     *centred = false;
     if (const auto* label = qobject_cast<const QLabel*>(control->Widget());
-        label && dynamic_cast<const TLabel*>(control) && !label->wordWrap()) {
+        label && dynamic_cast<const kit::Label*>(control) && !label->wordWrap()) {
         *centred = (label->alignment() & Qt::AlignHCenter) != 0;
         return label->fontMetrics().horizontalAdvance(label->text());
     }
@@ -29,7 +29,7 @@ inline int CaptionWidth(const TControl* control, bool* centred)
     return 0;
 }
 
-inline void ExpectDesignedBounds(const TControl* control, const QRect& designed)
+inline void ExpectDesignedBounds(const kit::Control* control, const QRect& designed)
 {
     const QRect got = control->Widget()->geometry();
     bool centred = false;

@@ -6,19 +6,19 @@
 
 #include <QImage>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 
 // `font` defaults to the form's own.
-inline bool TextDrawnAt(TForm* form, int x, int y, const std::string& text, TColor brush = clWhite,
-                        const TFont* inFont = nullptr)
+inline bool TextDrawnAt(kit::Form* form, int x, int y, const std::string& text, kit::Color brush = kit::kWhite,
+                        const kit::Font* inFont = nullptr)
 {
     QImage copy = form->Surface().copy();
-    TFont font = inFont ? *inFont : form->Font();
-    TCanvas probe(&copy, &font);
-    probe.Brush.Color = brush;
+    kit::Font font = inFont ? *inFont : form->Font();
+    kit::Canvas probe(&copy, &font);
+    probe.brush.color = brush;
     const int w = probe.TextWidth(text);
     const int h = probe.TextHeight(text);
-    probe.TextOut(x, y, text);
+    probe.WriteText(x, y, text);
     const QRect cell = QRect(x, y, w, h).intersected(copy.rect());
     return !cell.isEmpty() && copy.copy(cell) == form->Surface().copy(cell);
 }

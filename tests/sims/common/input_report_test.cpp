@@ -15,30 +15,30 @@
 
 namespace {
 
-const TFont kSlitLabelFont{"Times New Roman", 16, false, clYellow};
-const TFont kPolarizationLabelFont{"Times New Roman", 13, false, clAqua};
+const kit::Font kSlitLabelFont{"Times New Roman", 16, false, kit::kYellow};
+const kit::Font kPolarizationLabelFont{"Times New Roman", 13, false, kit::kAqua};
 
 // A window as the student meets it: which edit, its press, and where the
 // message stands (the chart panel's top-left corner at the designed size).
 struct WindowUnderTest {
     const char* name;
-    std::function<TForm*()> form;
-    std::function<TEdit*()> edit;
+    std::function<kit::Form*()> form;
+    std::function<kit::Edit*()> edit;
     std::function<void()> press;
     int messageLeft, messageTop;
-    const TFont* font;
-    TColor background;
+    const kit::Font* font;
+    kit::Color background;
 };
 
 const WindowUnderTest kSingleSlit{
     "single slit", [] { return Perithlasi1; }, [] { return Perithlasi1->Edit2; },
-    [] { Perithlasi1->Button1->Click(); }, 242, 70, &kSlitLabelFont, clNavy};
+    [] { Perithlasi1->Button1->Click(); }, 242, 70, &kSlitLabelFont, kit::kNavy};
 const WindowUnderTest kDoubleSlit{
     "double slit", [] { return Perithlasi2; }, [] { return Perithlasi2->Edit2; },
-    [] { Perithlasi2->Button1->Click(); }, 250, 70, &kSlitLabelFont, clNavy};
+    [] { Perithlasi2->Button1->Click(); }, 250, 70, &kSlitLabelFont, kit::kNavy};
 const WindowUnderTest kPolarization{
     "polarization", [] { return Polosi; }, [] { return Polosi->Edit1; }, [] { Polosi->Button1->Click(); },
-    174, 70, &kPolarizationLabelFont, clMaroon};
+    174, 70, &kPolarizationLabelFont, kit::kMaroon};
 const WindowUnderTest kStandingWaves{
     "standing waves", [] { return Stasima_Kymata; }, [] { return Stasima_Kymata->Edit1; },
     // A running animation keeps the edit closed: pause, type, start.
@@ -46,15 +46,15 @@ const WindowUnderTest kStandingWaves{
         Stasima_Kymata->Button3->Click();
         Stasima_Kymata->Button1->Click();
     },
-    218, 45, &kSlitLabelFont, clNavy};
+    218, 45, &kSlitLabelFont, kit::kNavy};
 
 class InputReportTest : public GuiTest {
 protected:
     // Pixels in the rows of the message, right of its left edge, that are (or are not) `colour`.
-    static int CountInMessageRows(const WindowUnderTest& w, TColor colour, bool equal = true)
+    static int CountInMessageRows(const WindowUnderTest& w, kit::Color colour, bool equal = true)
     {
         int count = 0;
-        TForm* form = w.form();
+        kit::Form* form = w.form();
         for (int y = w.messageTop; y < w.messageTop + 20; ++y)
             for (int x = w.messageLeft; x < form->ClientWidth(); ++x)
                 count += (Pixel(form, x, y) == colour) == equal;
@@ -74,7 +74,7 @@ TEST_P(BadInputIsReportedOnce, ByOneBoxInGreekThenOnlyInPlaceOfTheChart)
 {
     const TextCase& c = GetParam();
     const WindowUnderTest& w = *c.window;
-    TForm* form = w.form();
+    kit::Form* form = w.form();
     form->Show();
     ProcessEvents();
     ASSERT_TRUE(boxes.empty());
@@ -82,8 +82,8 @@ TEST_P(BadInputIsReportedOnce, ByOneBoxInGreekThenOnlyInPlaceOfTheChart)
     w.edit()->SetText(c.text);
     w.press();
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(boxes[0].caption, kDefaultBoxTitle);
-    EXPECT_EQ(boxes[0].type, MB_OK);
+    EXPECT_EQ(boxes[0].caption, kit::kDefaultBoxTitle);
+    EXPECT_EQ(boxes[0].icon, kit::MessageIcon::None);
 
     // Dragging the edge, uncovering, showing again: no further box.
     form->SetWidth(form->Width() + 40);
@@ -93,7 +93,7 @@ TEST_P(BadInputIsReportedOnce, ByOneBoxInGreekThenOnlyInPlaceOfTheChart)
     ProcessEvents();
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_GT(CountInMessageRows(w, w.background, false), 100) << "the message is written where the chart would be";
-    EXPECT_EQ(CountInMessageRows(w, clWhite), 0) << "no chart panel is drawn";
+    EXPECT_EQ(CountInMessageRows(w, kit::kWhite), 0) << "no chart panel is drawn";
 
     // A second press asks again.
     w.press();
@@ -137,8 +137,8 @@ TEST_F(InputReportTest, UsableInputBringsTheChartBackAndANewFaultItsBox)
     w.edit()->SetText("4");
     w.form()->SetWidth(w.form()->Width() + 10);
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Pixel(w.form(), 300, 40), clWhite) << "the chart panel is back";
-    EXPECT_EQ(CountInMessageRows(w, clYellow), 0) << "and the message is gone";
+    EXPECT_EQ(Pixel(w.form(), 300, 40), kit::kWhite) << "the chart panel is back";
+    EXPECT_EQ(CountInMessageRows(w, kit::kYellow), 0) << "and the message is gone";
 
     // The same fault once more, met by a resize alone: it was cleared, so it gets a box again, once.
     w.edit()->SetText("abc");
@@ -180,7 +180,7 @@ TEST_F(InputReportTest, SlitTooWideForTheWavelengthIsTooLargeForTheCalculation)
 
 TEST_F(InputReportTest, EitherDecimalMarkIsReadAndLabelsKeepTheLocalesMark)
 {
-    SetDecimalSeparator(',');
+    kit::SetDecimalSeparator(',');
     Perithlasi1->Edit2->SetText("4.5");
     Perithlasi1->Button1->Click();
     Polosi->Edit1->SetText("22.5");
@@ -189,7 +189,7 @@ TEST_F(InputReportTest, EitherDecimalMarkIsReadAndLabelsKeepTheLocalesMark)
     Stasima_Kymata->Button1->Click();
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
     EXPECT_EQ(Stasima_Kymata->Animation().wavelength, 2.5f);
-    TCanvas* canvas = Perithlasi1->Canvas();
+    kit::Canvas* canvas = Perithlasi1->Canvas();
     EXPECT_TRUE(TextDrawnAt(Perithlasi1, 322 - canvas->TextWidth("-60,0") / 2, 267 + 12, "-60,0"));
 }
 

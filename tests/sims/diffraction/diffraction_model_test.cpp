@@ -170,11 +170,11 @@ TEST_P(BadRangeTest, RaisesInsteadOfSampling)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadRangeTest,
-                         ::testing::Values(BadRangeCase{"NaN", kNaN, 60, "EInvalidOp"},
-                                           BadRangeCase{"InfiniteMin", -kInf, 60, "EOverflow"},
-                                           BadRangeCase{"InfiniteMax", -60, kInf, "EOverflow"},
-                                           BadRangeCase{"Equal", 30, 30, "EInvalidOp"},
-                                           BadRangeCase{"Reversed", 20, 10, "EInvalidOp"}),
+                         ::testing::Values(BadRangeCase{"NaN", kNaN, 60, "kit::InvalidOperation"},
+                                           BadRangeCase{"InfiniteMin", -kInf, 60, "kit::FloatOverflow"},
+                                           BadRangeCase{"InfiniteMax", -60, kInf, "kit::FloatOverflow"},
+                                           BadRangeCase{"Equal", 30, 30, "kit::InvalidOperation"},
+                                           BadRangeCase{"Reversed", 20, 10, "kit::InvalidOperation"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Intensity pass ---
@@ -213,13 +213,13 @@ TEST_P(BadFormulaTest, NonFiniteIntensityNeverReachesThePattern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFormulaTest,
-                         ::testing::Values(BadFormulaCase{"NaN", kNaN, "EInvalidOp"},
-                                           BadFormulaCase{"Infinite", kInf, "EOverflow"}),
+                         ::testing::Values(BadFormulaCase{"NaN", kNaN, "kit::InvalidOperation"},
+                                           BadFormulaCase{"Infinite", kInf, "kit::FloatOverflow"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputePatternTest, FormulaErrorsPassThrough)
 {
-    EXPECT_THROW(ComputePattern({-60.0f, 60.0f}, [](float) -> float { throw EZeroDivide(); }), EZeroDivide);
+    EXPECT_THROW(ComputePattern({-60.0f, 60.0f}, [](float) -> float { throw kit::DivisionByZero(); }), kit::DivisionByZero);
 }
 
 // The samples are shared between two threads in chunks; whichever finishes
@@ -228,24 +228,24 @@ TEST(ComputePatternTest, RaisesTheErrorOfTheLowestFailingSample)
 {
     struct Case {
         const char* name;
-        float first;  // the formula raises EOverflow at the sample nearest this angle
-        float second; // and EZeroDivide at the one nearest this
+        float first;  // the formula raises kit::FloatOverflow at the sample nearest this angle
+        float second; // and kit::DivisionByZero at the one nearest this
         const char* error;
     };
     const Case cases[] = {
-        {"FirstChunkBeforeLast", -89.5f, 89.5f, "EOverflow"},
-        {"LastChunkBeforeFirst", 89.5f, -89.5f, "EZeroDivide"},
-        {"SameChunk", 10.0f, 10.01f, "EOverflow"},
-        {"NeighbouringChunks", -0.05f, 0.05f, "EOverflow"},
+        {"FirstChunkBeforeLast", -89.5f, 89.5f, "kit::FloatOverflow"},
+        {"LastChunkBeforeFirst", 89.5f, -89.5f, "kit::DivisionByZero"},
+        {"SameChunk", 10.0f, 10.01f, "kit::FloatOverflow"},
+        {"NeighbouringChunks", -0.05f, 0.05f, "kit::FloatOverflow"},
     };
     for (const Computation how : {Computation::Fast, Computation::Literal}) {
         const Computation previous = SetComputation(how);
         for (const Case& c : cases) {
             const auto formula = [&c](float angle) -> float {
                 if (std::fabs(angle - c.first) < 0.009f)
-                    throw EOverflow();
+                    throw kit::FloatOverflow();
                 if (std::fabs(angle - c.second) < 0.009f)
-                    throw EZeroDivide();
+                    throw kit::DivisionByZero();
                 return 0.5f;
             };
             for (int repeat = 0; repeat < 20; ++repeat)
@@ -299,23 +299,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PhaseFactorTest,
     ::testing::Values(PhaseFactorCase{"Ordinary", 6, 4, "none"},
                       PhaseFactorCase{"ZeroLength", 0, 4, "none"},
-                      PhaseFactorCase{"ZeroWavelength", 6, 0, "EZeroDivide"},
-                      PhaseFactorCase{"BothZero", 0, 0, "EInvalidOp"},
-                      PhaseFactorCase{"BeyondSingle", 1e38f, 1e-38f, "EOverflow"},
+                      PhaseFactorCase{"ZeroWavelength", 6, 0, "kit::DivisionByZero"},
+                      PhaseFactorCase{"BothZero", 0, 0, "kit::InvalidOperation"},
+                      PhaseFactorCase{"BeyondSingle", 1e38f, 1e-38f, "kit::FloatOverflow"},
                       PhaseFactorCase{"JustInsideSingle", 1e38f, 1.0f, "none"},
-                      PhaseFactorCase{"InfiniteLength", kInf, 4, "EOverflow"},
-                      PhaseFactorCase{"InfiniteWavelength", 6, kInf, "EOverflow"},
-                      PhaseFactorCase{"BothInfinite", kInf, kInf, "EInvalidOp"},
-                      PhaseFactorCase{"NaNLength", kNaN, 4, "EInvalidOp"},
-                      PhaseFactorCase{"NaNWavelength", 6, kNaN, "EInvalidOp"}),
+                      PhaseFactorCase{"InfiniteLength", kInf, 4, "kit::FloatOverflow"},
+                      PhaseFactorCase{"InfiniteWavelength", 6, kInf, "kit::FloatOverflow"},
+                      PhaseFactorCase{"BothInfinite", kInf, kInf, "kit::InvalidOperation"},
+                      PhaseFactorCase{"NaNLength", kNaN, 4, "kit::InvalidOperation"},
+                      PhaseFactorCase{"NaNWavelength", 6, kNaN, "kit::InvalidOperation"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhaseFactorTest, IsLengthOverWavelengthTimesPi)
 {
     EXPECT_DOUBLE_EQ(PhaseFactor(6, 4), 1.5 * static_cast<double>(kPi));
-    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(0, 4); }), "EInvalidOp");
-    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(0, 0); }), "EInvalidOp");
-    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(6, 0); }), "EZeroDivide");
+    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(0, 4); }), "kit::InvalidOperation");
+    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(0, 0); }), "kit::InvalidOperation");
+    EXPECT_EQ(MathErrorRaisedBy([] { SlitPhaseFactor(6, 0); }), "kit::DivisionByZero");
 }
 
 TEST(EnvelopeAmplitudeTest, SincOfTheSinglePrecisionPhase)
@@ -323,16 +323,16 @@ TEST(EnvelopeAmplitudeTest, SincOfTheSinglePrecisionPhase)
     EXPECT_NEAR(EnvelopeAmplitude(1.0, kPi / 2.0), 2.0 / kPi, 1e-12);
     // A phase that underflows single precision takes the limit, not 0/0.
     EXPECT_EQ(EnvelopeAmplitude(1e-30, 1e-30), 1.0);
-    EXPECT_EQ(MathErrorRaisedBy([] { EnvelopeAmplitude(1.0, 1e39); }), "EOverflow");
+    EXPECT_EQ(MathErrorRaisedBy([] { EnvelopeAmplitude(1.0, 1e39); }), "kit::FloatOverflow");
 }
 
 TEST(ToSingleTest, RefusesNonFiniteResults)
 {
     EXPECT_EQ(ToSingle(0.1), 0.1f);
     EXPECT_EQ(ToSingle(-3e38), -3e38f);
-    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(1e39); }), "EOverflow");
-    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(-std::numeric_limits<double>::infinity()); }), "EOverflow");
-    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(std::numeric_limits<double>::quiet_NaN()); }), "EInvalidOp");
+    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(1e39); }), "kit::FloatOverflow");
+    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(-std::numeric_limits<double>::infinity()); }), "kit::FloatOverflow");
+    EXPECT_EQ(MathErrorRaisedBy([] { ToSingle(std::numeric_limits<double>::quiet_NaN()); }), "kit::InvalidOperation");
 }
 
 } // namespace

@@ -10,14 +10,14 @@ inline std::string MathErrorRaisedBy(const std::function<void()>& call)
 {
     try {
         call();
-    } catch (const EZeroDivide&) {
-        return "EZeroDivide";
-    } catch (const EInvalidOp&) {
-        return "EInvalidOp";
-    } catch (const EOverflow&) {
-        return "EOverflow";
-    } catch (const EMathError&) {
-        return "other EMathError";
+    } catch (const kit::DivisionByZero&) {
+        return "kit::DivisionByZero";
+    } catch (const kit::InvalidOperation&) {
+        return "kit::InvalidOperation";
+    } catch (const kit::FloatOverflow&) {
+        return "kit::FloatOverflow";
+    } catch (const kit::MathError&) {
+        return "other kit::MathError";
     }
     return "none";
 }

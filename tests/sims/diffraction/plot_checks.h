@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "platform/vcl.h"
+#include "platform/kit.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/layout_checks.h"
 
@@ -18,7 +18,7 @@
 class PlotWindowTest : public GuiTest {
 protected:
     // Columns in [x0, x1] whose pixel in `row` has `colour`.
-    static std::vector<int> ColumnsWithColour(const TForm* form, int row, int x0, int x1, TColor colour)
+    static std::vector<int> ColumnsWithColour(const kit::Form* form, int row, int x0, int x1, kit::Color colour)
     {
         std::vector<int> columns;
         for (int x = x0; x <= x1; ++x)
@@ -28,19 +28,19 @@ protected:
     }
 
     // The level of a grey pixel, or -1 for a pixel that is not grey.
-    static int GreyLevelAt(const TForm* form, int x, int y)
+    static int GreyLevelAt(const kit::Form* form, int x, int y)
     {
-        const TColor c = Pixel(form, x, y);
+        const kit::Color c = Pixel(form, x, y);
         const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
         return r == g && g == b ? r : -1;
     }
 
     // The highest row in [top, bottom) where column x is navy; `bottom` if
     // none, i.e. where the curve lies on the axis row itself.
-    static int CurveTopIn(const TForm* form, int x, int top, int bottom)
+    static int CurveTopIn(const kit::Form* form, int x, int top, int bottom)
     {
         for (int y = top; y < bottom; ++y)
-            if (Pixel(form, x, y) == clNavy)
+            if (Pixel(form, x, y) == kit::kNavy)
                 return y;
         return bottom;
     }
@@ -50,7 +50,7 @@ protected:
         int first, last;
         double Middle() const { return (first + last) / 2.0; }
     };
-    static std::vector<Run> ColumnsOnTheAxis(const TForm* form, int x0, int x1, int top, int bottom)
+    static std::vector<Run> ColumnsOnTheAxis(const kit::Form* form, int x0, int x1, int top, int bottom)
     {
         std::vector<Run> runs;
         for (int x = x0; x <= x1; ++x) {
@@ -65,14 +65,14 @@ protected:
     }
 
     // Pixels of the surface from column `left` rightwards that are `colour`.
-    static int PixelsOf(const TForm* form, int left, TColor colour)
+    static int PixelsOf(const kit::Form* form, int left, kit::Color colour)
     {
         const QImage& surface = form->Surface();
         return (surface.width() - left) * surface.height() - PixelsOtherThan(form, left, colour);
     }
 
     // Pixels of the surface from column `left` rightwards that are not `colour`.
-    static int PixelsOtherThan(const TForm* form, int left, TColor colour)
+    static int PixelsOtherThan(const kit::Form* form, int left, kit::Color colour)
     {
         int count = 0;
         const QImage& surface = form->Surface();
@@ -84,11 +84,11 @@ protected:
     }
 
     // Fills the whole surface with one colour, so that a later pass shows where it drew.
-    static void Paint(TForm* form, TColor colour)
+    static void Paint(kit::Form* form, kit::Color colour)
     {
-        TCanvas* canvas = form->Canvas();
-        canvas->Pen.Color = colour;
-        canvas->Brush.Color = colour;
+        kit::Canvas* canvas = form->Canvas();
+        canvas->pen.color = colour;
+        canvas->brush.color = colour;
         canvas->Rectangle(0, 0, form->Surface().width(), form->Surface().height());
     }
 };
@@ -97,7 +97,7 @@ namespace plot_checks {
 
 struct ControlPlacement {
     const char* name;
-    const TControl* control;
+    const kit::Control* control;
     QRect bounds;
     bool handCursor;
     int tabOrder; // -1: not a tab stop
@@ -116,7 +116,7 @@ inline void ExpectPlacements(const std::vector<ControlPlacement>& placements)
 
 // The keyboard visits these controls in this order: from each, the next
 // widget in the focus chain that takes tab focus is the next control.
-inline void ExpectTabChain(const std::vector<const TControl*>& order)
+inline void ExpectTabChain(const std::vector<const kit::Control*>& order)
 {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->Widget()->nextInFocusChain();
@@ -128,8 +128,8 @@ inline void ExpectTabChain(const std::vector<const TControl*>& order)
 
 struct SpinnerSetting {
     const char* name;
-    const TUpDown* spinner;
-    const TEdit* associate;
+    const kit::Spinner* spinner;
+    const kit::Edit* associate;
     int min, max, position;
 };
 

@@ -141,13 +141,13 @@ TEST_P(DoubleSlitBadInputTest, RaisesBeforeReturningAnySample)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleSlitBadInputTest,
-    ::testing::Values(BadInputCase{"ZeroWavelength", {5, 10, 0}, "EZeroDivide"},
-                      BadInputCase{"ZeroWavelengthAndSeparation", {5, 0, 0}, "EZeroDivide"},
-                      BadInputCase{"ZeroSlit", {0, 10, 3}, "EInvalidOp"},
-                      BadInputCase{"WidthRatioBeyondSingle", {1e38f, 10, 1e-38f}, "EOverflow"},
-                      BadInputCase{"SeparationRatioBeyondSingle", {1e-30f, 1e38f, 1e-38f}, "EOverflow"},
-                      BadInputCase{"InfiniteSeparation", {5, kInf, 3}, "EOverflow"},
-                      BadInputCase{"NaNSeparation", {5, kNaN, 3}, "EInvalidOp"},
+    ::testing::Values(BadInputCase{"ZeroWavelength", {5, 10, 0}, "kit::DivisionByZero"},
+                      BadInputCase{"ZeroWavelengthAndSeparation", {5, 0, 0}, "kit::DivisionByZero"},
+                      BadInputCase{"ZeroSlit", {0, 10, 3}, "kit::InvalidOperation"},
+                      BadInputCase{"WidthRatioBeyondSingle", {1e38f, 10, 1e-38f}, "kit::FloatOverflow"},
+                      BadInputCase{"SeparationRatioBeyondSingle", {1e-30f, 1e38f, 1e-38f}, "kit::FloatOverflow"},
+                      BadInputCase{"InfiniteSeparation", {5, kInf, 3}, "kit::FloatOverflow"},
+                      BadInputCase{"NaNSeparation", {5, kNaN, 3}, "kit::InvalidOperation"},
                       BadInputCase{"ZeroSeparationIsValid", {5, 0, 3}, "none"},
                       BadInputCase{"NegativeSeparationIsValid", {5, -10, 3}, "none"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -42,8 +42,8 @@ protected:
         Perithlasi2->Edit4->SetText(max);
     }
     static void Plot() { Perithlasi2->Button1->Click(); }
-    static bool NavyAt(int x, int y) { return Pixel(Perithlasi2, x, y) == clNavy; }
-    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi2, x, y) == clWhite; }
+    static bool NavyAt(int x, int y) { return Pixel(Perithlasi2, x, y) == kit::kNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi2, x, y) == kit::kWhite; }
     static int CurveTop(int x) { return CurveTopIn(Perithlasi2, x, kTop, kBottom); }
     // Whether the curve comes down to the axis, or the row above it, within a column of x.
     static bool ReachesTheAxisNear(int x)
@@ -61,8 +61,8 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
     EXPECT_EQ(w->Height(), 546);
     EXPECT_EQ(w->ClientWidth(), 698);
     EXPECT_EQ(w->ClientHeight(), 512);
-    EXPECT_EQ(w->Color(), clNavy);
-    EXPECT_EQ(w->Font(), (TFont{"MS Sans Serif", 11, false, clWindowText}));
+    EXPECT_EQ(w->Color(), kit::kNavy);
+    EXPECT_EQ(w->Font(), (kit::Font{"MS Sans Serif", 11, false, kit::kWindowText}));
 
     plot_checks::ExpectPlacements({
         {"Edit1", w->Edit1, {88, 120, 121, 21}, false, 0},
@@ -101,7 +101,7 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
     });
 
     const struct {
-        TLabel* label;
+        kit::Label* label;
         const char* caption;
     } labels[] = {{w->Label1, "D ="},
                   {w->Label2, "λ ="},
@@ -115,11 +115,11 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
                   {w->Label10, "Περιοχή σχεδίασης"}};
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->Caption(), l.caption);
-        EXPECT_EQ(l.label->Font(), (TFont{"Times New Roman", 16, false, clYellow})) << l.caption;
+        EXPECT_EQ(l.label->Font(), (kit::Font{"Times New Roman", 16, false, kit::kYellow})) << l.caption;
     }
 
     const struct {
-        TEdit* edit;
+        kit::Edit* edit;
         const char* text;
         const char* hint;
     } edits[] = {{w->Edit1, "5", "Πλάτος της σχισμής"},
@@ -138,31 +138,31 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
 
 TEST_F(DoubleSlitWindowTest, PanelsFollowTheDesignGeometry)
 {
-    Paint(Perithlasi2, clWhite);
+    Paint(Perithlasi2, kit::kWhite);
     Plot();
     ASSERT_TRUE(boxes.empty());
     const struct {
         int x, y;
-        TColor colour;
+        kit::Color colour;
         const char* what;
     } expected[] = {
-        {kClearLeft - 1, 100, clWhite, "left of the clearing: untouched"},
-        {kClearLeft, 100, clNavy, "the clearing starts 20 px right of the buttons"},
-        {kLeft - 80, 100, clNavy, "panel outline at XL - 80"},
-        {kLeft - 79, 100, clWhite, "chart panel"},
-        {kRight + 58, 100, clWhite, "chart panel's last white column"},
-        {kRight + 59, 100, clNavy, "panel outline"},
-        {400, 10, clNavy, "chart panel top outline"},
-        {400, 11, clWhite, "chart panel"},
-        {400, kBottom + 58, clWhite, "chart panel's last white row"},
-        {400, kBottom + 59, clNavy, "chart panel bottom outline"},
-        {260, kStripTop - 10, clNavy, "strip panel top outline"},
-        {260, kStripTop - 9, clWhite, "strip panel"},
-        {260, kStripBottom + 8, clWhite, "strip panel's last white row"},
-        {260, kStripBottom + 9, clNavy, "strip panel bottom outline"},
-        {kLeft, kStripTop - 1, clWhite, "above the strip"},
-        {kRight, kStripTop, clWhite, "right of the strip"},
-        {kLeft - 1, kStripTop, clWhite, "left of the strip"},
+        {kClearLeft - 1, 100, kit::kWhite, "left of the clearing: untouched"},
+        {kClearLeft, 100, kit::kNavy, "the clearing starts 20 px right of the buttons"},
+        {kLeft - 80, 100, kit::kNavy, "panel outline at XL - 80"},
+        {kLeft - 79, 100, kit::kWhite, "chart panel"},
+        {kRight + 58, 100, kit::kWhite, "chart panel's last white column"},
+        {kRight + 59, 100, kit::kNavy, "panel outline"},
+        {400, 10, kit::kNavy, "chart panel top outline"},
+        {400, 11, kit::kWhite, "chart panel"},
+        {400, kBottom + 58, kit::kWhite, "chart panel's last white row"},
+        {400, kBottom + 59, kit::kNavy, "chart panel bottom outline"},
+        {260, kStripTop - 10, kit::kNavy, "strip panel top outline"},
+        {260, kStripTop - 9, kit::kWhite, "strip panel"},
+        {260, kStripBottom + 8, kit::kWhite, "strip panel's last white row"},
+        {260, kStripBottom + 9, kit::kNavy, "strip panel bottom outline"},
+        {kLeft, kStripTop - 1, kit::kWhite, "above the strip"},
+        {kRight, kStripTop, kit::kWhite, "right of the strip"},
+        {kLeft - 1, kStripTop, kit::kWhite, "left of the strip"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(Pixel(Perithlasi2, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
@@ -178,9 +178,9 @@ TEST_F(DoubleSlitWindowTest, DefaultsPeakAtZeroAngle)
     Plot();
     EXPECT_EQ(ColumnOf(0.0), 477);
     EXPECT_TRUE(NavyAt(477, kTop));
-    for (int x : ColumnsWithColour(Perithlasi2, kTop, kLeft + 1, kRight, clNavy))
+    for (int x : ColumnsWithColour(Perithlasi2, kTop, kLeft + 1, kRight, kit::kNavy))
         EXPECT_LE(std::abs(x - 477), 1) << x;
-    EXPECT_TRUE(ColumnsWithColour(Perithlasi2, kTop - 1, kLeft - 79, kRight + 58, clNavy).empty());
+    EXPECT_TRUE(ColumnsWithColour(Perithlasi2, kTop - 1, kLeft - 79, kRight + 58, kit::kNavy).empty());
 }
 
 TEST_F(DoubleSlitWindowTest, DefaultsInterferenceZerosAndBrightFringes)
@@ -215,7 +215,7 @@ TEST_F(DoubleSlitWindowTest, DefaultsMissTheSecondOrderFringe)
 TEST_F(DoubleSlitWindowTest, AxesCarryTheRangeInFixedLabelsAndTheirTitles)
 {
     Plot();
-    TCanvas* canvas = Perithlasi2->Canvas();
+    kit::Canvas* canvas = Perithlasi2->Canvas();
     const struct {
         int x;
         const char* text;
@@ -281,13 +281,13 @@ TEST_P(DoubleSlitRangeTest, ChecksTheRangeWithTheSingleSlitResets)
     SetInputs("5", "10", "3", c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
-    for (const MessageRequest& box : boxes) {
-        EXPECT_EQ(box.caption, kDefaultBoxTitle);
-        EXPECT_EQ(box.type, MB_OK);
+    for (const kit::MessageRequest& box : boxes) {
+        EXPECT_EQ(box.caption, kit::kDefaultBoxTitle);
+        EXPECT_EQ(box.icon, kit::MessageIcon::None);
     }
     EXPECT_EQ(Perithlasi2->Edit3->Text(), c.minAfter);
     EXPECT_EQ(Perithlasi2->Edit4->Text(), c.maxAfter);
-    TCanvas* canvas = Perithlasi2->Canvas();
+    kit::Canvas* canvas = Perithlasi2->Canvas();
     EXPECT_TRUE(TextDrawnAt(Perithlasi2, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
     EXPECT_TRUE(TextDrawnAt(Perithlasi2, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
     EXPECT_EQ(NavyAt(kLeft + 1, kTop), c.startsAtTop);
@@ -319,14 +319,14 @@ TEST_P(DoubleSlitFailureTest, ClearsAndWritesTheMessageInPlaceOfTheChart)
 {
     const FailureCase& c = GetParam();
     Plot();
-    ASSERT_GT(PixelsOf(Perithlasi2, kClearLeft, clWhite), 0);
+    ASSERT_GT(PixelsOf(Perithlasi2, kClearLeft, kit::kWhite), 0);
     SetInputs(c.d, c.separation, c.lambda, c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
-    EXPECT_EQ(boxes.back().caption, kDefaultBoxTitle);
-    EXPECT_EQ(boxes.back().type, MB_OK);
-    EXPECT_EQ(PixelsOf(Perithlasi2, kClearLeft, clWhite), 0) << "no panel, axis or curve";
-    EXPECT_GT(PixelsOtherThan(Perithlasi2, kClearLeft, clNavy), 0) << "the message";
+    EXPECT_EQ(boxes.back().caption, kit::kDefaultBoxTitle);
+    EXPECT_EQ(boxes.back().icon, kit::MessageIcon::None);
+    EXPECT_EQ(PixelsOf(Perithlasi2, kClearLeft, kit::kWhite), 0) << "no panel, axis or curve";
+    EXPECT_GT(PixelsOtherThan(Perithlasi2, kClearLeft, kit::kNavy), 0) << "the message";
     EXPECT_EQ(Perithlasi2->Edit3->Text(), c.min) << "no range check before the inputs are read";
 }
 
@@ -370,7 +370,7 @@ TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
     Arxiki_Forma->Button2->Click();
     ProcessEvents();
     const struct {
-        TEdit* edit;
+        kit::Edit* edit;
         const char* text;
     } kept[] = {{Perithlasi2->Edit1, "4"},
                 {Perithlasi2->Edit5, "0"},
@@ -379,7 +379,7 @@ TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
                 {Perithlasi2->Edit4, "70"}};
     for (const auto& k : kept)
         EXPECT_EQ(k.edit->Text(), k.text);
-    TCanvas* canvas = Perithlasi2->Canvas();
+    kit::Canvas* canvas = Perithlasi2->Canvas();
     EXPECT_TRUE(TextDrawnAt(Perithlasi2, kRight - canvas->TextWidth("70.0") / 2, kBottom + 12, "70.0"));
 }
 

@@ -159,7 +159,7 @@ class PolarizationBadInputTest : public ::testing::TestWithParam<float> {};
 
 TEST_P(PolarizationBadInputTest, NonFiniteDetectorAngleRaises)
 {
-    EXPECT_EQ(MathErrorRaisedBy([this] { ComputeCurve(GetParam()); }), "EInvalidOp");
+    EXPECT_EQ(MathErrorRaisedBy([this] { ComputeCurve(GetParam()); }), "kit::InvalidOperation");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PolarizationBadInputTest,

@@ -28,11 +28,11 @@ protected:
         Polosi->Edit1->SetText(detectorAngle);
         Polosi->Button1->Click();
     }
-    static bool NavyAt(int x, int y) { return Pixel(Polosi, x, y) == clNavy; }
-    static bool WhiteAt(int x, int y) { return Pixel(Polosi, x, y) == clWhite; }
+    static bool NavyAt(int x, int y) { return Pixel(Polosi, x, y) == kit::kNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(Polosi, x, y) == kit::kWhite; }
     static std::vector<int> CurveColumnsOnTheChartTop()
     {
-        return ColumnsWithColour(Polosi, kTop, kLeft + 1, kRight, clNavy);
+        return ColumnsWithColour(Polosi, kTop, kLeft + 1, kRight, kit::kNavy);
     }
 };
 
@@ -45,8 +45,8 @@ TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
     EXPECT_EQ(w->Height(), 466);
     EXPECT_EQ(w->ClientWidth(), 698);
     EXPECT_EQ(w->ClientHeight(), 432);
-    EXPECT_EQ(w->Color(), clMaroon);
-    EXPECT_EQ(w->Font(), (TFont{"Times New Roman", 13, true, clWindowText}));
+    EXPECT_EQ(w->Color(), kit::kMaroon);
+    EXPECT_EQ(w->Font(), (kit::Font{"Times New Roman", 13, true, kit::kWindowText}));
 
     plot_checks::ExpectPlacements({
         {"Button1", w->Button1, {32, 112, 107, 57}, true, 0},
@@ -60,11 +60,11 @@ TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
     plot_checks::ExpectSpinners({{"UpDown1", w->UpDown1, w->Edit1, 0, 180, 0}});
 
     EXPECT_EQ(w->Label1->Caption(), "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
-    EXPECT_EQ(w->Label1->Font(), (TFont{"Times New Roman", 13, false, clAqua}));
-    EXPECT_EQ(w->Edit1->Font(), (TFont{"MS Sans Serif", 15, false, clWindowText}));
+    EXPECT_EQ(w->Label1->Font(), (kit::Font{"Times New Roman", 13, false, kit::kAqua}));
+    EXPECT_EQ(w->Edit1->Font(), (kit::Font{"MS Sans Serif", 15, false, kit::kWindowText}));
     EXPECT_EQ(w->Edit1->Widget()->toolTip().toStdString(), "Γωνία Ανιχνευτή");
-    for (TButton* button : {w->Button1, w->Button2}) {
-        EXPECT_EQ(button->Font(), (TFont{"MS Sans Serif", 12, false, clWindowText}));
+    for (kit::Button* button : {w->Button1, w->Button2}) {
+        EXPECT_EQ(button->Font(), (kit::Font{"MS Sans Serif", 12, false, kit::kWindowText}));
         EXPECT_TRUE(button->Widget()->toolTip().isEmpty()) << "only the edit box shows a hint";
     }
     EXPECT_EQ(w->Button1->Caption(), "ΥΠΟΛΟΓΙΣΜΟΣ");
@@ -74,29 +74,29 @@ TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
 
 TEST_F(PolarizationWindowTest, PassClearsInMaroonAndFramesThePlot)
 {
-    Paint(Polosi, clWhite);
+    Paint(Polosi, kit::kWhite);
     PlotFor("0");
     ASSERT_TRUE(boxes.empty());
     const struct {
         int x, y;
-        TColor colour;
+        kit::Color colour;
         const char* what;
     } expected[] = {
-        {kClearLeft - 1, 100, clWhite, "left of the clearing: untouched"},
-        {kClearLeft, 100, clMaroon, "the clearing starts 20 px right of the buttons"},
-        {kFrameLeft - 1, 100, clMaroon, "left of the frame"},
-        {kFrameLeft, 100, clNavy, "frame outline at XL - 80"},
-        {kFrameLeft + 1, 100, clWhite, "inside the frame"},
-        {kFrameRight - 2, 100, clWhite, "the frame's last white column"},
-        {kFrameRight - 1, 100, clNavy, "frame outline"},
-        {kFrameRight, 100, clMaroon, "right of the frame"},
-        {697, 100, clMaroon, "clearing up to the right edge"},
-        {300, kFrameTop - 1, clMaroon, "above the frame"},
-        {300, kFrameTop, clNavy, "frame top at YT - 60"},
-        {300, kFrameTop + 1, clWhite, "inside the frame"},
-        {300, kFrameBottom - 2, clWhite, "the frame's last white row, behind the status bar"},
-        {300, kFrameBottom - 1, clNavy, "frame bottom"},
-        {300, kFrameBottom, clMaroon, "below the frame"},
+        {kClearLeft - 1, 100, kit::kWhite, "left of the clearing: untouched"},
+        {kClearLeft, 100, kit::kMaroon, "the clearing starts 20 px right of the buttons"},
+        {kFrameLeft - 1, 100, kit::kMaroon, "left of the frame"},
+        {kFrameLeft, 100, kit::kNavy, "frame outline at XL - 80"},
+        {kFrameLeft + 1, 100, kit::kWhite, "inside the frame"},
+        {kFrameRight - 2, 100, kit::kWhite, "the frame's last white column"},
+        {kFrameRight - 1, 100, kit::kNavy, "frame outline"},
+        {kFrameRight, 100, kit::kMaroon, "right of the frame"},
+        {697, 100, kit::kMaroon, "clearing up to the right edge"},
+        {300, kFrameTop - 1, kit::kMaroon, "above the frame"},
+        {300, kFrameTop, kit::kNavy, "frame top at YT - 60"},
+        {300, kFrameTop + 1, kit::kWhite, "inside the frame"},
+        {300, kFrameBottom - 2, kit::kWhite, "the frame's last white row, behind the status bar"},
+        {300, kFrameBottom - 1, kit::kNavy, "frame bottom"},
+        {300, kFrameBottom, kit::kMaroon, "below the frame"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(Pixel(Polosi, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
@@ -105,7 +105,7 @@ TEST_F(PolarizationWindowTest, PassClearsInMaroonAndFramesThePlot)
 TEST_F(PolarizationWindowTest, AxesHaveGeneralAngleLabelsAndFixedIntensityLabels)
 {
     PlotFor("0");
-    TCanvas* canvas = Polosi->Canvas();
+    kit::Canvas* canvas = Polosi->Canvas();
     const struct {
         int x;
         const char* text;
@@ -154,7 +154,7 @@ TEST_P(PolarizationPeakTest, CurveReachesTheTopOnlyAtItsHighestSamples)
             nearAPeak = nearAPeak || std::abs(x - peak) <= 6; // within 1.5 samples
         EXPECT_TRUE(nearAPeak) << x;
     }
-    EXPECT_TRUE(ColumnsWithColour(Polosi, kTop - 1, kFrameLeft + 1, kFrameRight - 2, clNavy).empty());
+    EXPECT_TRUE(ColumnsWithColour(Polosi, kTop - 1, kFrameLeft + 1, kFrameRight - 2, kit::kNavy).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PolarizationWindowTest, CrossedHasItsMinimumOnTheAxisBetweenThePeaks)
 {
     PlotFor("90");
-    EXPECT_FALSE(ColumnsWithColour(Polosi, kBottom - 1, 430, 450, clNavy).empty()) << "Θ near 90";
+    EXPECT_FALSE(ColumnsWithColour(Polosi, kBottom - 1, 430, 450, kit::kNavy).empty()) << "Θ near 90";
     EXPECT_TRUE(WhiteAt(394, kBottom - 1)) << "Θ 68: the curve is well above the axis";
 }
 
@@ -195,13 +195,13 @@ TEST_P(PolarizationFailureTest, ClearsInMaroonAndWritesTheMessageInPlaceOfThePlo
 {
     const FailureCase& c = GetParam();
     PlotFor("0");
-    ASSERT_GT(PixelsOf(Polosi, kClearLeft, clWhite), 0);
+    ASSERT_GT(PixelsOf(Polosi, kClearLeft, kit::kWhite), 0);
     PlotFor(c.text);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(boxes.back().caption, kDefaultBoxTitle);
-    EXPECT_EQ(boxes.back().type, MB_OK);
-    EXPECT_EQ(PixelsOf(Polosi, kClearLeft, clWhite), 0) << "no frame, axis or curve";
-    EXPECT_GT(PixelsOtherThan(Polosi, kClearLeft, clMaroon), 0) << "the message";
+    EXPECT_EQ(boxes.back().caption, kit::kDefaultBoxTitle);
+    EXPECT_EQ(boxes.back().icon, kit::MessageIcon::None);
+    EXPECT_EQ(PixelsOf(Polosi, kClearLeft, kit::kWhite), 0) << "no frame, axis or curve";
+    EXPECT_GT(PixelsOtherThan(Polosi, kClearLeft, kit::kMaroon), 0) << "the message";
 }
 
 INSTANTIATE_TEST_SUITE_P(

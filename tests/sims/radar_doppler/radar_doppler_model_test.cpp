@@ -28,10 +28,10 @@ std::unique_ptr<rd::RadarState> Prepared(long double speedKmPerHour, rd::Resulta
 // The decimal separator is process-wide: every test that sets it puts it back.
 class RadarDopplerText : public ::testing::Test {
 protected:
-    void TearDown() override { SetDecimalSeparator(saved_); }
+    void TearDown() override { kit::SetDecimalSeparator(saved_); }
 
 private:
-    char saved_ = DecimalSeparator();
+    char saved_ = kit::DecimalSeparator();
 };
 
 } // namespace
@@ -50,7 +50,7 @@ TEST_F(RadarDopplerText, FrequencyTextsForBothSeparators)
                           {100, "10,0000018518519"},
                           {500, "10,0000092592593"}};
     for (char separator : {',', '.'}) {
-        SetDecimalSeparator(separator);
+        kit::SetDecimalSeparator(separator);
         for (const Case& c : cases) {
             const rd::Doppler d = rd::ComputeDoppler(c.speed);
             std::string expected = c.echo;

@@ -60,7 +60,7 @@ protected:
     // As the student does: the menu's button, then the loop runs the first paint.
     static void Open()
     {
-        Arxiki_Forma->Button5Click(nullptr);
+        Arxiki_Forma->Button5Click();
         ProcessEvents();
     }
 
@@ -68,7 +68,7 @@ protected:
     static void Ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            Radar_Doppler->Timer1Timer(nullptr);
+            Radar_Doppler->Timer1Timer();
     }
 
     static void StepSpeedTo(int speed)
@@ -77,7 +77,7 @@ protected:
             Radar_Doppler->UpDown1->Step(Radar_Doppler->UpDown1->Position() < speed ? +1 : -1);
     }
 
-    static int CountInside(const BoxPixels& box, TColor colour)
+    static int CountInside(const BoxPixels& box, kit::Color colour)
     {
         int count = 0;
         for (int y = box.top + 1; y < box.bottom; ++y)
@@ -88,7 +88,7 @@ protected:
 
     static int NonWhiteInside(const BoxPixels& box)
     {
-        return (box.right - box.left - 1) * (box.bottom - box.top - 1) - CountInside(box, clWhite);
+        return (box.right - box.left - 1) * (box.bottom - box.top - 1) - CountInside(box, kit::kWhite);
     }
 
     static std::array<BoxPixels, 3> CurrentBoxes()
@@ -99,7 +99,7 @@ protected:
 
     static bool AllMenuButtonsEnabled(bool enabled)
     {
-        for (TButton* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : Arxiki_Forma->MenuButtons())
             if (button->Enabled() != enabled)
                 return false;
         return true;
@@ -117,13 +117,13 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
     EXPECT_EQ(w->Height(), 631);
     EXPECT_EQ(w->ClientWidth(), 768);
     EXPECT_EQ(w->ClientHeight(), 597);
-    EXPECT_EQ(w->Color(), clNavy);
-    const TFont windowFont{"MS Sans Serif", 11, false, clWindowText};
-    const TFont labelFont{"Times New Roman", 16, false, clYellow};
+    EXPECT_EQ(w->Color(), kit::kNavy);
+    const kit::Font windowFont{"MS Sans Serif", 11, false, kit::kWindowText};
+    const kit::Font labelFont{"Times New Roman", 16, false, kit::kYellow};
     EXPECT_EQ(w->Font(), windowFont);
 
     const struct {
-        TLabel* label;
+        kit::Label* label;
         QRect bounds;
         const char* caption;
         bool centred;
@@ -156,7 +156,7 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
     EXPECT_EQ(w->Button2->TabOrder(), 0);
 
     const struct {
-        TEdit* edit;
+        kit::Edit* edit;
         QRect bounds;
         const char* text;
         const char* hint;
@@ -191,12 +191,12 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
     EXPECT_EQ(w->UpDown1->TabOrder(), 4);
 
     EXPECT_EQ(w->RadioGroup1->Widget()->geometry(), QRect(32, 360, 129, 121));
-    EXPECT_EQ(w->RadioGroup1->Color(), clNavy);
+    EXPECT_EQ(w->RadioGroup1->Color(), kit::kNavy);
     EXPECT_TRUE(static_cast<QGroupBox*>(w->RadioGroup1->Widget())->title().isEmpty());
     EXPECT_EQ(w->RadioGroup1->TabOrder(), 5);
 
     const struct {
-        TRadioButton* radio;
+        kit::RadioButton* radio;
         QRect bounds;
         const char* caption;
         int tabOrder;
@@ -242,7 +242,7 @@ TEST_F(RadarWindowTest, EchoFrequencyFollowsTheSpinnerWithEitherSeparator)
         const char* echo; // written with a comma
     } cases[] = {{10, "10,0000001851852"}, {100, "10,0000018518519"}, {500, "10,0000092592593"}, {0, "10"}};
     for (char separator : {',', '.'}) {
-        SetDecimalSeparator(separator);
+        kit::SetDecimalSeparator(separator);
         for (const auto& c : cases) {
             StepSpeedTo(c.speed);
             ASSERT_EQ(Radar_Doppler->Edit1->Text(), std::to_string(c.speed));
@@ -256,8 +256,8 @@ TEST_F(RadarWindowTest, EchoFrequencyFollowsTheSpinnerWithEitherSeparator)
 TEST_F(RadarWindowTest, SpinnerStepsByTenAndStopsAtBothEnds)
 {
     Open();
-    SetDecimalSeparator(','); // the speed is a plain integer whatever the separator
-    TUpDown* upDown = Radar_Doppler->UpDown1;
+    kit::SetDecimalSeparator(','); // the speed is a plain integer whatever the separator
+    kit::Spinner* upDown = Radar_Doppler->UpDown1;
     upDown->Step(-1);
     EXPECT_EQ(upDown->Position(), 0);
     EXPECT_EQ(Radar_Doppler->Edit1->Text(), "0");
@@ -311,13 +311,13 @@ TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
 TEST_F(RadarWindowTest, FirstShowWidensTheOuterWidthTo800UnderAWindowManagersFrame)
 {
     // A window manager whose frame is 12 × 30, unlike the designed 8 × 34.
-    const FrameReporter previous =
-        SetFrameReporter([](const QWidget& window) { return window.isVisible() ? QSize(12, 30) : QSize(); });
+    const kit::FrameReporter previous =
+        kit::SetFrameReporter([](const QWidget& window) { return window.isVisible() ? QSize(12, 30) : QSize(); });
     Open();
     EXPECT_EQ(Radar_Doppler->Width(), 800);
     EXPECT_EQ(Radar_Doppler->ClientWidth(), 788);
     EXPECT_EQ(Radar_Doppler->Height(), 627) << "597 client rows and the 30 of the frame";
-    SetFrameReporter(previous);
+    kit::SetFrameReporter(previous);
 }
 
 TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
@@ -343,12 +343,12 @@ TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
         EXPECT_EQ(Radar_Doppler->Height(), c.height ? c.height : heightBefore) << name;
         // The scene was laid out and drawn for the corrected client size.
         const rd::PanelLayout expected = rd::ComputePanelLayout(
-            {Radar_Doppler->ClientWidth(), Radar_Doppler->ClientHeight(), 26, 135, TStatusBar::kHeight});
+            {Radar_Doppler->ClientWidth(), Radar_Doppler->ClientHeight(), 26, 135, kit::StatusBar::kHeight});
         const BoxPixels box = PixelsOf(expected.resultantBox);
-        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom), clMaroon) << name;
-        EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, box.bottom), clNavy) << name;
-        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom + 1), clNavy) << name;
-        EXPECT_EQ(Pixel(Radar_Doppler, Radar_Doppler->ClientWidth() - 1, 0), clNavy) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom), kit::kMaroon) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, box.bottom), kit::kNavy) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom + 1), kit::kNavy) << name;
+        EXPECT_EQ(Pixel(Radar_Doppler, Radar_Doppler->ClientWidth() - 1, 0), kit::kNavy) << name;
     }
 }
 
@@ -370,13 +370,13 @@ TEST_F(RadarWindowTest, TimerInForceTicksEverySixteenMillisecondsWhileOpen)
 TEST_F(RadarWindowTest, TickAdvancesOneStepAfterApplyingTheMinimumSize)
 {
     Open();
-    Radar_Doppler->mypaint(nullptr);
+    Radar_Doppler->mypaint();
     Radar_Doppler->Timer1->Tick();
     EXPECT_EQ(Radar_Doppler->State().simTime, rd::kTimeStep) << "the timer is bound to Timer1Timer";
     Ticks(2);
     EXPECT_GT(Radar_Doppler->State().simTime, 2 * rd::kTimeStep);
 
-    const TNotifyEvent onResize = Radar_Doppler->OnResize;
+    const kit::Event onResize = Radar_Doppler->OnResize;
     Radar_Doppler->OnResize = nullptr;
     Radar_Doppler->SetWidth(700);
     Radar_Doppler->OnResize = onResize;
@@ -398,39 +398,39 @@ TEST_F(RadarWindowTest, AtTheWidenedDesignedSizeTheSceneIsNavyWithThreeEmptyBoxe
     ASSERT_EQ(Radar_Doppler->ClientWidth(), 792);
     ASSERT_EQ(Radar_Doppler->ClientHeight(), 597);
     // Marks the columns around the edge of the cleared area, and draws curves.
-    TCanvas* canvas = Radar_Doppler->Canvas();
-    canvas->Pen.Color = clAqua;
+    kit::Canvas* canvas = Radar_Doppler->Canvas();
+    canvas->pen.color = kit::kAqua;
     for (int x = 176; x <= 186; ++x) {
         canvas->MoveTo(x, 0);
         canvas->LineTo(x, Radar_Doppler->ClientHeight());
     }
     Ticks(2);
     for (const BoxPixels& box : kDesignedBoxes)
-        ASSERT_GT(CountInside(box, clMaroon), 100) << "curves drawn at row " << box.top;
+        ASSERT_GT(CountInside(box, kit::kMaroon), 100) << "curves drawn at row " << box.top;
 
-    Radar_Doppler->mypaint(nullptr);
+    Radar_Doppler->mypaint();
     for (int y : {0, 100, 300, 577, 596}) {
-        EXPECT_EQ(Pixel(Radar_Doppler, 180, y), clAqua) << "control column untouched, row " << y;
-        EXPECT_EQ(Pixel(Radar_Doppler, 181, y), clNavy) << "row " << y;
-        EXPECT_EQ(Pixel(Radar_Doppler, 791, y), clNavy) << "row " << y;
+        EXPECT_EQ(Pixel(Radar_Doppler, 180, y), kit::kAqua) << "control column untouched, row " << y;
+        EXPECT_EQ(Pixel(Radar_Doppler, 181, y), kit::kNavy) << "row " << y;
+        EXPECT_EQ(Pixel(Radar_Doppler, 791, y), kit::kNavy) << "row " << y;
     }
     for (const BoxPixels& box : kDesignedBoxes) {
         const std::string at = "box at row " + std::to_string(box.top);
         for (int x : {box.left, (box.left + box.right) / 2, box.right}) {
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top), clMaroon) << at << ", x " << x;
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom), clMaroon) << at << ", x " << x;
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top - 1), clNavy) << at << ", x " << x;
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom + 1), clNavy) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top), kit::kMaroon) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom), kit::kMaroon) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top - 1), kit::kNavy) << at << ", x " << x;
+            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom + 1), kit::kNavy) << at << ", x " << x;
         }
         for (int y : {box.top, (box.top + box.bottom) / 2, box.bottom}) {
-            EXPECT_EQ(Pixel(Radar_Doppler, box.left, y), clMaroon) << at << ", y " << y;
-            EXPECT_EQ(Pixel(Radar_Doppler, box.right, y), clMaroon) << at << ", y " << y;
-            EXPECT_EQ(Pixel(Radar_Doppler, box.left - 1, y), clNavy) << at << ", y " << y;
-            EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, y), clNavy) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.left, y), kit::kMaroon) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.right, y), kit::kMaroon) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.left - 1, y), kit::kNavy) << at << ", y " << y;
+            EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, y), kit::kNavy) << at << ", y " << y;
         }
         EXPECT_EQ(NonWhiteInside(box), 0) << at << " is empty until the next tick";
     }
-    EXPECT_EQ(Radar_Doppler->Canvas()->Brush.Color, clWhite) << "labels of the next tick stand on white";
+    EXPECT_EQ(Radar_Doppler->Canvas()->brush.color, kit::kWhite) << "labels of the next tick stand on white";
 }
 
 TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
@@ -440,18 +440,18 @@ TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
         const char* name;
         std::function<void()> redraw;
     } triggers[] = {
-        {"paint", [] { Radar_Doppler->OnPaint(Radar_Doppler); }},
-        {"show", [] { Radar_Doppler->OnShow(Radar_Doppler); }},
+        {"paint", [] { Radar_Doppler->OnPaint(); }},
+        {"show", [] { Radar_Doppler->OnShow(); }},
         {"resize", [] { Radar_Doppler->SetWidth(Radar_Doppler->Width() + 20); }},
         {"speed", [] { Radar_Doppler->UpDown1->Step(+1); }},
         {"length", [] { (Radar_Doppler->Radio05->Checked() ? Radar_Doppler->Radio100 : Radar_Doppler->Radio05)
                             ->SetChecked(true); }},
-        {"mypaint", [] { Radar_Doppler->mypaint(nullptr); }},
+        {"mypaint", [] { Radar_Doppler->mypaint(); }},
     };
     for (const auto& t : triggers) {
         Ticks(2);
         for (const BoxPixels& box : CurrentBoxes())
-            ASSERT_GT(CountInside(box, clMaroon), 100) << t.name;
+            ASSERT_GT(CountInside(box, kit::kMaroon), 100) << t.name;
         t.redraw();
         EXPECT_EQ(Radar_Doppler->State().simTime, 0) << t.name;
         for (const BoxPixels& box : CurrentBoxes())
@@ -465,7 +465,7 @@ TEST_F(RadarWindowTest, LengthChoiceSetsOnlyTheResultantRangeAndLeavesTheTimerAl
     TRadar_Doppler* w = Radar_Doppler;
     w->Timer1->SetEnabled(false);
     const struct {
-        TRadioButton* radio;
+        kit::RadioButton* radio;
         long double span;
     } cases[] = {{w->Radio100, 1e5L}, {w->Radio500, 5e5L}, {w->Radio1000, 1e6L}, {w->Radio05, 0.5L}};
     for (const auto& c : cases) {
@@ -476,7 +476,7 @@ TEST_F(RadarWindowTest, LengthChoiceSetsOnlyTheResultantRangeAndLeavesTheTimerAl
                     static_cast<double>(c.span) * 1e-12)
             << c.radio->Caption();
         EXPECT_NEAR(static_cast<double>(state.xEmitted[rd::kSampleCount - 1]), 0.5, 1e-12) << c.radio->Caption();
-        for (TRadioButton* other : {w->Radio05, w->Radio100, w->Radio500, w->Radio1000})
+        for (kit::RadioButton* other : {w->Radio05, w->Radio100, w->Radio500, w->Radio1000})
             EXPECT_EQ(other->Checked(), other == c.radio) << c.radio->Caption();
         EXPECT_FALSE(w->Timer1->Enabled()) << c.radio->Caption();
     }
@@ -591,13 +591,13 @@ TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
                 // Each segment is erased just before its successor is drawn, so the last
                 // point of a column, where the next segment starts, stays maroon.
                 if (column(i + 1) > x) {
-                    EXPECT_EQ(Pixel(Radar_Doppler, x, row(i, 3)), clMaroon) << where;
+                    EXPECT_EQ(Pixel(Radar_Doppler, x, row(i, 3)), kit::kMaroon) << where;
                     ++drawnChecked;
                 }
                 // An old point that no new segment covers is white again.
                 const int old = row(i, 2);
                 if ((old < newLo - 1 || old > newHi + 1) && std::abs(old - midLine) > 1) {
-                    EXPECT_EQ(Pixel(Radar_Doppler, x, old), clWhite) << where << ", previous tick";
+                    EXPECT_EQ(Pixel(Radar_Doppler, x, old), kit::kWhite) << where << ", previous tick";
                     ++erasedChecked;
                 }
             }
@@ -617,7 +617,7 @@ TEST_F(RadarWindowTest, FastTicksDrawTheSamePixelsAsTheLiteralCalls)
     TRadar_Doppler* w = Radar_Doppler;
     auto render = [w](PanelDrawing drawing) {
         w->SetPanelDrawing(drawing);
-        w->mypaint(nullptr);
+        w->mypaint();
         Ticks(3);
         return w->Surface().copy();
     };
@@ -638,7 +638,7 @@ TEST_F(RadarWindowTest, FastTicksDrawTheSamePixelsAsTheLiteralCalls)
     };
     for (const auto& s : scenarios) {
         s.setUp();
-        w->mypaint(nullptr);
+        w->mypaint();
         const QImage blank = w->Surface().copy();
         const QImage literal = render(PanelDrawing::Literal);
         ASSERT_NE(literal, blank) << s.name << ": the ticks drew nothing";

@@ -144,13 +144,13 @@ TEST_P(SingleSlitBadInputTest, RaisesBeforeReturningAnySample)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingleSlitBadInputTest,
-                         ::testing::Values(BadInputCase{"ZeroWavelength", 6, 0, "EZeroDivide"},
-                                           BadInputCase{"ZeroSlit", 0, 4, "EInvalidOp"},
-                                           BadInputCase{"BothZero", 0, 0, "EInvalidOp"},
-                                           BadInputCase{"RatioBeyondSingle", 1e38f, 1e-38f, "EOverflow"},
-                                           BadInputCase{"InfiniteSlit", kInf, 4, "EOverflow"},
-                                           BadInputCase{"InfiniteWavelength", 6, kInf, "EOverflow"},
-                                           BadInputCase{"NaNSlit", kNaN, 4, "EInvalidOp"}),
+                         ::testing::Values(BadInputCase{"ZeroWavelength", 6, 0, "kit::DivisionByZero"},
+                                           BadInputCase{"ZeroSlit", 0, 4, "kit::InvalidOperation"},
+                                           BadInputCase{"BothZero", 0, 0, "kit::InvalidOperation"},
+                                           BadInputCase{"RatioBeyondSingle", 1e38f, 1e-38f, "kit::FloatOverflow"},
+                                           BadInputCase{"InfiniteSlit", kInf, 4, "kit::FloatOverflow"},
+                                           BadInputCase{"InfiniteWavelength", 6, kInf, "kit::FloatOverflow"},
+                                           BadInputCase{"NaNSlit", kNaN, 4, "kit::InvalidOperation"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SingleSlitTest, LargeButFiniteRatioStillComputes)

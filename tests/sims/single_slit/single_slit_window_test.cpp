@@ -34,8 +34,8 @@ protected:
     }
     // A press of "Νέος Υπολογισμός", through the handler guard like a real click.
     static void Plot() { Perithlasi1->Button1->Click(); }
-    static bool NavyAt(int x, int y) { return Pixel(Perithlasi1, x, y) == clNavy; }
-    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi1, x, y) == clWhite; }
+    static bool NavyAt(int x, int y) { return Pixel(Perithlasi1, x, y) == kit::kNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi1, x, y) == kit::kWhite; }
 };
 
 TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
@@ -47,8 +47,8 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
     EXPECT_EQ(w->Height(), 547);
     EXPECT_EQ(w->ClientWidth(), 698);
     EXPECT_EQ(w->ClientHeight(), 513);
-    EXPECT_EQ(w->Color(), clNavy);
-    EXPECT_EQ(w->Font(), (TFont{"MS Sans Serif", 11, false, clWindowText}));
+    EXPECT_EQ(w->Color(), kit::kNavy);
+    EXPECT_EQ(w->Font(), (kit::Font{"MS Sans Serif", 11, false, kit::kWindowText}));
 
     plot_checks::ExpectPlacements({
         {"Edit1", w->Edit1, {88, 120, 121, 21}, false, 0},
@@ -81,7 +81,7 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
     });
 
     const struct {
-        TLabel* label;
+        kit::Label* label;
         const char* caption;
     } labels[] = {{w->Label1, "d ="},   {w->Label2, "λ ="},
                   {w->Label3, "min ="}, {w->Label4, "max ="},
@@ -89,11 +89,11 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
                   {w->Label7, "Πλάτος σχισμής περίθλασης"}, {w->Label8, "Περιοχή σχεδίασης"}};
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->Caption(), l.caption);
-        EXPECT_EQ(l.label->Font(), (TFont{"Times New Roman", 16, false, clYellow})) << l.caption;
+        EXPECT_EQ(l.label->Font(), (kit::Font{"Times New Roman", 16, false, kit::kYellow})) << l.caption;
     }
 
     const struct {
-        TEdit* edit;
+        kit::Edit* edit;
         const char* text;
         const char* hint;
     } edits[] = {{w->Edit1, "6", "Πλάτος της σχισμής"},
@@ -111,33 +111,33 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
 
 TEST_F(SingleSlitWindowTest, PassClearsRightOfTheButtonsAndDrawsTwoWhitePanels)
 {
-    Paint(Perithlasi1, clWhite);
+    Paint(Perithlasi1, kit::kWhite);
     Plot();
     ASSERT_TRUE(boxes.empty());
     const struct {
         int x, y;
-        TColor colour;
+        kit::Color colour;
         const char* what;
     } expected[] = {
-        {kClearLeft - 1, 100, clWhite, "left of the clearing: untouched"},
-        {kClearLeft, 100, clNavy, "the clearing starts 20 px right of the buttons"},
-        {kLeft - 80, 100, clNavy, "panel outline at XL - 80"},
-        {kLeft - 79, 100, clWhite, "chart panel"},
-        {kRight + 58, 100, clWhite, "chart panel's last white column"},
-        {kRight + 59, 100, clNavy, "panel outline, right edge excluded"},
-        {697, 100, clNavy, "clearing up to the right edge"},
-        {400, 10, clNavy, "chart panel top outline at y 10"},
-        {400, 11, clWhite, "chart panel"},
-        {400, kBottom + 58, clWhite, "chart panel's last white row"},
-        {400, kBottom + 59, clNavy, "chart panel bottom outline"},
-        {400, kBottom + 65, clNavy, "between the panels"},
-        {250, kStripTop - 10, clNavy, "strip panel top outline"},
-        {250, kStripTop - 9, clWhite, "strip panel"},
-        {250, kStripBottom + 8, clWhite, "strip panel's last white row"},
-        {250, kStripBottom + 9, clNavy, "strip panel bottom outline"},
-        {250, 512, clNavy, "cleared down to the bottom, behind the status bar"},
-        {kLeft, kStripTop - 1, clWhite, "above the strip"},
-        {kRight, kStripTop, clWhite, "the right end column of the strip is not painted"},
+        {kClearLeft - 1, 100, kit::kWhite, "left of the clearing: untouched"},
+        {kClearLeft, 100, kit::kNavy, "the clearing starts 20 px right of the buttons"},
+        {kLeft - 80, 100, kit::kNavy, "panel outline at XL - 80"},
+        {kLeft - 79, 100, kit::kWhite, "chart panel"},
+        {kRight + 58, 100, kit::kWhite, "chart panel's last white column"},
+        {kRight + 59, 100, kit::kNavy, "panel outline, right edge excluded"},
+        {697, 100, kit::kNavy, "clearing up to the right edge"},
+        {400, 10, kit::kNavy, "chart panel top outline at y 10"},
+        {400, 11, kit::kWhite, "chart panel"},
+        {400, kBottom + 58, kit::kWhite, "chart panel's last white row"},
+        {400, kBottom + 59, kit::kNavy, "chart panel bottom outline"},
+        {400, kBottom + 65, kit::kNavy, "between the panels"},
+        {250, kStripTop - 10, kit::kNavy, "strip panel top outline"},
+        {250, kStripTop - 9, kit::kWhite, "strip panel"},
+        {250, kStripBottom + 8, kit::kWhite, "strip panel's last white row"},
+        {250, kStripBottom + 9, kit::kNavy, "strip panel bottom outline"},
+        {250, 512, kit::kNavy, "cleared down to the bottom, behind the status bar"},
+        {kLeft, kStripTop - 1, kit::kWhite, "above the strip"},
+        {kRight, kStripTop, kit::kWhite, "the right end column of the strip is not painted"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(Pixel(Perithlasi1, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
@@ -180,7 +180,7 @@ TEST_F(SingleSlitWindowTest, TicksFallWhereTheDesignGeometryPutsThem)
 TEST_F(SingleSlitWindowTest, AxesCarryFixedLabelsAndTheirTitles)
 {
     Plot();
-    TCanvas* canvas = Perithlasi1->Canvas();
+    kit::Canvas* canvas = Perithlasi1->Canvas();
     const struct {
         int x;
         const char* text;
@@ -199,12 +199,12 @@ TEST_F(SingleSlitWindowTest, CurvePeaksAtZeroAngleOnTheChartTop)
 {
     Plot();
     // Within about a degree of 0 the intensity rounds to the top row.
-    const std::vector<int> top = ColumnsWithColour(Perithlasi1, kTop, kLeft + 1, kRight, clNavy);
+    const std::vector<int> top = ColumnsWithColour(Perithlasi1, kTop, kLeft + 1, kRight, kit::kNavy);
     ASSERT_FALSE(top.empty());
     for (int x : top)
         EXPECT_LE(std::abs(x - 473), 3) << x;
     EXPECT_TRUE(NavyAt(473, kTop));
-    EXPECT_TRUE(ColumnsWithColour(Perithlasi1, kTop - 1, kLeft - 79, kRight + 58, clNavy).empty());
+    EXPECT_TRUE(ColumnsWithColour(Perithlasi1, kTop - 1, kLeft - 79, kRight + 58, kit::kNavy).empty());
 }
 
 TEST_F(SingleSlitWindowTest, CurveTouchesTheAxisOnlyAtTheFirstMinima)
@@ -240,14 +240,14 @@ TEST_P(SingleSlitRangeTest, ChecksTheRangeShowsAtMostOneBoxAndStillDraws)
     SetInputs("6", "4", c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
-    for (const MessageRequest& box : boxes) {
-        EXPECT_EQ(box.caption, kDefaultBoxTitle);
-        EXPECT_EQ(box.type, MB_OK);
+    for (const kit::MessageRequest& box : boxes) {
+        EXPECT_EQ(box.caption, kit::kDefaultBoxTitle);
+        EXPECT_EQ(box.icon, kit::MessageIcon::None);
     }
     EXPECT_EQ(Perithlasi1->Edit3->Text(), c.minAfter);
     EXPECT_EQ(Perithlasi1->Edit4->Text(), c.maxAfter);
 
-    TCanvas* canvas = Perithlasi1->Canvas();
+    kit::Canvas* canvas = Perithlasi1->Canvas();
     EXPECT_TRUE(TextDrawnAt(Perithlasi1, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
     EXPECT_TRUE(TextDrawnAt(Perithlasi1, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
     EXPECT_EQ(NavyAt(kLeft + 1, kTop), c.startsAtTop);
@@ -281,14 +281,14 @@ TEST_P(SingleSlitFailureTest, ClearsAndWritesTheMessageInPlaceOfTheChart)
 {
     const FailureCase& c = GetParam();
     Plot(); // a full plot first, so the clearing shows
-    ASSERT_GT(PixelsOf(Perithlasi1, kClearLeft, clWhite), 0);
+    ASSERT_GT(PixelsOf(Perithlasi1, kClearLeft, kit::kWhite), 0);
     SetInputs(c.d, c.lambda, c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
-    EXPECT_EQ(boxes.back().caption, kDefaultBoxTitle);
-    EXPECT_EQ(boxes.back().type, MB_OK);
-    EXPECT_EQ(PixelsOf(Perithlasi1, kClearLeft, clWhite), 0) << "no panel, axis or curve";
-    EXPECT_GT(PixelsOtherThan(Perithlasi1, kClearLeft, clNavy), 0) << "the message";
+    EXPECT_EQ(boxes.back().caption, kit::kDefaultBoxTitle);
+    EXPECT_EQ(boxes.back().icon, kit::MessageIcon::None);
+    EXPECT_EQ(PixelsOf(Perithlasi1, kClearLeft, kit::kWhite), 0) << "no panel, axis or curve";
+    EXPECT_GT(PixelsOtherThan(Perithlasi1, kClearLeft, kit::kNavy), 0) << "the message";
     EXPECT_EQ(Perithlasi1->Edit3->Text(), c.min) << "no range check on input that cannot be used";
 }
 
@@ -385,7 +385,7 @@ TEST_F(SingleSlitWindowTest, OpeningFromTheMenuPaintsAndExitGivesTheMenuBack)
 
     Perithlasi1->Button2->Click();
     EXPECT_FALSE(Perithlasi1->Visible());
-    for (TButton* button : Arxiki_Forma->MenuButtons())
+    for (kit::Button* button : Arxiki_Forma->MenuButtons())
         EXPECT_TRUE(button->Enabled());
 }
 
@@ -401,7 +401,7 @@ TEST_F(SingleSlitWindowTest, ReopeningShowsTheEditsAsTheyWereLeft)
     EXPECT_EQ(Perithlasi1->Edit2->Text(), "3");
     EXPECT_EQ(Perithlasi1->Edit3->Text(), "-45");
     EXPECT_EQ(Perithlasi1->Edit4->Text(), "50");
-    TCanvas* canvas = Perithlasi1->Canvas();
+    kit::Canvas* canvas = Perithlasi1->Canvas();
     EXPECT_TRUE(TextDrawnAt(Perithlasi1, kLeft - canvas->TextWidth("-45.0") / 2, kBottom + 12, "-45.0"));
 }
 

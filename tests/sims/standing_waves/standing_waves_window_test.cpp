@@ -48,27 +48,27 @@ protected:
                 Window()->Edit1->Enabled()};
     }
 
-    static void Start() { Window()->Button1Click(nullptr); }
+    static void Start() { Window()->Button1Click(); }
 
     static void Ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            Window()->Timer1Timer(nullptr);
+            Window()->Timer1Timer();
     }
 
     // Paints the whole client area in `colour`, so that what a handler leaves alone shows.
-    static void Cover(TColor colour)
+    static void Cover(kit::Color colour)
     {
-        TCanvas* canvas = Window()->Canvas();
-        canvas->Pen.Color = colour;
-        canvas->Brush.Color = colour;
+        kit::Canvas* canvas = Window()->Canvas();
+        canvas->pen.color = colour;
+        canvas->brush.color = colour;
         canvas->Rectangle(0, 0, Window()->ClientWidth(), Window()->ClientHeight());
     }
 
-    static TColor At(int x, int y) { return Pixel(Window(), x, y); }
+    static kit::Color At(int x, int y) { return Pixel(Window(), x, y); }
 
     // The widget the Tab key moves to from `control`: labels and the status bar are passed over.
-    static QWidget* NextTabStop(const TControl* control)
+    static QWidget* NextTabStop(const kit::Control* control)
     {
         QWidget* next = control->Widget()->nextInFocusChain();
         while (next && next != control->Widget() && !(next->focusPolicy() & Qt::TabFocus))
@@ -88,21 +88,21 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
     EXPECT_EQ(w->ClientHeight(), 553);
     EXPECT_EQ(w->Width(), 812);
     EXPECT_EQ(w->Height(), 587);
-    EXPECT_EQ(w->Color(), clNavy);
-    EXPECT_EQ(w->Font(), (TFont{"MS Sans Serif", 11, false, clWindowText}));
+    EXPECT_EQ(w->Color(), kit::kNavy);
+    EXPECT_EQ(w->Font(), (kit::Font{"MS Sans Serif", 11, false, kit::kWindowText}));
 
     const struct {
-        TControl* control;
+        kit::Control* control;
         QRect bounds;
         std::string text;
-        TFont font;
+        kit::Font font;
     } controls[] = {
-        {w->Label6, {24, 24, 191, 19}, "Μήκος κύματος ακτινοβολίας", {"Times New Roman", 16, false, clYellow}},
-        {w->Label1, {56, 64, 22, 20}, "λ =", {"MS Sans Serif", 16, false, clYellow}},
-        {w->Edit1, {80, 64, 98, 24}, "1", {"MS Sans Serif", 13, false, clWindowText}},
-        {w->Button1, {32, 152, 161, 65}, "Έναρξη", {"Times New Roman", 21, false, clWindowText}},
-        {w->Button3, {32, 240, 161, 65}, "Παύση", {"Times New Roman", 21, false, clWindowText}},
-        {w->Button2, {32, 328, 161, 65}, "ΕΞΟΔΟΣ", {"Times New Roman", 13, false, clWindowText}},
+        {w->Label6, {24, 24, 191, 19}, "Μήκος κύματος ακτινοβολίας", {"Times New Roman", 16, false, kit::kYellow}},
+        {w->Label1, {56, 64, 22, 20}, "λ =", {"MS Sans Serif", 16, false, kit::kYellow}},
+        {w->Edit1, {80, 64, 98, 24}, "1", {"MS Sans Serif", 13, false, kit::kWindowText}},
+        {w->Button1, {32, 152, 161, 65}, "Έναρξη", {"Times New Roman", 21, false, kit::kWindowText}},
+        {w->Button3, {32, 240, 161, 65}, "Παύση", {"Times New Roman", 21, false, kit::kWindowText}},
+        {w->Button2, {32, 328, 161, 65}, "ΕΞΟΔΟΣ", {"Times New Roman", 13, false, kit::kWindowText}},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.text);
@@ -118,7 +118,7 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
     EXPECT_EQ(w->Button1->Caption(), "Έναρξη");
     EXPECT_EQ(w->Button3->Caption(), "Παύση");
     EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
-    for (TButton* button : {w->Button1, w->Button3, w->Button2})
+    for (kit::Button* button : {w->Button1, w->Button3, w->Button2})
         EXPECT_EQ(button->Widget()->cursor().shape(), Qt::PointingHandCursor) << button->Caption();
 
     // Keyboard order: Έναρξη, ΕΞΟΔΟΣ, Παύση, then the edit.
@@ -141,7 +141,7 @@ TEST_F(StandingWavesWindowTest, TimerInForceTicksEverySixteenMilliseconds)
     Start();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 16) << "the designed 1 ms is raised to one display frame";
-    Window()->Button3Click(nullptr);
+    Window()->Button3Click();
     EXPECT_FALSE(timer->isActive());
 }
 
@@ -150,13 +150,13 @@ TEST_F(StandingWavesWindowTest, TimerInForceTicksEverySixteenMilliseconds)
 
 TEST_F(StandingWavesWindowTest, StartClearsRightOfTheButtonsAndDrawsThreeOutlinedWhiteBoxes)
 {
-    Cover(clMaroon);
+    Cover(kit::kMaroon);
     Start();
 
     for (int y : {0, 100, 300, 552}) {
-        EXPECT_EQ(At(212, y), clMaroon) << "control area left alone, row " << y;
-        EXPECT_EQ(At(213, y), clNavy) << "clearing starts at column 213, row " << y;
-        EXPECT_EQ(At(803, y), clNavy) << "clearing reaches the right edge, row " << y;
+        EXPECT_EQ(At(212, y), kit::kMaroon) << "control area left alone, row " << y;
+        EXPECT_EQ(At(213, y), kit::kNavy) << "clearing starts at column 213, row " << y;
+        EXPECT_EQ(At(803, y), kit::kNavy) << "clearing reaches the right edge, row " << y;
     }
     const struct {
         int x1, y1, x2, y2;
@@ -166,12 +166,12 @@ TEST_F(StandingWavesWindowTest, StartClearsRightOfTheButtonsAndDrawsThreeOutline
         // Outline on the first and last row and column; right and bottom edges left out.
         for (auto [x, y] : {std::pair{b.x1, b.y1}, {b.x2 - 1, b.y1}, {b.x1, b.y2 - 1}, {b.x2 - 1, b.y2 - 1},
                             {(b.x1 + b.x2) / 2, b.y1}, {b.x1, (b.y1 + b.y2) / 2}})
-            EXPECT_EQ(At(x, y), clBlack) << x << "," << y;
+            EXPECT_EQ(At(x, y), kit::kBlack) << x << "," << y;
         for (auto [x, y] : {std::pair{b.x1 - 1, b.y1}, {b.x2, b.y1}, {b.x1, b.y1 - 1}, {b.x1, b.y2},
                             {b.x2, b.y2 - 1}, {b.x2 - 1, b.y2}})
-            EXPECT_EQ(At(x, y), clNavy) << "just outside " << x << "," << y;
+            EXPECT_EQ(At(x, y), kit::kNavy) << "just outside " << x << "," << y;
         for (auto [x, y] : {std::pair{b.x1 + 1, b.y1 + 1}, {b.x2 - 2, b.y2 - 2}, {(b.x1 + b.x2) / 2, b.y1 + 40}})
-            EXPECT_EQ(At(x, y), clWhite) << "inside " << x << "," << y;
+            EXPECT_EQ(At(x, y), kit::kWhite) << "inside " << x << "," << y;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(StandingWavesWindowTest, FirstTickDrawsAxesZeroLinesAndTitles)
 {
     Start();
     // The frame sampled at t = 0 is never drawn: the boxes are still blank inside.
-    EXPECT_EQ(At(298, 92), clWhite);
+    EXPECT_EQ(At(298, 92), kit::kWhite);
     Ticks(1);
 
     const struct {
@@ -188,16 +188,16 @@ TEST_F(StandingWavesWindowTest, FirstTickDrawsAxesZeroLinesAndTitles)
     } panels[] = {{45, 139, 92, sw::kTravellingTitle}, {229, 323, 276, sw::kReflectedTitle},
                   {413, 507, 460, sw::kStandingTitle}};
     QImage scratch(10, 10, QImage::Format_RGB32);
-    TCanvas measure(&scratch, &Window()->Font());
+    kit::Canvas measure(&scratch, &Window()->Font());
     for (const auto& p : panels) {
         SCOPED_TRACE(std::string(p.title));
         for (int y = p.top; y <= p.bottom; ++y)
-            EXPECT_EQ(At(298, y), clPurple) << "axis at column 298, row " << y;
-        EXPECT_EQ(At(297, (p.top + p.zero) / 2), clWhite) << "axis is one column wide";
+            EXPECT_EQ(At(298, y), kit::kPurple) << "axis at column 298, row " << y;
+        EXPECT_EQ(At(297, (p.top + p.zero) / 2), kit::kWhite) << "axis is one column wide";
         for (int x = 298; x < 729; ++x)
-            EXPECT_EQ(At(x, p.zero), clPurple) << "zero line at " << x;
+            EXPECT_EQ(At(x, p.zero), kit::kPurple) << "zero line at " << x;
         for (int y : {p.bottom, p.zero, p.top})
-            EXPECT_EQ(At(289, y), clPurple) << "tick at row " << y;
+            EXPECT_EQ(At(289, y), kit::kPurple) << "tick at row " << y;
         const std::string title(p.title);
         const int x = (298 + 729) / 2 - measure.TextWidth(title) / 2;
         const int y = p.top - measure.TextHeight(title) - 5;
@@ -243,12 +243,12 @@ TEST_F(StandingWavesWindowTest, PanelsShowTheirOwnWaveAndEraseThePreviousOneInWh
                 const double kx = static_cast<double>(k) * x;
                 const int newRow = row(p, kx, static_cast<double>(k) * time);
                 const int oldRow = row(p, kx, static_cast<double>(k) * previous);
-                onNew += At(column, newRow) == clPurple;
-                const TColor old = At(column, oldRow);
-                EXPECT_TRUE(old == clWhite || old == clPurple) << "column " << column << " row " << oldRow;
+                onNew += At(column, newRow) == kit::kPurple;
+                const kit::Color old = At(column, oldRow);
+                EXPECT_TRUE(old == kit::kWhite || old == kit::kPurple) << "column " << column << " row " << oldRow;
                 if (std::abs(oldRow - newRow) > 3 && oldRow != (p.top + p.bottom + 1) / 2) {
                     ++moved;
-                    erased += old == clWhite;
+                    erased += old == kit::kWhite;
                 }
             }
             EXPECT_GE(onNew, 197) << "the new curve passes through its samples";
@@ -277,7 +277,7 @@ TEST_F(StandingWavesWindowTest, WavelengthOutsideRangeWarnsAndRunsWithOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         boxes.clear();
-        Window()->Button3Click(nullptr);
+        Window()->Button3Click();
         Window()->Edit1->SetText(c.text);
         Window()->Button1->Click();
 
@@ -287,8 +287,8 @@ TEST_F(StandingWavesWindowTest, WavelengthOutsideRangeWarnsAndRunsWithOne)
         } else {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, kRangeMessage);
-            EXPECT_EQ(boxes[0].caption, kDefaultBoxTitle);
-            EXPECT_EQ(boxes[0].type, MB_OK);
+            EXPECT_EQ(boxes[0].caption, kit::kDefaultBoxTitle);
+            EXPECT_EQ(boxes[0].icon, kit::MessageIcon::None);
             EXPECT_EQ(Window()->Edit1->Text(), "1");
         }
         const sw::AnimationState& a = Window()->Animation();
@@ -313,7 +313,7 @@ TEST_F(StandingWavesWindowTest, ControlsFollowEveryHandler)
         {"created", [] {}, kCreated},
         {"start", [] { Start(); }, kRunning},
         {"tick", [] { Ticks(1); }, kRunning},
-        {"pause", [] { Window()->Button3Click(nullptr); }, kPaused},
+        {"pause", [] { Window()->Button3Click(); }, kPaused},
         {"start again", [] { Window()->Button1->Click(); }, kRunning},
         // A resize runs the start; the text is not a number, so the window waits paused for a better one.
         {"unusable input",
@@ -354,10 +354,10 @@ TEST_F(StandingWavesWindowTest, UnusableWavelengthPausesWithTheMessageInPlaceOfT
         const char* text = c.text;
         SCOPED_TRACE(std::string("text \"") + text + "\"");
         Window()->Edit1->SetText("2");
-        Window()->Button3Click(nullptr);
+        Window()->Button3Click();
         Window()->Button1->Click();
         Ticks(3);
-        Window()->Button3Click(nullptr);
+        Window()->Button3Click();
         const sw::AnimationState before = Window()->Animation();
         const QImage surface = Window()->Surface().copy();
         boxes.clear();
@@ -367,13 +367,13 @@ TEST_F(StandingWavesWindowTest, UnusableWavelengthPausesWithTheMessageInPlaceOfT
 
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, c.message);
-        EXPECT_EQ(boxes[0].type, MB_OK);
+        EXPECT_EQ(boxes[0].icon, kit::MessageIcon::None);
         EXPECT_NE(Window()->Surface(), surface);
         int white = 0, other = 0;
         for (int y = 0; y < Window()->ClientHeight() - 19; ++y)
             for (int x = 213; x < Window()->ClientWidth(); ++x) {
-                white += At(x, y) == clWhite;
-                other += At(x, y) != clNavy;
+                white += At(x, y) == kit::kWhite;
+                other += At(x, y) != kit::kNavy;
             }
         EXPECT_EQ(white, 0) << "the boxes are cleared";
         EXPECT_GT(other, 0) << "the message stands there";
@@ -392,11 +392,11 @@ TEST_F(StandingWavesWindowTest, PauseThenStartRestartsAtZeroWithTheNewWavelength
 {
     Start();
     Ticks(4);
-    Window()->Button3Click(nullptr);
+    Window()->Button3Click();
     EXPECT_GT(Window()->Animation().simTime, 0.25f);
 
     Window()->Edit1->SetText("2");
-    Window()->Button1Click(nullptr);
+    Window()->Button1Click();
     EXPECT_EQ(Window()->Animation().simTime, 0.0f);
     EXPECT_EQ(Window()->Animation().wavelength, 2.0f);
     Ticks(1);
@@ -404,8 +404,8 @@ TEST_F(StandingWavesWindowTest, PauseThenStartRestartsAtZeroWithTheNewWavelength
     // The restarted window shows exactly what a fresh one started with λ = 2 shows.
     TStasima_Kymata fresh;
     fresh.Edit1->SetText("2");
-    fresh.Button1Click(nullptr);
-    fresh.Timer1Timer(nullptr);
+    fresh.Button1Click();
+    fresh.Timer1Timer();
     ASSERT_EQ(Window()->Surface(), fresh.Surface());
 }
 
@@ -419,22 +419,22 @@ std::vector<QImage> RunScenario(PanelDrawing drawing)
     w->SetPanelDrawing(drawing);
     std::vector<QImage> checkpoints;
     w->Edit1->SetText("1");
-    w->Button1Click(nullptr);
+    w->Button1Click();
     for (int i = 0; i < 7; ++i)
-        w->Timer1Timer(nullptr);
+        w->Timer1Timer();
     checkpoints.push_back(w->Surface().copy());
 
-    w->Button3Click(nullptr);
+    w->Button3Click();
     w->Edit1->SetText("0.5");
-    w->Button1Click(nullptr);
+    w->Button1Click();
     for (int i = 0; i < 6; ++i)
-        w->Timer1Timer(nullptr);
+        w->Timer1Timer();
     checkpoints.push_back(w->Surface().copy());
 
     w->SetWidth(1010); // runs the start through the resize handler
     w->SetHeight(700);
     for (int i = 0; i < 6; ++i)
-        w->Timer1Timer(nullptr);
+        w->Timer1Timer();
     checkpoints.push_back(w->Surface().copy());
     return checkpoints;
 }
@@ -475,16 +475,16 @@ TEST_F(StandingWavesWindowTest, ShrinkingBelowTheMinimumIsUndoneAndTheBoxesFollo
 
     const sw::PanelLayout layout = sw::ComputePanelLayout({clientWidth, clientHeight, 32, 161, 19});
     const sw::RectCorners top = layout.travellingBox, bottom = layout.standingBox;
-    EXPECT_EQ(At(top.x2 - 1, top.y1), clBlack);
-    EXPECT_EQ(At(top.x2, top.y1), clNavy);
-    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2 - 1), clBlack);
-    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2), clNavy);
+    EXPECT_EQ(At(top.x2 - 1, top.y1), kit::kBlack);
+    EXPECT_EQ(At(top.x2, top.y1), kit::kNavy);
+    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2 - 1), kit::kBlack);
+    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2), kit::kNavy);
 
     Ticks(1);
     const PanelBounds p = layout.travellingPanel;
     const int zero = p.bottom + (p.top - p.bottom) / 2;
-    EXPECT_EQ(At(p.right - 1, zero), clPurple) << "the zero line reaches the new right end";
-    EXPECT_EQ(At(p.left, p.top), clPurple) << "the axis stands on the new left end";
+    EXPECT_EQ(At(p.right - 1, zero), kit::kPurple) << "the zero line reaches the new right end";
+    EXPECT_EQ(At(p.left, p.top), kit::kPurple) << "the axis stands on the new left end";
     EXPECT_EQ(Window()->Animation().simTime, 0.07f);
 }
 
@@ -499,7 +499,7 @@ TEST_F(StandingWavesWindowTest, ClosingStopsTheTimerAndReopeningRestartsAtZero)
         ASSERT_TRUE(Window()->Visible());
         ProcessEvents(); // the first paint starts the animation
         EXPECT_EQ(Live(), kRunning);
-        for (TButton* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : Arxiki_Forma->MenuButtons())
             EXPECT_FALSE(button->Enabled());
         Ticks(6);
         EXPECT_GE(Window()->Animation().simTime, 0.4f);
@@ -508,7 +508,7 @@ TEST_F(StandingWavesWindowTest, ClosingStopsTheTimerAndReopeningRestartsAtZero)
         close();
         EXPECT_FALSE(Window()->Visible());
         EXPECT_FALSE(Window()->Timer1->Enabled());
-        for (TButton* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : Arxiki_Forma->MenuButtons())
             EXPECT_TRUE(button->Enabled());
 
         Arxiki_Forma->Button4->Click();
