@@ -236,44 +236,44 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
     };
     ChartExport* chart = nullptr;
     if (window == "single-slit") {
-        kit::App()->CreateForm(Perithlasi1);
-        setEdit(Perithlasi1->Edit1, "d");
-        setEdit(Perithlasi1->Edit2, "lambda");
-        setEdit(Perithlasi1->Edit3, "min");
-        setEdit(Perithlasi1->Edit4, "max");
-        form = Perithlasi1;
-        chart = Perithlasi1->Chart;
+        kit::App()->CreateForm(singleSlitWindow);
+        setEdit(singleSlitWindow->slitWidthEdit, "d");
+        setEdit(singleSlitWindow->wavelengthEdit, "lambda");
+        setEdit(singleSlitWindow->minAngleEdit, "min");
+        setEdit(singleSlitWindow->maxAngleEdit, "max");
+        form = singleSlitWindow;
+        chart = singleSlitWindow->chartExport;
     } else if (window == "double-slit") {
-        kit::App()->CreateForm(Perithlasi2);
-        setEdit(Perithlasi2->Edit1, "d");
-        setEdit(Perithlasi2->Edit2, "lambda");
-        setEdit(Perithlasi2->Edit5, "D");
-        setEdit(Perithlasi2->Edit3, "min");
-        setEdit(Perithlasi2->Edit4, "max");
-        form = Perithlasi2;
-        chart = Perithlasi2->Chart;
+        kit::App()->CreateForm(doubleSlitWindow);
+        setEdit(doubleSlitWindow->slitWidthEdit, "d");
+        setEdit(doubleSlitWindow->wavelengthEdit, "lambda");
+        setEdit(doubleSlitWindow->slitSeparationEdit, "D");
+        setEdit(doubleSlitWindow->minAngleEdit, "min");
+        setEdit(doubleSlitWindow->maxAngleEdit, "max");
+        form = doubleSlitWindow;
+        chart = doubleSlitWindow->chartExport;
     } else if (window == "polarization") {
-        kit::App()->CreateForm(Polosi);
-        setEdit(Polosi->Edit1, "detector");
-        form = Polosi;
-        chart = Polosi->Chart;
+        kit::App()->CreateForm(polarizationWindow);
+        setEdit(polarizationWindow->detectorAngleEdit, "detector");
+        form = polarizationWindow;
+        chart = polarizationWindow->chartExport;
     } else if (window == "standing-waves") {
-        kit::App()->CreateForm(Stasima_Kymata);
-        setEdit(Stasima_Kymata->Edit1, "lambda");
-        form = Stasima_Kymata;
-        chart = Stasima_Kymata->Chart;
+        kit::App()->CreateForm(standingWavesWindow);
+        setEdit(standingWavesWindow->wavelengthEdit, "lambda");
+        form = standingWavesWindow;
+        chart = standingWavesWindow->chartExport;
     } else {
-        kit::App()->CreateForm(Radar_Doppler);
+        kit::App()->CreateForm(radarWindow);
         if (const QString speed = ValueOf(request, "speed"); !speed.isEmpty())
-            Radar_Doppler->UpDown1->SetPosition(static_cast<int>(std::stod(speed.toStdString())));
+            radarWindow->speedSpinner->SetPosition(static_cast<int>(std::stod(speed.toStdString())));
         const QString length = ValueOf(request, "length");
-        kit::RadioButton* radio = length == QLatin1String("100km")    ? Radar_Doppler->Radio100
-                              : length == QLatin1String("500km")  ? Radar_Doppler->Radio500
-                              : length == QLatin1String("1000km") ? Radar_Doppler->Radio1000
-                                                                  : Radar_Doppler->Radio05;
+        kit::RadioButton* radio = length == QLatin1String("100km")    ? radarWindow->length100kmRadio
+                              : length == QLatin1String("500km")  ? radarWindow->length500kmRadio
+                              : length == QLatin1String("1000km") ? radarWindow->length1000kmRadio
+                                                                  : radarWindow->lengthHalfMetreRadio;
         radio->SetChecked(true);
-        form = Radar_Doppler;
-        chart = Radar_Doppler->Chart;
+        form = radarWindow;
+        chart = radarWindow->chartExport;
     }
     if (request.size)
         form->SetDesignedBounds(form->ClientWidget()->x(), form->ClientWidget()->y(), request.size->width(),
@@ -281,7 +281,7 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
     // What showing the window does: its paint handler, the pass or the start.
     kit::RunGuarded(form, kit::HandlerKind::Input, [form] { form->OnPaint(); });
     if (request.window->timeStep > 0) {
-        kit::Timer* timer = window == "radar" ? Radar_Doppler->Timer1 : Stasima_Kymata->Timer1;
+        kit::Timer* timer = window == "radar" ? radarWindow->animationTimer : standingWavesWindow->animationTimer;
         for (long long i = 0; i < request.ticks; ++i)
             timer->Tick();
     }

@@ -8,42 +8,42 @@
 // One-line credit shown in the status bar of every window.
 inline const std::string kCreditText = "Velorin · Προσομοιώσεις κυματικών φαινομένων";
 
-class TArxiki_Forma : public kit::Form {
+class MainMenu : public kit::Form {
 public:
-    TArxiki_Forma();
+    MainMenu();
 
-    kit::Button* Button1;
-    kit::Button* Button2;
-    kit::Button* Button4;
-    kit::Button* Button5;
-    kit::Button* Button6;
-    kit::Panel* Panel1;
-    kit::Label* Label1;
-    kit::Label* Label2;
-    kit::StatusBar* StatusBar1;
-    kit::Button* Button3;
+    kit::Button* singleSlitButton;
+    kit::Button* doubleSlitButton;
+    kit::Button* standingWavesButton;
+    kit::Button* radarButton;
+    kit::Button* exitButton;
+    kit::Panel* titlePanel;
+    kit::Label* titleLabel;
+    kit::Label* courseLabel;
+    kit::StatusBar* statusBar;
+    kit::Button* polarizationButton;
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    void OnOpenSingleSlit();
+    void OnOpenDoubleSlit();
+    void OnOpenPolarization();
+    void OnOpenStandingWaves();
+    void OnOpenRadar();
+    void OnExit();
 
     // The six menu buttons in the order they are switched.
-    std::array<kit::Button*, 6> MenuButtons() const { return {Button1, Button2, Button3, Button4, Button5, Button6}; }
+    std::array<kit::Button*, 6> MenuButtons() const { return {singleSlitButton, doubleSlitButton, polarizationButton, standingWavesButton, radarButton, exitButton}; }
 
 private:
     void OpenSimulation(kit::Form* window);
 };
 
-extern TArxiki_Forma* Arxiki_Forma;
+extern MainMenu* mainMenu;
 
 // What every simulation window's FormClose does: gives the menu back.
 inline void EnableMenuButtons()
 {
-    if (!Arxiki_Forma)
+    if (!mainMenu)
         return;
-    for (kit::Button* button : Arxiki_Forma->MenuButtons())
+    for (kit::Button* button : mainMenu->MenuButtons())
         button->SetEnabled(true);
 }

@@ -9,13 +9,13 @@
 
 void CreateVelorinForms(FormCreation when)
 {
-    kit::App()->CreateForm(Arxiki_Forma);
+    kit::App()->CreateForm(mainMenu);
     auto hidden = [] {
-        kit::App()->CreateForm(Perithlasi2);
-        kit::App()->CreateForm(Polosi);
-        kit::App()->CreateForm(Perithlasi1);
-        kit::App()->CreateForm(Stasima_Kymata);
-        kit::App()->CreateForm(Radar_Doppler);
+        kit::App()->CreateForm(doubleSlitWindow);
+        kit::App()->CreateForm(polarizationWindow);
+        kit::App()->CreateForm(singleSlitWindow);
+        kit::App()->CreateForm(standingWavesWindow);
+        kit::App()->CreateForm(radarWindow);
     };
     // The hidden windows measure text in fonts the menu does not use; the menu
     // need not wait for that.

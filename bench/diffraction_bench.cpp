@@ -21,7 +21,7 @@ private:
     kit::MessageSink previous_;
 };
 
-// Runs the window's Button1Click at the client size given by the two
+// Runs the window's OnCalculate at the client size given by the two
 // arguments, or at the designed size when they are 0.
 template <class Window>
 void BM_PlotPass(benchmark::State& state)
@@ -39,20 +39,20 @@ void BM_PlotPass(benchmark::State& state)
         }
     }
     for (auto _ : state) {
-        window.Button1Click();
+        window.OnCalculate();
         benchmark::DoNotOptimize(window.Surface().constBits());
     }
 }
 
-BENCHMARK_TEMPLATE(BM_PlotPass, TPerithlasi1)->Name("SingleSlitPass/design")->Args({0, 0})
+BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/design")->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, TPerithlasi1)->Name("SingleSlitPass/1920x1080")->Args({1920, 1080})
+BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/1920x1080")->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, TPerithlasi2)->Name("DoubleSlitPass/design")->Args({0, 0})
+BENCHMARK_TEMPLATE(BM_PlotPass, DoubleSlitWindow)->Name("DoubleSlitPass/design")->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, TPerithlasi2)->Name("DoubleSlitPass/1920x1080")->Args({1920, 1080})
+BENCHMARK_TEMPLATE(BM_PlotPass, DoubleSlitWindow)->Name("DoubleSlitPass/1920x1080")->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, TPolosi)->Name("PolarizationPass/design")->Args({0, 0})
+BENCHMARK_TEMPLATE(BM_PlotPass, PolarizationWindow)->Name("PolarizationPass/design")->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,40 +22,40 @@ template <class Window>
 std::unique_ptr<Window> Drawn();
 
 template <>
-std::unique_ptr<TPerithlasi1> Drawn()
+std::unique_ptr<SingleSlitWindow> Drawn()
 {
-    auto window = std::make_unique<TPerithlasi1>();
-    window->Button1Click();
+    auto window = std::make_unique<SingleSlitWindow>();
+    window->OnCalculate();
     return window;
 }
 template <>
-std::unique_ptr<TPerithlasi2> Drawn()
+std::unique_ptr<DoubleSlitWindow> Drawn()
 {
-    auto window = std::make_unique<TPerithlasi2>();
-    window->Button1Click();
+    auto window = std::make_unique<DoubleSlitWindow>();
+    window->OnCalculate();
     return window;
 }
 template <>
-std::unique_ptr<TPolosi> Drawn()
+std::unique_ptr<PolarizationWindow> Drawn()
 {
-    auto window = std::make_unique<TPolosi>();
-    window->Button1Click();
+    auto window = std::make_unique<PolarizationWindow>();
+    window->OnCalculate();
     return window;
 }
 template <>
-std::unique_ptr<TStasima_Kymata> Drawn()
+std::unique_ptr<StandingWavesWindow> Drawn()
 {
-    auto window = std::make_unique<TStasima_Kymata>();
-    window->Button1Click();
-    window->Timer1Timer();
+    auto window = std::make_unique<StandingWavesWindow>();
+    window->OnStart();
+    window->OnTick();
     return window;
 }
 template <>
-std::unique_ptr<TRadar_Doppler> Drawn()
+std::unique_ptr<RadarDopplerWindow> Drawn()
 {
-    auto window = std::make_unique<TRadar_Doppler>();
+    auto window = std::make_unique<RadarDopplerWindow>();
     window->SetWidth(800); // widened on its first show
-    window->Timer1Timer();
+    window->OnTick();
     return window;
 }
 
@@ -73,11 +73,11 @@ void BM_Export(benchmark::State& state)
     std::int64_t bytes = 0;
     for (auto _ : state) {
         if (state.range(1)) {
-            const std::string failure = window->Chart->WriteTo(folder.path() + extension);
+            const std::string failure = window->chartExport->WriteTo(folder.path() + extension);
             if (!failure.empty())
                 state.SkipWithError(failure.c_str());
         } else {
-            bytes = window->Chart->Encode(format).size();
+            bytes = window->chartExport->Encode(format).size();
         }
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -91,10 +91,10 @@ void BM_Export(benchmark::State& state)
         ->ArgNames({"png_svg_csv", "write"})                                                                 \
         ->Unit(benchmark::kMillisecond)
 
-VELORIN_EXPORT_BENCH(TPerithlasi1, "ExportSingleSlit");
-VELORIN_EXPORT_BENCH(TPerithlasi2, "ExportDoubleSlit");
-VELORIN_EXPORT_BENCH(TPolosi, "ExportPolarization");
-VELORIN_EXPORT_BENCH(TStasima_Kymata, "ExportStandingWaves");
-VELORIN_EXPORT_BENCH(TRadar_Doppler, "ExportRadar");
+VELORIN_EXPORT_BENCH(SingleSlitWindow, "ExportSingleSlit");
+VELORIN_EXPORT_BENCH(DoubleSlitWindow, "ExportDoubleSlit");
+VELORIN_EXPORT_BENCH(PolarizationWindow, "ExportPolarization");
+VELORIN_EXPORT_BENCH(StandingWavesWindow, "ExportStandingWaves");
+VELORIN_EXPORT_BENCH(RadarDopplerWindow, "ExportRadar");
 
 } // namespace

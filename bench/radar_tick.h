@@ -6,7 +6,7 @@
 
 inline void RadarTick(benchmark::State& state, PanelDrawing drawing)
 {
-    TRadar_Doppler window;
+    RadarDopplerWindow window;
     window.SetPanelDrawing(drawing);
     // Hidden, the frame is the designed one: outer 800 is the client 792 x 597.
     // The resize prepares the scene; the event loop never runs, so only the
@@ -17,6 +17,6 @@ inline void RadarTick(benchmark::State& state, PanelDrawing drawing)
         return;
     }
     for (auto _ : state)
-        window.Timer1Timer();
+        window.OnTick();
     benchmark::DoNotOptimize(window.State().simTime);
 }

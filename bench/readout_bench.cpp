@@ -41,20 +41,20 @@ void SweepPointer(benchmark::State& state, ChartReadout* readout)
 
 void BM_PointerMoveSingleSlit(benchmark::State& state)
 {
-    TPerithlasi1 window;
+    SingleSlitWindow window;
     window.Show(); // painting a hidden window costs nothing
     QCoreApplication::processEvents();
-    SweepPointer(state, window.Readout);
+    SweepPointer(state, window.readout);
 }
 BENCHMARK(BM_PointerMoveSingleSlit)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_PointerMoveRadar(benchmark::State& state)
 {
-    TRadar_Doppler window;
+    RadarDopplerWindow window;
     window.Show();
     QCoreApplication::processEvents();
-    window.Timer1->Tick(); // the first frame: before it the panels are empty
-    SweepPointer(state, window.Readout);
+    window.animationTimer->Tick(); // the first frame: before it the panels are empty
+    SweepPointer(state, window.readout);
 }
 BENCHMARK(BM_PointerMoveRadar)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -22,15 +22,15 @@ void BM_SlitPassAtScale2(benchmark::State& state)
     {
         Window window;
         for (auto _ : state) {
-            window.Button1Click();
+            window.OnCalculate();
             benchmark::DoNotOptimize(window.Surface().constBits());
         }
     }
     kit::SetMessageSink(previous);
 }
-BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi1)->Name("SingleSlitPass/design/scale2")
+BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, SingleSlitWindow)->Name("SingleSlitPass/design/scale2")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, TPerithlasi2)->Name("DoubleSlitPass/design/scale2")
+BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, DoubleSlitWindow)->Name("DoubleSlitPass/design/scale2")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_RadarTickAtScale2(benchmark::State& state) { RadarTick(state, PanelDrawing::Fast); }

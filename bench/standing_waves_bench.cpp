@@ -8,13 +8,13 @@ namespace {
 
 void StandingWavesTick(benchmark::State& state, PanelDrawing drawing)
 {
-    TStasima_Kymata window;
+    StandingWavesWindow window;
     window.SetPanelDrawing(drawing);
-    window.Button1Click();
+    window.OnStart();
     // Stopped, so the event loop never ticks on its own; the loop below does.
-    window.Button3Click();
+    window.OnPause();
     for (auto _ : state)
-        window.Timer1Timer();
+        window.OnTick();
     benchmark::DoNotOptimize(window.Animation().simTime);
 }
 

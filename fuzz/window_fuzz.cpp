@@ -72,9 +72,9 @@ void ChooseRadarInputs(Input& input)
     const int steps = static_cast<int>(input.Byte() % 60);
     const int direction = (input.Byte() & 1) ? +1 : -1;
     for (int i = 0; i < steps; ++i)
-        Radar_Doppler->UpDown1->Step(direction);
-    kit::RadioButton* lengths[] = {Radar_Doppler->Radio05, Radar_Doppler->Radio100, Radar_Doppler->Radio500,
-                               Radar_Doppler->Radio1000};
+        radarWindow->speedSpinner->Step(direction);
+    kit::RadioButton* lengths[] = {radarWindow->lengthHalfMetreRadio, radarWindow->length100kmRadio, radarWindow->length500kmRadio,
+                               radarWindow->length1000kmRadio};
     lengths[input.Byte() % 4]->SetChecked(true);
 }
 
@@ -100,32 +100,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kit::SetDecimalSeparator(((choice / 5) & 1) ? ',' : '.');
     switch (choice % 5) {
     case 0:
-        Run(Perithlasi1, {Perithlasi1->Edit1, Perithlasi1->Edit2, Perithlasi1->Edit3, Perithlasi1->Edit4},
-            [](kit::Form*) { Perithlasi1->Button1Click(); }, 650, 400, input);
+        Run(singleSlitWindow, {singleSlitWindow->slitWidthEdit, singleSlitWindow->wavelengthEdit, singleSlitWindow->minAngleEdit, singleSlitWindow->maxAngleEdit},
+            [](kit::Form*) { singleSlitWindow->OnCalculate(); }, 650, 400, input);
         break;
     case 1:
-        Run(Perithlasi2,
-            {Perithlasi2->Edit1, Perithlasi2->Edit2, Perithlasi2->Edit3, Perithlasi2->Edit4, Perithlasi2->Edit5},
-            [](kit::Form*) { Perithlasi2->Button1Click(); }, 650, 400, input);
+        Run(doubleSlitWindow,
+            {doubleSlitWindow->slitWidthEdit, doubleSlitWindow->wavelengthEdit, doubleSlitWindow->minAngleEdit, doubleSlitWindow->maxAngleEdit, doubleSlitWindow->slitSeparationEdit},
+            [](kit::Form*) { doubleSlitWindow->OnCalculate(); }, 650, 400, input);
         break;
     case 2:
-        Run(Polosi, {Polosi->Edit1}, [](kit::Form*) { Polosi->Button1Click(); }, 650, 400, input);
+        Run(polarizationWindow, {polarizationWindow->detectorAngleEdit}, [](kit::Form*) { polarizationWindow->OnCalculate(); }, 650, 400, input);
         break;
     case 3:
-        Run(Stasima_Kymata, {Stasima_Kymata->Edit1},
+        Run(standingWavesWindow, {standingWavesWindow->wavelengthEdit},
             [](kit::Form*) {
-                Stasima_Kymata->Button1Click();
-                Stasima_Kymata->Timer1Timer();
+                standingWavesWindow->OnStart();
+                standingWavesWindow->OnTick();
             },
             800, 560, input);
         break;
     default:
         ChooseRadarInputs(input);
-        Run(Radar_Doppler, {},
+        Run(radarWindow, {},
             [](kit::Form*) {
-                Radar_Doppler->mypaint();
-                Radar_Doppler->Timer1Timer();
-                Radar_Doppler->Timer1Timer();
+                radarWindow->OnRestart();
+                radarWindow->OnTick();
+                radarWindow->OnTick();
             },
             800, 560, input);
         break;

@@ -12,102 +12,102 @@ using diffraction::PlaceEdit;
 using diffraction::PlaceLabel;
 using diffraction::PlaceSpinner;
 
-TPerithlasi2::TPerithlasi2()
+DoubleSlitWindow::DoubleSlitWindow()
 {
     SetCaption("Περίθλαση από διπλή σχισμή");
     SetColor(kit::kNavy);
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(267, 131, 698, 512);
 
-    Edit1 = Make<kit::Edit>();
-    Edit2 = Make<kit::Edit>();
-    Edit3 = Make<kit::Edit>();
-    Edit4 = Make<kit::Edit>();
-    PlaceEdit(Edit1, 88, 120, "5", "Πλάτος της σχισμής", 0);
-    PlaceEdit(Edit2, 88, 48, "3", "μήκος κύματος της ακτινοβολίας", 1);
-    PlaceEdit(Edit3, 88, 280, "-80", "Ελάχιστη γωνία περίθλασης", 2);
-    PlaceEdit(Edit4, 88, 312, "80", "Μέγιστη γωνία περίθλασης", 3);
+    slitWidthEdit = Make<kit::Edit>();
+    wavelengthEdit = Make<kit::Edit>();
+    minAngleEdit = Make<kit::Edit>();
+    maxAngleEdit = Make<kit::Edit>();
+    PlaceEdit(slitWidthEdit, 88, 120, "5", "Πλάτος της σχισμής", 0);
+    PlaceEdit(wavelengthEdit, 88, 48, "3", "μήκος κύματος της ακτινοβολίας", 1);
+    PlaceEdit(minAngleEdit, 88, 280, "-80", "Ελάχιστη γωνία περίθλασης", 2);
+    PlaceEdit(maxAngleEdit, 88, 312, "80", "Μέγιστη γωνία περίθλασης", 3);
 
-    Button1 = Make<kit::Button>();
-    Button2 = Make<kit::Button>();
-    PlaceButton(Button1, 48, 376, "Νέος Υπολογισμός", 4);
-    PlaceButton(Button2, 48, 432, "ΕΞΟΔΟΣ", 5);
-    Button1->OnClick = std::bind_front(&TPerithlasi2::Button1Click, this);
-    Button2->OnClick = std::bind_front(&TPerithlasi2::Button2Click, this);
+    calculateButton = Make<kit::Button>();
+    exitButton = Make<kit::Button>();
+    PlaceButton(calculateButton, 48, 376, "Νέος Υπολογισμός", 4);
+    PlaceButton(exitButton, 48, 432, "ΕΞΟΔΟΣ", 5);
+    calculateButton->OnClick = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
+    exitButton->OnClick = std::bind_front(&DoubleSlitWindow::OnExit, this);
 
-    Label1 = Make<kit::Label>();
-    Label2 = Make<kit::Label>();
-    Label3 = Make<kit::Label>();
-    Label4 = Make<kit::Label>();
-    Label5 = Make<kit::Label>();
-    PlaceLabel(Label1, 48, 192, 24, "D =");
-    PlaceLabel(Label2, 56, 48, 21, "λ =");
-    PlaceLabel(Label3, 40, 280, 34, "min =");
-    PlaceLabel(Label4, 40, 312, 38, "max =");
-    PlaceLabel(Label5, 16, 299, 14, "θ°");
+    slitSeparationLabel = Make<kit::Label>();
+    wavelengthLabel = Make<kit::Label>();
+    minAngleLabel = Make<kit::Label>();
+    maxAngleLabel = Make<kit::Label>();
+    angleLabel = Make<kit::Label>();
+    PlaceLabel(slitSeparationLabel, 48, 192, 24, "D =");
+    PlaceLabel(wavelengthLabel, 56, 48, 21, "λ =");
+    PlaceLabel(minAngleLabel, 40, 280, 34, "min =");
+    PlaceLabel(maxAngleLabel, 40, 312, 38, "max =");
+    PlaceLabel(angleLabel, 16, 299, 14, "θ°");
 
-    Edit5 = Make<kit::Edit>();
-    PlaceEdit(Edit5, 88, 192, "10", "Απόσταση μεταξύ 2 σχισμών", 6);
+    slitSeparationEdit = Make<kit::Edit>();
+    PlaceEdit(slitSeparationEdit, 88, 192, "10", "Απόσταση μεταξύ 2 σχισμών", 6);
 
-    Label6 = Make<kit::Label>();
-    PlaceLabel(Label6, 56, 120, 21, "d =");
+    slitWidthLabel = Make<kit::Label>();
+    PlaceLabel(slitWidthLabel, 56, 120, 21, "d =");
 
-    UpDown1 = Make<kit::Spinner>();
-    UpDown2 = Make<kit::Spinner>();
-    UpDown3 = Make<kit::Spinner>();
-    UpDown4 = Make<kit::Spinner>();
-    UpDown5 = Make<kit::Spinner>();
-    PlaceSpinner(UpDown1, 209, 120, Edit1, 1, 20, 5, 7);
-    PlaceSpinner(UpDown2, 209, 48, Edit2, 1, 20, 3, 8);
-    PlaceSpinner(UpDown3, 209, 192, Edit5, 0, 20, 10, 9);
-    PlaceSpinner(UpDown4, 209, 280, Edit3, -90, -1, -80, 10);
-    PlaceSpinner(UpDown5, 209, 312, Edit4, 1, 90, 80, 11);
+    slitWidthSpinner = Make<kit::Spinner>();
+    wavelengthSpinner = Make<kit::Spinner>();
+    slitSeparationSpinner = Make<kit::Spinner>();
+    minAngleSpinner = Make<kit::Spinner>();
+    maxAngleSpinner = Make<kit::Spinner>();
+    PlaceSpinner(slitWidthSpinner, 209, 120, slitWidthEdit, 1, 20, 5, 7);
+    PlaceSpinner(wavelengthSpinner, 209, 48, wavelengthEdit, 1, 20, 3, 8);
+    PlaceSpinner(slitSeparationSpinner, 209, 192, slitSeparationEdit, 0, 20, 10, 9);
+    PlaceSpinner(minAngleSpinner, 209, 280, minAngleEdit, -90, -1, -80, 10);
+    PlaceSpinner(maxAngleSpinner, 209, 312, maxAngleEdit, 1, 90, 80, 11);
 
-    StatusBar1 = Make<kit::StatusBar>();
-    StatusBar1->SetPanelText(kCreditText);
+    statusBar = Make<kit::StatusBar>();
+    statusBar->SetPanelText(kCreditText);
 
-    Label7 = Make<kit::Label>();
-    Label8 = Make<kit::Label>();
-    Label9 = Make<kit::Label>();
-    Label10 = Make<kit::Label>();
-    PlaceLabel(Label7, 32, 96, 184, "Πλάτος σχισμής περίθλασης");
-    PlaceLabel(Label8, 32, 24, 191, "Μήκος κύματος ακτινοβολίας");
-    PlaceLabel(Label9, 88, 168, 127, "Απόσταση σχισμών");
-    PlaceLabel(Label10, 88, 248, 124, "Περιοχή σχεδίασης");
+    slitWidthHeading = Make<kit::Label>();
+    wavelengthHeading = Make<kit::Label>();
+    slitSeparationHeading = Make<kit::Label>();
+    rangeHeading = Make<kit::Label>();
+    PlaceLabel(slitWidthHeading, 32, 96, 184, "Πλάτος σχισμής περίθλασης");
+    PlaceLabel(wavelengthHeading, 32, 24, 191, "Μήκος κύματος ακτινοβολίας");
+    PlaceLabel(slitSeparationHeading, 88, 168, 127, "Απόσταση σχισμών");
+    PlaceLabel(rangeHeading, 88, 248, 124, "Περιοχή σχεδίασης");
 
-    Chart = Make<ChartExport>(ChartSource{
+    chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
-        .drawAgain = [this] { Button1Click(); },
+        .drawAgain = [this] { OnCalculate(); },
         .surfaceToo = true,
     });
 
-    OnClose = std::bind_front(&TPerithlasi2::FormClose, this);
-    OnPaint = std::bind_front(&TPerithlasi2::Button1Click, this);
-    OnResize = std::bind_front(&TPerithlasi2::Button1Click, this);
+    OnClose = std::bind_front(&DoubleSlitWindow::OnClosing, this);
+    OnPaint = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
+    OnResize = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
     ApplyTabOrder();
-    Readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
+    readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
 }
 
-void TPerithlasi2::Button2Click() { Close(); }
+void DoubleSlitWindow::OnExit() { Close(); }
 
-void TPerithlasi2::Button1Click()
+void DoubleSlitWindow::OnCalculate()
 {
-    const ReadoutPassScope readoutPass(Readout);
+    const ReadoutPassScope readoutPass(readout);
     diffraction::RunPlotPass({
         .form = this,
-        .exitButton = Button2,
-        .statusBar = StatusBar1,
-        .minAngleEdit = Edit3,
-        .maxAngleEdit = Edit4,
+        .exitButton = exitButton,
+        .statusBar = statusBar,
+        .minAngleEdit = minAngleEdit,
+        .maxAngleEdit = maxAngleEdit,
         .angleAxisTitle = "θ (σε μοίρες)",
         .readSlits =
             [this] {
-                const InputField widthField{Edit1, "Το d", false, true};
-                const InputField separationField{Edit5, "Το D"};
+                const InputField widthField{slitWidthEdit, "Το d", false, true};
+                const InputField separationField{slitSeparationEdit, "Το D"};
                 double_slit::Slits slits;
                 slits.width = ReadInput(widthField);
                 slits.separation = ReadInput(separationField);
-                slits.wavelength = ReadInput({Edit2, "Το λ", false, true});
+                slits.wavelength = ReadInput({wavelengthEdit, "Το λ", false, true});
                 diffraction::RequireComputable(widthField, slits.width, slits.wavelength);
                 diffraction::RequireComputable(separationField, slits.separation, slits.wavelength);
                 fileStem_ = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
@@ -121,4 +121,4 @@ void TPerithlasi2::Button1Click()
     });
 }
 
-void TPerithlasi2::FormClose(kit::CloseAction&) { EnableMenuButtons(); }
+void DoubleSlitWindow::OnClosing(kit::CloseAction&) { EnableMenuButtons(); }

@@ -7,43 +7,43 @@
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
 
-class TPerithlasi2 : public kit::Form {
+class DoubleSlitWindow : public kit::Form {
 public:
-    TPerithlasi2();
+    DoubleSlitWindow();
 
-    kit::Edit* Edit1; // slit width d
-    kit::Edit* Edit2; // wavelength λ
-    kit::Edit* Edit3; // θmin
-    kit::Edit* Edit4; // θmax
-    kit::Button* Button1;
-    kit::Button* Button2;
-    kit::Label* Label1;
-    kit::Label* Label2;
-    kit::Label* Label3;
-    kit::Label* Label4;
-    kit::Label* Label5;
-    kit::Edit* Edit5; // slit separation D
-    kit::Label* Label6;
-    kit::Spinner* UpDown1;
-    kit::Spinner* UpDown2;
-    kit::Spinner* UpDown3;
-    kit::Spinner* UpDown4;
-    kit::Spinner* UpDown5;
-    kit::StatusBar* StatusBar1;
-    kit::Label* Label7;
-    kit::Label* Label8;
-    kit::Label* Label9;
-    kit::Label* Label10;
+    kit::Edit* slitWidthEdit;
+    kit::Edit* wavelengthEdit;
+    kit::Edit* minAngleEdit;
+    kit::Edit* maxAngleEdit;
+    kit::Button* calculateButton;
+    kit::Button* exitButton;
+    kit::Label* slitSeparationLabel;
+    kit::Label* wavelengthLabel;
+    kit::Label* minAngleLabel;
+    kit::Label* maxAngleLabel;
+    kit::Label* angleLabel;
+    kit::Edit* slitSeparationEdit;
+    kit::Label* slitWidthLabel;
+    kit::Spinner* slitWidthSpinner;
+    kit::Spinner* wavelengthSpinner;
+    kit::Spinner* slitSeparationSpinner;
+    kit::Spinner* minAngleSpinner;
+    kit::Spinner* maxAngleSpinner;
+    kit::StatusBar* statusBar;
+    kit::Label* slitWidthHeading;
+    kit::Label* wavelengthHeading;
+    kit::Label* slitSeparationHeading;
+    kit::Label* rangeHeading;
 
-    void Button2Click();
+    void OnExit();
     // The compute-and-plot pass; also bound to paint and resize.
-    void Button1Click();
-    void FormClose(kit::CloseAction& Action);
+    void OnCalculate();
+    void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
-    ChartExport* Chart;
+    ChartExport* chartExport;
     // Values read off the chart by pointer, keys and screen reader.
-    ChartReadout* Readout = nullptr;
+    ChartReadout* readout = nullptr;
 
 private:
     diffraction::DrawnPlot drawn_;
@@ -51,4 +51,4 @@ private:
     InputReport inputReport_;
 };
 
-extern TPerithlasi2* Perithlasi2;
+extern DoubleSlitWindow* doubleSlitWindow;

@@ -14,7 +14,7 @@ const kit::Font kLabelFont{"Times New Roman", 13, false, kit::kAqua};
 
 } // namespace
 
-TPolosi::TPolosi()
+PolarizationWindow::PolarizationWindow()
 {
     SetCaption("Πόλωση");
     SetColor(kit::kMaroon);
@@ -22,59 +22,59 @@ TPolosi::TPolosi()
     SetDesignedBounds(266, 253, 698, 432);
 
     const kit::Font buttonFont{"MS Sans Serif", 12, false, kit::kWindowText};
-    Button1 = Make<kit::Button>();
-    Button1->SetBounds(32, 112, 107, 57);
-    Button1->SetCaption("ΥΠΟΛΟΓΙΣΜΟΣ");
-    Button1->SetFont(buttonFont);
-    Button1->SetCursor(kit::Cursor::PointingHand);
-    Button1->SetTabOrder(0);
-    Button1->OnClick = std::bind_front(&TPolosi::Button1Click, this);
+    calculateButton = Make<kit::Button>();
+    calculateButton->SetBounds(32, 112, 107, 57);
+    calculateButton->SetCaption("ΥΠΟΛΟΓΙΣΜΟΣ");
+    calculateButton->SetFont(buttonFont);
+    calculateButton->SetCursor(kit::Cursor::PointingHand);
+    calculateButton->SetTabOrder(0);
+    calculateButton->OnClick = std::bind_front(&PolarizationWindow::OnCalculate, this);
 
-    Button2 = Make<kit::Button>();
-    Button2->SetBounds(32, 200, 107, 57);
-    Button2->SetCaption("ΕΞΟΔΟΣ");
-    Button2->SetFont(buttonFont);
-    Button2->SetCursor(kit::Cursor::PointingHand);
-    Button2->SetTabOrder(1);
-    Button2->OnClick = std::bind_front(&TPolosi::Button2Click, this);
+    exitButton = Make<kit::Button>();
+    exitButton->SetBounds(32, 200, 107, 57);
+    exitButton->SetCaption("ΕΞΟΔΟΣ");
+    exitButton->SetFont(buttonFont);
+    exitButton->SetCursor(kit::Cursor::PointingHand);
+    exitButton->SetTabOrder(1);
+    exitButton->OnClick = std::bind_front(&PolarizationWindow::OnExit, this);
 
     // The only control whose hint is shown.
-    Edit1 = Make<kit::Edit>();
-    Edit1->SetBounds(32, 56, 113, 24);
-    Edit1->SetFont(kit::Font{"MS Sans Serif", 15, false, kit::kWindowText});
-    Edit1->SetText("0");
-    Edit1->SetHint("Γωνία Ανιχνευτή");
-    Edit1->SetTabOrder(2);
+    detectorAngleEdit = Make<kit::Edit>();
+    detectorAngleEdit->SetBounds(32, 56, 113, 24);
+    detectorAngleEdit->SetFont(kit::Font{"MS Sans Serif", 15, false, kit::kWindowText});
+    detectorAngleEdit->SetText("0");
+    detectorAngleEdit->SetHint("Γωνία Ανιχνευτή");
+    detectorAngleEdit->SetTabOrder(2);
 
-    Label1 = Make<kit::Label>();
-    Label1->SetBounds(32, 32, 117, 15);
-    Label1->SetFont(kLabelFont);
-    Label1->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
+    detectorAngleLabel = Make<kit::Label>();
+    detectorAngleLabel->SetBounds(32, 32, 117, 15);
+    detectorAngleLabel->SetFont(kLabelFont);
+    detectorAngleLabel->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
 
-    UpDown1 = Make<kit::Spinner>();
-    UpDown1->SetBounds(145, 56, 12, 24);
-    UpDown1->SetRange(0, 180);
-    UpDown1->SetIncrement(1);
-    UpDown1->SetWrap(false);
-    UpDown1->SetPosition(0);
-    UpDown1->SetAssociate(Edit1);
-    UpDown1->SetCursor(kit::Cursor::PointingHand);
-    UpDown1->SetTabOrder(3);
+    detectorAngleSpinner = Make<kit::Spinner>();
+    detectorAngleSpinner->SetBounds(145, 56, 12, 24);
+    detectorAngleSpinner->SetRange(0, 180);
+    detectorAngleSpinner->SetIncrement(1);
+    detectorAngleSpinner->SetWrap(false);
+    detectorAngleSpinner->SetPosition(0);
+    detectorAngleSpinner->SetAssociate(detectorAngleEdit);
+    detectorAngleSpinner->SetCursor(kit::Cursor::PointingHand);
+    detectorAngleSpinner->SetTabOrder(3);
 
-    StatusBar1 = Make<kit::StatusBar>();
-    StatusBar1->SetPanelText(kCreditText);
+    statusBar = Make<kit::StatusBar>();
+    statusBar->SetPanelText(kCreditText);
 
-    Chart = Make<ChartExport>(ChartSource{
+    chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return Describe(); },
-        .drawAgain = [this] { Button1Click(); },
+        .drawAgain = [this] { OnCalculate(); },
         .surfaceToo = true,
     });
 
-    OnClose = std::bind_front(&TPolosi::FormClose, this);
-    OnPaint = std::bind_front(&TPolosi::Button1Click, this);
-    OnResize = std::bind_front(&TPolosi::Button1Click, this);
+    OnClose = std::bind_front(&PolarizationWindow::OnClosing, this);
+    OnPaint = std::bind_front(&PolarizationWindow::OnCalculate, this);
+    OnResize = std::bind_front(&PolarizationWindow::OnCalculate, this);
     ApplyTabOrder();
-    Readout = Make<ChartReadout>(ReadoutSource{
+    readout = Make<ChartReadout>(ReadoutSource{
         .title = "Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ",
         .readings = [this] { return Readings(); },
         .description =
@@ -87,14 +87,14 @@ TPolosi::TPolosi()
     });
 }
 
-void TPolosi::Button2Click() { Close(); }
+void PolarizationWindow::OnExit() { Close(); }
 
-void TPolosi::Button1Click()
+void PolarizationWindow::OnCalculate()
 {
-    const ReadoutPassScope readoutPass(Readout);
+    const ReadoutPassScope readoutPass(readout);
     EnforceMinimumSize(this, kPlottingWindowMinimum);
     const polarization::Geometry g =
-        polarization::ComputeGeometry(Button2->Left(), Button2->Width(), ClientWidth(), ClientHeight());
+        polarization::ComputeGeometry(exitButton->Left(), exitButton->Width(), ClientWidth(), ClientHeight());
     geometry_ = g;
     drawn_ = false;
 
@@ -106,7 +106,7 @@ void TPolosi::Button1Click()
 
     float detectorAngle = 0.0f;
     try {
-        detectorAngle = ReadInput({Edit1, "Η γωνία ανιχνευτή", true});
+        detectorAngle = ReadInput({detectorAngleEdit, "Η γωνία ανιχνευτή", true});
     } catch (const EInputError& e) {
         inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e.Message());
         return;
@@ -136,7 +136,7 @@ void TPolosi::Button1Click()
     drawn_ = true;
 }
 
-ChartDescription TPolosi::Describe() const
+ChartDescription PolarizationWindow::Describe() const
 {
     ChartDescription description;
     description.drawingLeft = geometry_.clearLeft;
@@ -152,7 +152,7 @@ ChartDescription TPolosi::Describe() const
     return description;
 }
 
-ChartReadings TPolosi::Readings() const
+ChartReadings PolarizationWindow::Readings() const
 {
     const polarization::Geometry& g = geometry_;
     ReadoutAxis angle{.name = "Θ", .unit = "°", .scale = 1.0, .positions = {},
@@ -169,4 +169,4 @@ ChartReadings TPolosi::Readings() const
     return readings;
 }
 
-void TPolosi::FormClose(kit::CloseAction&) { EnableMenuButtons(); }
+void PolarizationWindow::OnClosing(kit::CloseAction&) { EnableMenuButtons(); }

@@ -7,26 +7,26 @@
 #include "sims/polarization/polarization_model.h"
 #include "sims/common/input_report.h"
 
-class TPolosi : public kit::Form {
+class PolarizationWindow : public kit::Form {
 public:
-    TPolosi();
+    PolarizationWindow();
 
-    kit::Button* Button1;
-    kit::Button* Button2;
-    kit::Edit* Edit1; // detector angle θd in degrees
-    kit::Label* Label1;
-    kit::Spinner* UpDown1;
-    kit::StatusBar* StatusBar1;
+    kit::Button* calculateButton;
+    kit::Button* exitButton;
+    kit::Edit* detectorAngleEdit;
+    kit::Label* detectorAngleLabel;
+    kit::Spinner* detectorAngleSpinner;
+    kit::StatusBar* statusBar;
 
-    void Button2Click();
+    void OnExit();
     // The compute-and-plot pass; also bound to paint and resize.
-    void Button1Click();
-    void FormClose(kit::CloseAction& Action);
+    void OnCalculate();
+    void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
-    ChartExport* Chart;
+    ChartExport* chartExport;
     // Values read off the chart by pointer, keys and screen reader.
-    ChartReadout* Readout = nullptr;
+    ChartReadout* readout = nullptr;
 
 private:
     ChartDescription Describe() const;
@@ -40,4 +40,4 @@ private:
     InputReport inputReport_;
 };
 
-extern TPolosi* Polosi;
+extern PolarizationWindow* polarizationWindow;

@@ -16,7 +16,7 @@ const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 } // namespace
 
-TRadar_Doppler::TRadar_Doppler()
+RadarDopplerWindow::RadarDopplerWindow()
     : state_(std::make_unique<rd::RadarState>()), tracks_(std::make_unique<std::array<rd::PanelTrack, 3>>())
 {
     SetCaption("Radar Doppler");
@@ -31,27 +31,27 @@ TRadar_Doppler::TRadar_Doppler()
         label->SetCaption(caption);
         return label;
     };
-    Label1 = makeLabel(16, 68, 21, 19, "υ =");
-    Label2 = makeLabel(122, 68, 30, 19, "km/h");
-    Label3 = makeLabel(26, 172, 17, 19, "f =");
-    Label4 = makeLabel(146, 172, 28, 19, "GHz");
-    Label5 = makeLabel(26, 236, 20, 19, "f' =");
-    Label6 = makeLabel(146, 235, 28, 19, "GHz");
-    Label7 = makeLabel(19, 288, 153, 65, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος");
-    Label7->SetAlignment(kit::Alignment::Center);
-    Label7->SetWordWrap(true);
-    Label8 = makeLabel(27, 32, 110, 19, "Ταχύτητα στόχου");
-    Label8->SetAlignment(kit::Alignment::Center);
-    Label9 = makeLabel(3, 144, 169, 19, "Εκπεμπόμενη ακτινοβολία");
-    Label9->SetAlignment(kit::Alignment::Center);
-    Label10 = makeLabel(3, 208, 165, 19, "Ανακλώμενη ακτινοβολία");
+    speedLabel = makeLabel(16, 68, 21, 19, "υ =");
+    speedUnitLabel = makeLabel(122, 68, 30, 19, "km/h");
+    emittedFrequencyLabel = makeLabel(26, 172, 17, 19, "f =");
+    emittedUnitLabel = makeLabel(146, 172, 28, 19, "GHz");
+    echoFrequencyLabel = makeLabel(26, 236, 20, 19, "f' =");
+    echoUnitLabel = makeLabel(146, 235, 28, 19, "GHz");
+    lengthHeading = makeLabel(19, 288, 153, 65, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος");
+    lengthHeading->SetAlignment(kit::Alignment::Center);
+    lengthHeading->SetWordWrap(true);
+    speedHeading = makeLabel(27, 32, 110, 19, "Ταχύτητα στόχου");
+    speedHeading->SetAlignment(kit::Alignment::Center);
+    emittedHeading = makeLabel(3, 144, 169, 19, "Εκπεμπόμενη ακτινοβολία");
+    emittedHeading->SetAlignment(kit::Alignment::Center);
+    echoHeading = makeLabel(3, 208, 165, 19, "Ανακλώμενη ακτινοβολία");
 
-    Button2 = Make<kit::Button>();
-    Button2->SetBounds(26, 512, 135, 49);
-    Button2->SetCaption("ΕΞΟΔΟΣ");
-    Button2->SetCursor(kit::Cursor::PointingHand);
-    Button2->SetTabOrder(0);
-    Button2->OnClick = std::bind_front(&TRadar_Doppler::Button2Click, this);
+    exitButton = Make<kit::Button>();
+    exitButton->SetBounds(26, 512, 135, 49);
+    exitButton->SetCaption("ΕΞΟΔΟΣ");
+    exitButton->SetCursor(kit::Cursor::PointingHand);
+    exitButton->SetTabOrder(0);
+    exitButton->OnClick = std::bind_front(&RadarDopplerWindow::OnExit, this);
 
     auto makeReadOnlyEdit = [this](int left, int top, int width, const std::string& text, const std::string& hint,
                                    int tabOrder) {
@@ -64,24 +64,24 @@ TRadar_Doppler::TRadar_Doppler()
         edit->SetTabOrder(tabOrder);
         return edit;
     };
-    Edit1 = makeReadOnlyEdit(48, 64, 49, "0", "Ταχύτητα αντικειμένου", 1);
-    Edit2 = makeReadOnlyEdit(50, 168, 89, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
-    Edit3 = makeReadOnlyEdit(50, 232, 89, "10", "Συχνότητα ανακλώμενου κύματος", 3);
+    speedEdit = makeReadOnlyEdit(48, 64, 49, "0", "Ταχύτητα αντικειμένου", 1);
+    emittedFrequencyEdit = makeReadOnlyEdit(50, 168, 89, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
+    echoFrequencyEdit = makeReadOnlyEdit(50, 232, 89, "10", "Συχνότητα ανακλώμενου κύματος", 3);
 
-    UpDown1 = Make<kit::Spinner>();
-    UpDown1->SetBounds(97, 64, 15, 21);
-    UpDown1->SetRange(0, 500);
-    UpDown1->SetIncrement(10);
-    UpDown1->SetWrap(false);
-    UpDown1->SetAssociate(Edit1);
-    UpDown1->SetPosition(0);
-    UpDown1->SetCursor(kit::Cursor::PointingHand);
-    UpDown1->SetTabOrder(4);
+    speedSpinner = Make<kit::Spinner>();
+    speedSpinner->SetBounds(97, 64, 15, 21);
+    speedSpinner->SetRange(0, 500);
+    speedSpinner->SetIncrement(10);
+    speedSpinner->SetWrap(false);
+    speedSpinner->SetAssociate(speedEdit);
+    speedSpinner->SetPosition(0);
+    speedSpinner->SetCursor(kit::Cursor::PointingHand);
+    speedSpinner->SetTabOrder(4);
 
-    RadioGroup1 = Make<kit::RadioGroup>();
-    RadioGroup1->SetBounds(32, 360, 129, 121);
-    RadioGroup1->SetColor(kit::kNavy);
-    RadioGroup1->SetTabOrder(5);
+    lengthGroup = Make<kit::RadioGroup>();
+    lengthGroup->SetBounds(32, 360, 129, 121);
+    lengthGroup->SetColor(kit::kNavy);
+    lengthGroup->SetTabOrder(5);
 
     // Children of the window over the empty frame: siblings, so one exclusive group.
     auto makeRadio = [this](int top, int width, const std::string& caption, int tabOrder) {
@@ -92,39 +92,39 @@ TRadar_Doppler::TRadar_Doppler()
         radio->SetTabOrder(tabOrder);
         return radio;
     };
-    Radio05 = makeRadio(376, 65, "0,5 m", 6);
-    Radio100 = makeRadio(400, 65, "100 km", 7);
-    Radio500 = makeRadio(424, 65, "500 km", 8);
-    Radio1000 = makeRadio(448, 89, "1000 km", 9);
+    lengthHalfMetreRadio = makeRadio(376, 65, "0,5 m", 6);
+    length100kmRadio = makeRadio(400, 65, "100 km", 7);
+    length500kmRadio = makeRadio(424, 65, "500 km", 8);
+    length1000kmRadio = makeRadio(448, 89, "1000 km", 9);
     // Checked before the handlers are bound: loading draws nothing.
-    Radio05->SetChecked(true);
-    Radio05->OnClick = std::bind_front(&TRadar_Doppler::Radio05Click, this);
-    Radio100->OnClick = std::bind_front(&TRadar_Doppler::Radio100Click, this);
-    Radio500->OnClick = std::bind_front(&TRadar_Doppler::Radio500Click, this);
-    Radio1000->OnClick = std::bind_front(&TRadar_Doppler::Radio1000Click, this);
+    lengthHalfMetreRadio->SetChecked(true);
+    lengthHalfMetreRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLengthHalfMetre, this);
+    length100kmRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLength100km, this);
+    length500kmRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLength500km, this);
+    length1000kmRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLength1000km, this);
 
-    StatusBar1 = Make<kit::StatusBar>();
-    StatusBar1->SetPanelText(kCreditText);
+    statusBar = Make<kit::StatusBar>();
+    statusBar->SetPanelText(kCreditText);
 
-    Timer1 = Make<kit::Timer>();
-    Timer1->SetEnabled(false);
-    Timer1->SetInterval(1);
-    Timer1->OnTimer = std::bind_front(&TRadar_Doppler::Timer1Timer, this);
+    animationTimer = Make<kit::Timer>();
+    animationTimer->SetEnabled(false);
+    animationTimer->SetInterval(1);
+    animationTimer->OnTimer = std::bind_front(&RadarDopplerWindow::OnTick, this);
 
-    Chart = Make<ChartExport>(ChartSource{
+    chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return Describe(); },
         .drawAgain = [this] { DrawFrameAgain(); },
         .surfaceToo = false,
     });
 
     // Bound last, so that building the layout raises none of them.
-    Edit1->OnChange = std::bind_front(&TRadar_Doppler::mypaint, this);
-    OnClose = std::bind_front(&TRadar_Doppler::FormClose, this);
-    OnPaint = std::bind_front(&TRadar_Doppler::mypaint, this);
-    OnResize = std::bind_front(&TRadar_Doppler::mypaint, this);
-    OnShow = std::bind_front(&TRadar_Doppler::mypaint, this);
+    speedEdit->OnChange = std::bind_front(&RadarDopplerWindow::OnRestart, this);
+    OnClose = std::bind_front(&RadarDopplerWindow::OnClosing, this);
+    OnPaint = std::bind_front(&RadarDopplerWindow::OnRestart, this);
+    OnResize = std::bind_front(&RadarDopplerWindow::OnRestart, this);
+    OnShow = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     ApplyTabOrder();
-    Readout = Make<ChartReadout>(ReadoutSource{
+    readout = Make<ChartReadout>(ReadoutSource{
         .title = "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα",
         .readings = [this] { return Readings(frameShown_); },
         .description =
@@ -145,7 +145,7 @@ TRadar_Doppler::TRadar_Doppler()
     });
 }
 
-void TRadar_Doppler::Timer1Timer()
+void RadarDopplerWindow::OnTick()
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     state_->Step();
@@ -153,62 +153,62 @@ void TRadar_Doppler::Timer1Timer()
     DrawPanel(rd::Panel::echo, layout_.echoPanel, (*tracks_)[1]);
     DrawPanel(rd::Panel::resultant, layout_.resultantPanel, (*tracks_)[2]);
     frameShown_ = true;
-    if (Readout)
-        Readout->FrameDrawn();
+    if (readout)
+        readout->FrameDrawn();
 }
 
-void TRadar_Doppler::mypaint()
+void RadarDopplerWindow::OnRestart()
 {
-    Timer1->SetEnabled(true);
+    animationTimer->SetEnabled(true);
     PrepareRadarScene();
 }
 
-void TRadar_Doppler::Button2Click() { Close(); }
+void RadarDopplerWindow::OnExit() { Close(); }
 
-void TRadar_Doppler::Radio05Click() { SetResultantLength(rd::ResultantLength::halfMetre); }
-void TRadar_Doppler::Radio100Click() { SetResultantLength(rd::ResultantLength::km100); }
-void TRadar_Doppler::Radio500Click() { SetResultantLength(rd::ResultantLength::km500); }
-void TRadar_Doppler::Radio1000Click() { SetResultantLength(rd::ResultantLength::km1000); }
+void RadarDopplerWindow::OnLengthHalfMetre() { SetResultantLength(rd::ResultantLength::halfMetre); }
+void RadarDopplerWindow::OnLength100km() { SetResultantLength(rd::ResultantLength::km100); }
+void RadarDopplerWindow::OnLength500km() { SetResultantLength(rd::ResultantLength::km500); }
+void RadarDopplerWindow::OnLength1000km() { SetResultantLength(rd::ResultantLength::km1000); }
 
-void TRadar_Doppler::FormClose(kit::CloseAction&)
+void RadarDopplerWindow::OnClosing(kit::CloseAction&)
 {
     // Stopped before the menu comes back, so no tick draws on a hidden window.
-    Timer1->SetEnabled(false);
+    animationTimer->SetEnabled(false);
     EnableMenuButtons();
 }
 
-void TRadar_Doppler::SetResultantLength(rd::ResultantLength length)
+void RadarDopplerWindow::SetResultantLength(rd::ResultantLength length)
 {
     state_->resultantSpan = rd::ResultantSpan(length);
     PrepareRadarScene();
 }
 
-void TRadar_Doppler::PrepareRadarScene()
+void RadarDopplerWindow::PrepareRadarScene()
 {
-    const ReadoutPassScope readoutPass(Readout);
+    const ReadoutPassScope readoutPass(readout);
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
 
     layout_ = rd::ComputePanelLayout(
-        {ClientWidth(), ClientHeight(), Button2->Left(), Button2->Width(), StatusBar1->Height()});
+        {ClientWidth(), ClientHeight(), exitButton->Left(), exitButton->Width(), statusBar->Height()});
 
     frameShown_ = false;
-    speed_ = kit::ParseFloat(Edit1->Text());
+    speed_ = kit::ParseFloat(speedEdit->Text());
     const rd::Doppler doppler = rd::ComputeDoppler(speed_);
-    Edit2->SetText(rd::GigahertzText(doppler.emittedFrequency));
-    Edit3->SetText(rd::GigahertzText(doppler.echoFrequency));
+    emittedFrequencyEdit->SetText(rd::GigahertzText(doppler.emittedFrequency));
+    echoFrequencyEdit->SetText(rd::GigahertzText(doppler.echoFrequency));
     state_->SetWaveParameters(doppler);
 
     DrawBackground();
     state_->ResetAndSample();
 }
 
-void TRadar_Doppler::DrawBackground()
+void RadarDopplerWindow::DrawBackground()
 {
     DrawPanelsBackground(Canvas(), layout_.clearLeft, Width(), Height(), kit::kMaroon,
                          {layout_.emittedBox, layout_.echoBox, layout_.resultantBox});
 }
 
-void TRadar_Doppler::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)
+void RadarDopplerWindow::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)
 {
     const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, DevicePanelBounds(Canvas(), bounds), track);
     const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
@@ -231,7 +231,7 @@ std::string LengthName(Extended span)
 
 } // namespace
 
-ChartReadings TRadar_Doppler::Readings(bool withValues) const
+ChartReadings RadarDopplerWindow::Readings(bool withValues) const
 {
     const rd::RadarState& state = *state_;
     ChartReadings readings;
@@ -269,7 +269,7 @@ ChartReadings TRadar_Doppler::Readings(bool withValues) const
     return readings;
 }
 
-ChartDescription TRadar_Doppler::Describe() const
+ChartDescription RadarDopplerWindow::Describe() const
 {
     ChartDescription description;
     description.drawingLeft = layout_.clearLeft;
@@ -291,7 +291,7 @@ ChartDescription TRadar_Doppler::Describe() const
     return description;
 }
 
-void TRadar_Doppler::DrawFrameAgain()
+void RadarDopplerWindow::DrawFrameAgain()
 {
     DrawBackground();
     if (!frameShown_)

@@ -11,41 +11,41 @@
 #include "platform/kit.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
-class TRadar_Doppler : public kit::Form {
+class RadarDopplerWindow : public kit::Form {
 public:
-    TRadar_Doppler();
+    RadarDopplerWindow();
 
-    kit::Button* Button2;
-    kit::Edit* Edit1;
-    kit::Label* Label1;
-    kit::Label* Label2;
-    kit::Edit* Edit2;
-    kit::Label* Label3;
-    kit::Label* Label4;
-    kit::Edit* Edit3;
-    kit::Label* Label5;
-    kit::Label* Label6;
-    kit::Label* Label7;
-    kit::Spinner* UpDown1;
-    kit::RadioGroup* RadioGroup1;
-    kit::RadioButton* Radio05;
-    kit::RadioButton* Radio100;
-    kit::RadioButton* Radio500;
-    kit::RadioButton* Radio1000;
-    kit::Timer* Timer1;
-    kit::StatusBar* StatusBar1;
-    kit::Label* Label8;
-    kit::Label* Label9;
-    kit::Label* Label10;
+    kit::Button* exitButton;
+    kit::Edit* speedEdit;
+    kit::Label* speedLabel;
+    kit::Label* speedUnitLabel;
+    kit::Edit* emittedFrequencyEdit;
+    kit::Label* emittedFrequencyLabel;
+    kit::Label* emittedUnitLabel;
+    kit::Edit* echoFrequencyEdit;
+    kit::Label* echoFrequencyLabel;
+    kit::Label* echoUnitLabel;
+    kit::Label* lengthHeading;
+    kit::Spinner* speedSpinner;
+    kit::RadioGroup* lengthGroup;
+    kit::RadioButton* lengthHalfMetreRadio;
+    kit::RadioButton* length100kmRadio;
+    kit::RadioButton* length500kmRadio;
+    kit::RadioButton* length1000kmRadio;
+    kit::Timer* animationTimer;
+    kit::StatusBar* statusBar;
+    kit::Label* speedHeading;
+    kit::Label* emittedHeading;
+    kit::Label* echoHeading;
 
-    void Timer1Timer();
-    void mypaint();
-    void Button2Click();
-    void Radio05Click();
-    void Radio100Click();
-    void Radio500Click();
-    void Radio1000Click();
-    void FormClose(kit::CloseAction& Action);
+    void OnTick();
+    void OnRestart();
+    void OnExit();
+    void OnLengthHalfMetre();
+    void OnLength100km();
+    void OnLength500km();
+    void OnLength1000km();
+    void OnClosing(kit::CloseAction& action);
 
     // What the ticks have computed and where they draw (read by tests and benchmarks).
     const radar_doppler::RadarState& State() const { return *state_; }
@@ -55,9 +55,9 @@ public:
     void SetPanelDrawing(PanelDrawing drawing) { drawing_ = drawing; }
 
     // Picture and data export of the frame on screen.
-    ChartExport* Chart;
+    ChartExport* chartExport;
     // Values read off the three panels by pointer, keys and screen reader.
-    ChartReadout* Readout = nullptr;
+    ChartReadout* readout = nullptr;
 
 private:
     ChartDescription Describe() const;
@@ -82,4 +82,4 @@ private:
     bool frameShown_ = false; // a tick has drawn since the scene was prepared
 };
 
-extern TRadar_Doppler* Radar_Doppler;
+extern RadarDopplerWindow* radarWindow;

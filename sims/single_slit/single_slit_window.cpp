@@ -12,89 +12,89 @@ using diffraction::PlaceEdit;
 using diffraction::PlaceLabel;
 using diffraction::PlaceSpinner;
 
-TPerithlasi1::TPerithlasi1()
+SingleSlitWindow::SingleSlitWindow()
 {
     SetCaption("Περίθλαση από απλή σχισμή");
     SetColor(kit::kNavy);
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(267, 109, 698, 513);
 
-    Edit1 = Make<kit::Edit>();
-    Edit2 = Make<kit::Edit>();
-    Edit3 = Make<kit::Edit>();
-    Edit4 = Make<kit::Edit>();
-    PlaceEdit(Edit1, 88, 120, "6", "Πλάτος της σχισμής", 0);
-    PlaceEdit(Edit2, 88, 48, "4", "Μήκος κύματος της ακτινοβολίας", 1);
-    PlaceEdit(Edit3, 88, 208, "-60", "Ελάχιστη γωνία περίθλασης", 2);
-    PlaceEdit(Edit4, 88, 240, "60", "Μέγιστη γωνία περίθλασης", 3);
+    slitWidthEdit = Make<kit::Edit>();
+    wavelengthEdit = Make<kit::Edit>();
+    minAngleEdit = Make<kit::Edit>();
+    maxAngleEdit = Make<kit::Edit>();
+    PlaceEdit(slitWidthEdit, 88, 120, "6", "Πλάτος της σχισμής", 0);
+    PlaceEdit(wavelengthEdit, 88, 48, "4", "Μήκος κύματος της ακτινοβολίας", 1);
+    PlaceEdit(minAngleEdit, 88, 208, "-60", "Ελάχιστη γωνία περίθλασης", 2);
+    PlaceEdit(maxAngleEdit, 88, 240, "60", "Μέγιστη γωνία περίθλασης", 3);
 
-    Label1 = Make<kit::Label>();
-    Label2 = Make<kit::Label>();
-    Label3 = Make<kit::Label>();
-    Label4 = Make<kit::Label>();
-    Label5 = Make<kit::Label>();
-    PlaceLabel(Label1, 56, 120, 21, "d =");
-    PlaceLabel(Label2, 56, 48, 21, "λ =");
-    PlaceLabel(Label3, 48, 208, 34, "min =");
-    PlaceLabel(Label4, 48, 240, 38, "max =");
-    PlaceLabel(Label5, 16, 224, 8, "θ");
+    slitWidthLabel = Make<kit::Label>();
+    wavelengthLabel = Make<kit::Label>();
+    minAngleLabel = Make<kit::Label>();
+    maxAngleLabel = Make<kit::Label>();
+    angleLabel = Make<kit::Label>();
+    PlaceLabel(slitWidthLabel, 56, 120, 21, "d =");
+    PlaceLabel(wavelengthLabel, 56, 48, 21, "λ =");
+    PlaceLabel(minAngleLabel, 48, 208, 34, "min =");
+    PlaceLabel(maxAngleLabel, 48, 240, 38, "max =");
+    PlaceLabel(angleLabel, 16, 224, 8, "θ");
 
-    Button1 = Make<kit::Button>();
-    PlaceButton(Button1, 40, 328, "Νέος Υπολογισμός", 4);
-    Button1->OnClick = std::bind_front(&TPerithlasi1::Button1Click, this);
+    calculateButton = Make<kit::Button>();
+    PlaceButton(calculateButton, 40, 328, "Νέος Υπολογισμός", 4);
+    calculateButton->OnClick = std::bind_front(&SingleSlitWindow::OnCalculate, this);
 
-    Label6 = Make<kit::Label>();
-    PlaceLabel(Label6, 32, 16, 191, "Μήκος κύματος ακτινοβολίας");
+    wavelengthHeading = Make<kit::Label>();
+    PlaceLabel(wavelengthHeading, 32, 16, 191, "Μήκος κύματος ακτινοβολίας");
 
-    Button2 = Make<kit::Button>();
-    PlaceButton(Button2, 40, 392, "ΕΞΟΔΟΣ", 5);
-    Button2->OnClick = std::bind_front(&TPerithlasi1::Button2Click, this);
+    exitButton = Make<kit::Button>();
+    PlaceButton(exitButton, 40, 392, "ΕΞΟΔΟΣ", 5);
+    exitButton->OnClick = std::bind_front(&SingleSlitWindow::OnExit, this);
 
-    UpDown1 = Make<kit::Spinner>();
-    UpDown2 = Make<kit::Spinner>();
-    UpDown3 = Make<kit::Spinner>();
-    UpDown4 = Make<kit::Spinner>();
-    PlaceSpinner(UpDown1, 209, 120, Edit1, 1, 20, 6, 6);
-    PlaceSpinner(UpDown2, 209, 48, Edit2, 1, 20, 4, 7);
-    PlaceSpinner(UpDown3, 209, 208, Edit3, -90, -1, -60, 8);
-    PlaceSpinner(UpDown4, 209, 240, Edit4, 1, 90, 60, 9);
+    slitWidthSpinner = Make<kit::Spinner>();
+    wavelengthSpinner = Make<kit::Spinner>();
+    minAngleSpinner = Make<kit::Spinner>();
+    maxAngleSpinner = Make<kit::Spinner>();
+    PlaceSpinner(slitWidthSpinner, 209, 120, slitWidthEdit, 1, 20, 6, 6);
+    PlaceSpinner(wavelengthSpinner, 209, 48, wavelengthEdit, 1, 20, 4, 7);
+    PlaceSpinner(minAngleSpinner, 209, 208, minAngleEdit, -90, -1, -60, 8);
+    PlaceSpinner(maxAngleSpinner, 209, 240, maxAngleEdit, 1, 90, 60, 9);
 
-    StatusBar1 = Make<kit::StatusBar>();
-    StatusBar1->SetPanelText(kCreditText);
+    statusBar = Make<kit::StatusBar>();
+    statusBar->SetPanelText(kCreditText);
 
-    Label7 = Make<kit::Label>();
-    Label8 = Make<kit::Label>();
-    PlaceLabel(Label7, 40, 88, 184, "Πλάτος σχισμής περίθλασης");
-    PlaceLabel(Label8, 88, 176, 124, "Περιοχή σχεδίασης");
+    slitWidthHeading = Make<kit::Label>();
+    rangeHeading = Make<kit::Label>();
+    PlaceLabel(slitWidthHeading, 40, 88, 184, "Πλάτος σχισμής περίθλασης");
+    PlaceLabel(rangeHeading, 88, 176, 124, "Περιοχή σχεδίασης");
 
-    Chart = Make<ChartExport>(ChartSource{
+    chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
-        .drawAgain = [this] { Button1Click(); },
+        .drawAgain = [this] { OnCalculate(); },
         .surfaceToo = true,
     });
 
-    OnClose = std::bind_front(&TPerithlasi1::FormClose, this);
-    OnPaint = std::bind_front(&TPerithlasi1::Button1Click, this);
-    OnResize = std::bind_front(&TPerithlasi1::Button1Click, this);
+    OnClose = std::bind_front(&SingleSlitWindow::OnClosing, this);
+    OnPaint = std::bind_front(&SingleSlitWindow::OnCalculate, this);
+    OnResize = std::bind_front(&SingleSlitWindow::OnCalculate, this);
     ApplyTabOrder();
-    Readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
+    readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
 }
 
-void TPerithlasi1::Button1Click()
+void SingleSlitWindow::OnCalculate()
 {
-    const ReadoutPassScope readoutPass(Readout);
+    const ReadoutPassScope readoutPass(readout);
     diffraction::RunPlotPass({
         .form = this,
-        .exitButton = Button2,
-        .statusBar = StatusBar1,
-        .minAngleEdit = Edit3,
-        .maxAngleEdit = Edit4,
+        .exitButton = exitButton,
+        .statusBar = statusBar,
+        .minAngleEdit = minAngleEdit,
+        .maxAngleEdit = maxAngleEdit,
         .angleAxisTitle = "θ σε μοίρες",
         .readSlits =
             [this] {
-                const InputField slitWidthField{Edit1, "Το d", false, true};
+                const InputField slitWidthField{slitWidthEdit, "Το d", false, true};
                 const float slitWidth = ReadInput(slitWidthField);
-                const float wavelength = ReadInput({Edit2, "Το λ", false, true});
+                const float wavelength = ReadInput({wavelengthEdit, "Το λ", false, true});
                 diffraction::RequireComputable(slitWidthField, slitWidth, wavelength);
                 fileStem_ = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
                             RoundTripText(slitWidth, false);
@@ -107,6 +107,6 @@ void TPerithlasi1::Button1Click()
     });
 }
 
-void TPerithlasi1::Button2Click() { Close(); }
+void SingleSlitWindow::OnExit() { Close(); }
 
-void TPerithlasi1::FormClose(kit::CloseAction&) { EnableMenuButtons(); }
+void SingleSlitWindow::OnClosing(kit::CloseAction&) { EnableMenuButtons(); }

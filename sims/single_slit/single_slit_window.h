@@ -7,39 +7,39 @@
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
 
-class TPerithlasi1 : public kit::Form {
+class SingleSlitWindow : public kit::Form {
 public:
-    TPerithlasi1();
+    SingleSlitWindow();
 
-    kit::Edit* Edit1; // slit width d
-    kit::Edit* Edit2; // wavelength λ
-    kit::Edit* Edit3; // θmin
-    kit::Edit* Edit4; // θmax
-    kit::Label* Label1;
-    kit::Label* Label2;
-    kit::Label* Label3;
-    kit::Label* Label4;
-    kit::Label* Label5;
-    kit::Button* Button1;
-    kit::Label* Label6;
-    kit::Button* Button2;
-    kit::Spinner* UpDown1;
-    kit::Spinner* UpDown2;
-    kit::Spinner* UpDown3;
-    kit::Spinner* UpDown4;
-    kit::StatusBar* StatusBar1;
-    kit::Label* Label7;
-    kit::Label* Label8;
+    kit::Edit* slitWidthEdit;
+    kit::Edit* wavelengthEdit;
+    kit::Edit* minAngleEdit;
+    kit::Edit* maxAngleEdit;
+    kit::Label* slitWidthLabel;
+    kit::Label* wavelengthLabel;
+    kit::Label* minAngleLabel;
+    kit::Label* maxAngleLabel;
+    kit::Label* angleLabel;
+    kit::Button* calculateButton;
+    kit::Label* wavelengthHeading;
+    kit::Button* exitButton;
+    kit::Spinner* slitWidthSpinner;
+    kit::Spinner* wavelengthSpinner;
+    kit::Spinner* minAngleSpinner;
+    kit::Spinner* maxAngleSpinner;
+    kit::StatusBar* statusBar;
+    kit::Label* slitWidthHeading;
+    kit::Label* rangeHeading;
 
     // The compute-and-plot pass; also bound to paint and resize.
-    void Button1Click();
-    void Button2Click();
-    void FormClose(kit::CloseAction& Action);
+    void OnCalculate();
+    void OnExit();
+    void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
-    ChartExport* Chart;
+    ChartExport* chartExport;
     // Values read off the chart by pointer, keys and screen reader.
-    ChartReadout* Readout = nullptr;
+    ChartReadout* readout = nullptr;
 
 private:
     diffraction::DrawnPlot drawn_;
@@ -47,4 +47,4 @@ private:
     InputReport inputReport_;
 };
 
-extern TPerithlasi1* Perithlasi1;
+extern SingleSlitWindow* singleSlitWindow;

@@ -15,7 +15,7 @@ const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 } // namespace
 
-TStasima_Kymata::TStasima_Kymata()
+StandingWavesWindow::StandingWavesWindow()
 {
     SetCaption("Στάσιμα  Κύματα");
     SetColor(kit::kNavy);
@@ -23,67 +23,67 @@ TStasima_Kymata::TStasima_Kymata()
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(223, 146, 804, 553);
 
-    Label6 = Make<kit::Label>();
-    Label6->SetBounds(24, 24, 191, 19);
-    Label6->SetFont(kLabelFont);
-    Label6->SetCaption("Μήκος κύματος ακτινοβολίας");
+    wavelengthHeading = Make<kit::Label>();
+    wavelengthHeading->SetBounds(24, 24, 191, 19);
+    wavelengthHeading->SetFont(kLabelFont);
+    wavelengthHeading->SetCaption("Μήκος κύματος ακτινοβολίας");
 
-    Label1 = Make<kit::Label>();
-    Label1->SetBounds(56, 64, 22, 20);
-    Label1->SetFont(kit::Font{"MS Sans Serif", 16, false, kit::kYellow});
-    Label1->SetCaption("λ =");
+    wavelengthLabel = Make<kit::Label>();
+    wavelengthLabel->SetBounds(56, 64, 22, 20);
+    wavelengthLabel->SetFont(kit::Font{"MS Sans Serif", 16, false, kit::kYellow});
+    wavelengthLabel->SetCaption("λ =");
 
-    Edit1 = Make<kit::Edit>();
-    Edit1->SetBounds(80, 64, 98, 24);
-    Edit1->SetFont(kit::Font{"MS Sans Serif", 13, false, kit::kWindowText});
-    Edit1->SetText("1");
-    Edit1->SetHint("Μήκος Κύματος", true);
-    Edit1->SetTabOrder(3);
+    wavelengthEdit = Make<kit::Edit>();
+    wavelengthEdit->SetBounds(80, 64, 98, 24);
+    wavelengthEdit->SetFont(kit::Font{"MS Sans Serif", 13, false, kit::kWindowText});
+    wavelengthEdit->SetText("1");
+    wavelengthEdit->SetHint("Μήκος Κύματος", true);
+    wavelengthEdit->SetTabOrder(3);
 
     const kit::Font bigButtonFont{"Times New Roman", 21, false, kit::kWindowText};
-    Button1 = Make<kit::Button>();
-    Button1->SetBounds(32, 152, 161, 65);
-    Button1->SetCaption("Έναρξη");
-    Button1->SetFont(bigButtonFont);
-    Button1->SetCursor(kit::Cursor::PointingHand);
-    Button1->SetTabOrder(0);
-    Button1->OnClick = std::bind_front(&TStasima_Kymata::Button1Click, this);
+    startButton = Make<kit::Button>();
+    startButton->SetBounds(32, 152, 161, 65);
+    startButton->SetCaption("Έναρξη");
+    startButton->SetFont(bigButtonFont);
+    startButton->SetCursor(kit::Cursor::PointingHand);
+    startButton->SetTabOrder(0);
+    startButton->OnClick = std::bind_front(&StandingWavesWindow::OnStart, this);
 
-    Button3 = Make<kit::Button>();
-    Button3->SetBounds(32, 240, 161, 65);
-    Button3->SetCaption("Παύση");
-    Button3->SetFont(bigButtonFont);
-    Button3->SetCursor(kit::Cursor::PointingHand);
-    Button3->SetTabOrder(2);
-    Button3->OnClick = std::bind_front(&TStasima_Kymata::Button3Click, this);
+    pauseButton = Make<kit::Button>();
+    pauseButton->SetBounds(32, 240, 161, 65);
+    pauseButton->SetCaption("Παύση");
+    pauseButton->SetFont(bigButtonFont);
+    pauseButton->SetCursor(kit::Cursor::PointingHand);
+    pauseButton->SetTabOrder(2);
+    pauseButton->OnClick = std::bind_front(&StandingWavesWindow::OnPause, this);
 
-    Button2 = Make<kit::Button>();
-    Button2->SetBounds(32, 328, 161, 65);
-    Button2->SetCaption("ΕΞΟΔΟΣ");
-    Button2->SetFont(kit::Font{"Times New Roman", 13, false, kit::kWindowText});
-    Button2->SetCursor(kit::Cursor::PointingHand);
-    Button2->SetTabOrder(1);
-    Button2->OnClick = std::bind_front(&TStasima_Kymata::Button2Click, this);
+    exitButton = Make<kit::Button>();
+    exitButton->SetBounds(32, 328, 161, 65);
+    exitButton->SetCaption("ΕΞΟΔΟΣ");
+    exitButton->SetFont(kit::Font{"Times New Roman", 13, false, kit::kWindowText});
+    exitButton->SetCursor(kit::Cursor::PointingHand);
+    exitButton->SetTabOrder(1);
+    exitButton->OnClick = std::bind_front(&StandingWavesWindow::OnExit, this);
 
-    StatusBar1 = Make<kit::StatusBar>();
-    StatusBar1->SetPanelText(kCreditText);
+    statusBar = Make<kit::StatusBar>();
+    statusBar->SetPanelText(kCreditText);
 
-    Timer1 = Make<kit::Timer>();
-    Timer1->SetEnabled(false);
-    Timer1->SetInterval(1);
-    Timer1->OnTimer = std::bind_front(&TStasima_Kymata::Timer1Timer, this);
+    animationTimer = Make<kit::Timer>();
+    animationTimer->SetEnabled(false);
+    animationTimer->SetInterval(1);
+    animationTimer->OnTimer = std::bind_front(&StandingWavesWindow::OnTick, this);
 
-    Chart = Make<ChartExport>(ChartSource{
+    chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return Describe(); },
         .drawAgain = [this] { DrawFrameAgain(); },
         .surfaceToo = false,
     });
 
-    OnClose = std::bind_front(&TStasima_Kymata::FormClose, this);
-    OnPaint = std::bind_front(&TStasima_Kymata::Button1Click, this);
-    OnResize = std::bind_front(&TStasima_Kymata::Button1Click, this);
+    OnClose = std::bind_front(&StandingWavesWindow::OnClosing, this);
+    OnPaint = std::bind_front(&StandingWavesWindow::OnStart, this);
+    OnResize = std::bind_front(&StandingWavesWindow::OnStart, this);
     ApplyTabOrder();
-    Readout = Make<ChartReadout>(ReadoutSource{
+    readout = Make<ChartReadout>(ReadoutSource{
         .title = "Οδεύων, ανακλώμενο και στάσιμο κύμα",
         .readings = [this] { return Readings(frameShown_); },
         .description =
@@ -100,37 +100,37 @@ TStasima_Kymata::TStasima_Kymata()
     });
 }
 
-sw::PanelLayout TStasima_Kymata::CurrentLayout() const
+sw::PanelLayout StandingWavesWindow::CurrentLayout() const
 {
-    return sw::ComputePanelLayout(sw::WindowMetrics{ClientWidth(), ClientHeight(), Button2->Left(), Button2->Width(),
-                                                    StatusBar1->Height()});
+    return sw::ComputePanelLayout(sw::WindowMetrics{ClientWidth(), ClientHeight(), exitButton->Left(), exitButton->Width(),
+                                                    statusBar->Height()});
 }
 
-void TStasima_Kymata::DrawBackground(const sw::PanelLayout& layout)
+void StandingWavesWindow::DrawBackground(const sw::PanelLayout& layout)
 {
     DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack,
                          {layout.travellingBox, layout.reflectedBox, layout.standingBox});
 }
 
-void TStasima_Kymata::Button1Click()
+void StandingWavesWindow::OnStart()
 {
-    const ReadoutPassScope readoutPass(Readout);
-    Button1->SetEnabled(false);
-    Button3->SetEnabled(true);
+    const ReadoutPassScope readoutPass(readout);
+    startButton->SetEnabled(false);
+    pauseButton->SetEnabled(true);
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     const sw::PanelLayout layout = CurrentLayout();
-    Edit1->SetEnabled(false);
+    wavelengthEdit->SetEnabled(false);
 
     float wavelength = 0.0f;
     try {
-        wavelength = ReadInput({Edit1, "Το λ"});
+        wavelength = ReadInput({wavelengthEdit, "Το λ"});
     } catch (const EInputError& e) {
         // Nothing to animate: the area shows the message, and the window waits
         // paused with the edit open for a better λ.
-        Timer1->SetEnabled(false);
-        Button1->SetEnabled(true);
-        Button3->SetEnabled(false);
-        Edit1->SetEnabled(true);
+        animationTimer->SetEnabled(false);
+        startButton->SetEnabled(true);
+        pauseButton->SetEnabled(false);
+        wavelengthEdit->SetEnabled(true);
         DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack, {});
         const sw::RectCorners& box = layout.travellingBox;
         inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, kit::kNavy}, e.Message());
@@ -142,17 +142,17 @@ void TStasima_Kymata::Button1Click()
         kit::ShowMessage("Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα");
         wavelength = sw::kFallbackWavelength;
         animation_.wavelength = wavelength;
-        Edit1->SetText("1");
+        wavelengthEdit->SetText("1");
     }
     // k, ω, the ranges, t = 0 and the samples at t = 0.
     animation_.Start(wavelength);
     frameShown_ = false;
 
     DrawBackground(layout);
-    Timer1->SetEnabled(true);
+    animationTimer->SetEnabled(true);
 }
 
-void TStasima_Kymata::Timer1Timer()
+void StandingWavesWindow::OnTick()
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     const sw::PanelLayout layout = CurrentLayout();
@@ -174,8 +174,8 @@ void TStasima_Kymata::Timer1Timer()
         DrawWavePanelFrame(Canvas(), frame, panel.title, drawing_);
     }
     frameShown_ = true;
-    if (Readout)
-        Readout->FrameDrawn();
+    if (readout)
+        readout->FrameDrawn();
 }
 
 namespace {
@@ -184,7 +184,7 @@ QRect BoxArea(const sw::RectCorners& box) { return RectangleArea(box.x1, box.y1,
 
 } // namespace
 
-ChartDescription TStasima_Kymata::Describe() const
+ChartDescription StandingWavesWindow::Describe() const
 {
     const sw::PanelLayout layout = CurrentLayout();
     ChartDescription description;
@@ -203,7 +203,7 @@ ChartDescription TStasima_Kymata::Describe() const
     return description;
 }
 
-ChartReadings TStasima_Kymata::Readings(bool withValues) const
+ChartReadings StandingWavesWindow::Readings(bool withValues) const
 {
     const sw::PanelLayout layout = CurrentLayout();
     ChartReadings readings;
@@ -232,7 +232,7 @@ ChartReadings TStasima_Kymata::Readings(bool withValues) const
     return readings;
 }
 
-void TStasima_Kymata::DrawFrameAgain()
+void StandingWavesWindow::DrawFrameAgain()
 {
     const sw::PanelLayout layout = CurrentLayout();
     DrawBackground(layout);
@@ -256,19 +256,19 @@ void TStasima_Kymata::DrawFrameAgain()
     }
 }
 
-void TStasima_Kymata::Button3Click()
+void StandingWavesWindow::OnPause()
 {
-    Button1->SetEnabled(true);
-    Button3->SetEnabled(false);
-    Timer1->SetEnabled(false);
-    Edit1->SetEnabled(true);
+    startButton->SetEnabled(true);
+    pauseButton->SetEnabled(false);
+    animationTimer->SetEnabled(false);
+    wavelengthEdit->SetEnabled(true);
 }
 
-void TStasima_Kymata::Button2Click() { Close(); }
+void StandingWavesWindow::OnExit() { Close(); }
 
-void TStasima_Kymata::FormClose(kit::CloseAction&)
+void StandingWavesWindow::OnClosing(kit::CloseAction&)
 {
     // A hidden window has nothing to show; the next showing restarts the animation anyway.
-    Timer1->SetEnabled(false);
+    animationTimer->SetEnabled(false);
     EnableMenuButtons();
 }

@@ -8,33 +8,33 @@
 #include "sims/common/input_report.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
-class TStasima_Kymata : public kit::Form {
+class StandingWavesWindow : public kit::Form {
 public:
-    TStasima_Kymata();
+    StandingWavesWindow();
 
-    kit::Label* Label6;
-    kit::Label* Label1;
-    kit::Edit* Edit1;
-    kit::Button* Button1;
-    kit::Button* Button3;
-    kit::Button* Button2;
-    kit::StatusBar* StatusBar1;
-    kit::Timer* Timer1;
+    kit::Label* wavelengthHeading;
+    kit::Label* wavelengthLabel;
+    kit::Edit* wavelengthEdit;
+    kit::Button* startButton;
+    kit::Button* pauseButton;
+    kit::Button* exitButton;
+    kit::StatusBar* statusBar;
+    kit::Timer* animationTimer;
 
-    void Button1Click(); // start: also the paint and resize handler
-    void Timer1Timer();  // one animation tick
-    void Button3Click(); // pause
-    void Button2Click(); // exit
-    void FormClose(kit::CloseAction& Action);
+    void OnStart(); // start: also the paint and resize handler
+    void OnTick();  // one animation tick
+    void OnPause(); // pause
+    void OnExit(); // exit
+    void OnClosing(kit::CloseAction& action);
 
     const standing_waves::AnimationState& Animation() const { return animation_; }
     // Fast draws the same pixels as the literal segment-by-segment calls; tests compare both.
     void SetPanelDrawing(PanelDrawing drawing) { drawing_ = drawing; }
 
     // Picture and data export of the frame on screen.
-    ChartExport* Chart;
+    ChartExport* chartExport;
     // Values read off the three panels by pointer, keys and screen reader.
-    ChartReadout* Readout = nullptr;
+    ChartReadout* readout = nullptr;
 
 private:
     ChartDescription Describe() const;
@@ -53,4 +53,4 @@ private:
     InputReport inputReport_;
 };
 
-extern TStasima_Kymata* Stasima_Kymata;
+extern StandingWavesWindow* standingWavesWindow;

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<kit::Form*> AllForms()
 {
-    return {Arxiki_Forma, Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+    return {mainMenu, singleSlitWindow, doubleSlitWindow, polarizationWindow, standingWavesWindow, radarWindow};
 }
 
 bool IsOperable(kit::Control* control)
@@ -45,33 +45,33 @@ TEST_F(AccessibilityTest, EveryOperableControlHasAnAccessibleName)
 // a simulation window's chart comes after its designed controls.
 TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
 {
-    const TArxiki_Forma* m = Arxiki_Forma;
-    const TPerithlasi1* s1 = Perithlasi1;
-    const TPerithlasi2* s2 = Perithlasi2;
-    const TPolosi* p = Polosi;
-    const TStasima_Kymata* sw = Stasima_Kymata;
-    const TRadar_Doppler* r = Radar_Doppler;
+    const MainMenu* m = mainMenu;
+    const SingleSlitWindow* s1 = singleSlitWindow;
+    const DoubleSlitWindow* s2 = doubleSlitWindow;
+    const PolarizationWindow* p = polarizationWindow;
+    const StandingWavesWindow* sw = standingWavesWindow;
+    const RadarDopplerWindow* r = radarWindow;
     const struct {
         kit::Form* form;
         std::vector<const kit::Control*> order;
         const ChartReadout* chart;
     } windows[] = {
-        // The polarization entry, Button3, sits in its own row above ΕΞΟΔΟΣ and comes before it.
-        {Arxiki_Forma, {m->Button1, m->Button2, m->Button4, m->Button5, m->Button3, m->Button6}, nullptr},
-        {Perithlasi1,
-         {s1->Edit1, s1->Edit2, s1->Edit3, s1->Edit4, s1->Button1, s1->Button2, s1->UpDown1, s1->UpDown2, s1->UpDown3,
-          s1->UpDown4},
-         s1->Readout},
-        {Perithlasi2,
-         {s2->Edit1, s2->Edit2, s2->Edit3, s2->Edit4, s2->Button1, s2->Button2, s2->Edit5, s2->UpDown1, s2->UpDown2,
-          s2->UpDown3, s2->UpDown4, s2->UpDown5},
-         s2->Readout},
-        {Polosi, {p->Button1, p->Button2, p->Edit1, p->UpDown1}, p->Readout},
-        {Stasima_Kymata, {sw->Button1, sw->Button2, sw->Button3, sw->Edit1}, sw->Readout},
+        // The polarization entry, polarizationButton, sits in its own row above ΕΞΟΔΟΣ and comes before it.
+        {mainMenu, {m->singleSlitButton, m->doubleSlitButton, m->standingWavesButton, m->radarButton, m->polarizationButton, m->exitButton}, nullptr},
+        {singleSlitWindow,
+         {s1->slitWidthEdit, s1->wavelengthEdit, s1->minAngleEdit, s1->maxAngleEdit, s1->calculateButton, s1->exitButton, s1->slitWidthSpinner, s1->wavelengthSpinner, s1->minAngleSpinner,
+          s1->maxAngleSpinner},
+         s1->readout},
+        {doubleSlitWindow,
+         {s2->slitWidthEdit, s2->wavelengthEdit, s2->minAngleEdit, s2->maxAngleEdit, s2->calculateButton, s2->exitButton, s2->slitSeparationEdit, s2->slitWidthSpinner, s2->wavelengthSpinner,
+          s2->slitSeparationSpinner, s2->minAngleSpinner, s2->maxAngleSpinner},
+         s2->readout},
+        {polarizationWindow, {p->calculateButton, p->exitButton, p->detectorAngleEdit, p->detectorAngleSpinner}, p->readout},
+        {standingWavesWindow, {sw->startButton, sw->exitButton, sw->pauseButton, sw->wavelengthEdit}, sw->readout},
         // The empty frame around the radio buttons takes no focus.
-        {Radar_Doppler,
-         {r->Button2, r->Edit1, r->Edit2, r->Edit3, r->UpDown1, r->Radio05, r->Radio100, r->Radio500, r->Radio1000},
-         r->Readout},
+        {radarWindow,
+         {r->exitButton, r->speedEdit, r->emittedFrequencyEdit, r->echoFrequencyEdit, r->speedSpinner, r->lengthHalfMetreRadio, r->length100kmRadio, r->length500kmRadio, r->length1000kmRadio},
+         r->readout},
     };
     for (const auto& w : windows) {
         std::vector<QWidget*> order;

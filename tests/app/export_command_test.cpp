@@ -85,60 +85,60 @@ const std::vector<SameAsWindow>& WindowRows()
     static const std::vector<SameAsWindow> rows = {
         {"single slit, start values", {"single-slit"},
          [] {
-             Perithlasi1->Button1->Click();
-             return Perithlasi1->Chart;
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->chartExport;
          }},
         {"single slit, every input, the last value of a name counts",
          {"single-slit", "--set", "lambda=3", "--set", "lambda=5", "--set", "d=8.5", "--set=min=-30", "--set", "max=45"},
          [] {
-             Perithlasi1->Edit2->SetText("5");
-             Perithlasi1->Edit1->SetText("8.5");
-             Perithlasi1->Edit3->SetText("-30");
-             Perithlasi1->Edit4->SetText("45");
-             Perithlasi1->Button1->Click();
-             return Perithlasi1->Chart;
+             singleSlitWindow->wavelengthEdit->SetText("5");
+             singleSlitWindow->slitWidthEdit->SetText("8.5");
+             singleSlitWindow->minAngleEdit->SetText("-30");
+             singleSlitWindow->maxAngleEdit->SetText("45");
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->chartExport;
          }},
         {"single slit, larger", {"single-slit", "--size", "900x640"},
          [] {
-             Perithlasi1->SetDesignedBounds(267, 109, 900, 640);
-             Perithlasi1->Button1->Click();
-             return Perithlasi1->Chart;
+             singleSlitWindow->SetDesignedBounds(267, 109, 900, 640);
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->chartExport;
          }},
         {"double slit", {"double-slit", "--set", "D=0", "--set", "lambda=2"},
          [] {
-             Perithlasi2->Edit5->SetText("0");
-             Perithlasi2->Edit2->SetText("2");
-             Perithlasi2->Button1->Click();
-             return Perithlasi2->Chart;
+             doubleSlitWindow->slitSeparationEdit->SetText("0");
+             doubleSlitWindow->wavelengthEdit->SetText("2");
+             doubleSlitWindow->calculateButton->Click();
+             return doubleSlitWindow->chartExport;
          }},
         {"polarization", {"polarization", "--set", "detector=30"},
          [] {
-             Polosi->Edit1->SetText("30");
-             Polosi->Button1->Click();
-             return Polosi->Chart;
+             polarizationWindow->detectorAngleEdit->SetText("30");
+             polarizationWindow->calculateButton->Click();
+             return polarizationWindow->chartExport;
          }},
         {"standing waves, first frame", {"standing-waves"},
          [] {
-             Stasima_Kymata->Button1->Click();
-             Stasima_Kymata->Timer1->Tick();
-             return Stasima_Kymata->Chart;
+             standingWavesWindow->startButton->Click();
+             standingWavesWindow->animationTimer->Tick();
+             return standingWavesWindow->chartExport;
          }},
         {"standing waves, later frame", {"standing-waves", "--set", "lambda=2", "--time", "0.7"},
          [] {
-             Stasima_Kymata->Edit1->SetText("2");
-             Stasima_Kymata->Button1->Click();
+             standingWavesWindow->wavelengthEdit->SetText("2");
+             standingWavesWindow->startButton->Click();
              for (int i = 0; i < 10; ++i)
-                 Stasima_Kymata->Timer1->Tick();
-             return Stasima_Kymata->Chart;
+                 standingWavesWindow->animationTimer->Tick();
+             return standingWavesWindow->chartExport;
          }},
         {"radar", {"radar", "--set", "speed=300", "--set", "length=100km", "--time", "7e-11"},
          [] {
-             Radar_Doppler->UpDown1->SetPosition(300);
-             Radar_Doppler->Radio100->SetChecked(true);
-             Radar_Doppler->mypaint();
+             radarWindow->speedSpinner->SetPosition(300);
+             radarWindow->length100kmRadio->SetChecked(true);
+             radarWindow->OnRestart();
              for (int i = 0; i < 7; ++i)
-                 Radar_Doppler->Timer1->Tick();
-             return Radar_Doppler->Chart;
+                 radarWindow->animationTimer->Tick();
+             return radarWindow->chartExport;
          }},
     };
     return rows;

@@ -64,10 +64,10 @@ const std::vector<WindowCase>& Cases()
     static const std::vector<WindowCase> cases = {
         {"single-slit",
          [] {
-             Perithlasi1->Button1->Click();
-             return static_cast<kit::Form*>(Perithlasi1);
+             singleSlitWindow->calculateButton->Click();
+             return static_cast<kit::Form*>(singleSlitWindow);
          },
-         [] { return Perithlasi1->Chart; }, kit::kNavy,
+         [] { return singleSlitWindow->chartExport; }, kit::kNavy,
          [] {
              const auto pattern = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.0f);
              return Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}},
@@ -75,10 +75,10 @@ const std::vector<WindowCase>& Cases()
          }},
         {"double-slit",
          [] {
-             Perithlasi2->Button1->Click();
-             return static_cast<kit::Form*>(Perithlasi2);
+             doubleSlitWindow->calculateButton->Click();
+             return static_cast<kit::Form*>(doubleSlitWindow);
          },
-         [] { return Perithlasi2->Chart; }, kit::kNavy,
+         [] { return doubleSlitWindow->chartExport; }, kit::kNavy,
          [] {
              const auto pattern = double_slit::ComputePattern({-80.0f, 80.0f}, {5.0f, 10.0f, 3.0f});
              return Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}},
@@ -86,24 +86,24 @@ const std::vector<WindowCase>& Cases()
          }},
         {"polarization",
          [] {
-             Polosi->Button1->Click();
-             return static_cast<kit::Form*>(Polosi);
+             polarizationWindow->calculateButton->Click();
+             return static_cast<kit::Form*>(polarizationWindow);
          },
-         [] { return Polosi->Chart; }, kit::kNavy,
+         [] { return polarizationWindow->chartExport; }, kit::kNavy,
          [] {
              const auto curve = polarization::ComputeCurve(0.0f);
              return Columns({{"theta_deg", Values(curve.angles)}, {"intensity", Values(curve.intensities)}}, false);
          }},
         {"standing-waves",
          [] {
-             Stasima_Kymata->Button1->Click();
+             standingWavesWindow->startButton->Click();
              for (int i = 0; i < 5; ++i)
-                 Stasima_Kymata->Timer1->Tick();
-             return static_cast<kit::Form*>(Stasima_Kymata);
+                 standingWavesWindow->animationTimer->Tick();
+             return static_cast<kit::Form*>(standingWavesWindow);
          },
-         [] { return Stasima_Kymata->Chart; }, kit::kPurple,
+         [] { return standingWavesWindow->chartExport; }, kit::kPurple,
          [] {
-             const auto& a = Stasima_Kymata->Animation();
+             const auto& a = standingWavesWindow->Animation();
              return Columns({{"x", Values(a.xSamples)},
                              {"travelling", Values(a.yTravelling)},
                              {"reflected", Values(a.yReflected)},
@@ -112,15 +112,15 @@ const std::vector<WindowCase>& Cases()
          }},
         {"radar",
          [] {
-             Radar_Doppler->UpDown1->SetPosition(300);
-             Radar_Doppler->Radio100->SetChecked(true);
+             radarWindow->speedSpinner->SetPosition(300);
+             radarWindow->length100kmRadio->SetChecked(true);
              for (int i = 0; i < 7; ++i)
-                 Radar_Doppler->Timer1->Tick();
-             return static_cast<kit::Form*>(Radar_Doppler);
+                 radarWindow->animationTimer->Tick();
+             return static_cast<kit::Form*>(radarWindow);
          },
-         [] { return Radar_Doppler->Chart; }, kit::kMaroon,
+         [] { return radarWindow->chartExport; }, kit::kMaroon,
          [] {
-             const auto& s = Radar_Doppler->State();
+             const auto& s = radarWindow->State();
              return Columns({{"x_m", Values(s.xEmitted)},
                              {"emitted", Values(s.yEmitted)},
                              {"echo", Values(s.yEcho)},
@@ -168,9 +168,9 @@ QImage SurfaceCut(const kit::Form* form, QRect rect)
 
 TEST_F(ExportTest, SingleSlitPictureIsBothWhitePanelsWithTheGapBetween)
 {
-    Perithlasi1->Button1->Click();
-    EXPECT_EQ(Perithlasi1->Chart->Describe().picture, QRect(QPoint(242, 10), QPoint(682, 483)));
-    EXPECT_EQ(Perithlasi1->Chart->Describe().fileStem, "single_slit_lambda4_d6");
+    singleSlitWindow->calculateButton->Click();
+    EXPECT_EQ(singleSlitWindow->chartExport->Describe().picture, QRect(QPoint(242, 10), QPoint(682, 483)));
+    EXPECT_EQ(singleSlitWindow->chartExport->Describe().fileStem, "single_slit_lambda4_d6");
 }
 
 TEST_F(ExportTest, PictureHoldsExactlyTheWhitePanels)
@@ -216,15 +216,15 @@ TEST_F(ExportTest, CsvReadsBackToTheSamplesOfThePass)
 TEST_F(ExportTest, CsvKeepsThePointWhateverTheDecimalSeparator)
 {
     kit::SetDecimalSeparator(',');
-    Perithlasi1->Edit2->SetText("4,5");
-    Perithlasi1->Button1->Click();
+    singleSlitWindow->wavelengthEdit->SetText("4,5");
+    singleSlitWindow->calculateButton->Click();
     ASSERT_TRUE(boxes.empty());
     const QString path = PathOf("comma.csv");
-    ASSERT_EQ(Perithlasi1->Chart->WriteTo(path), "");
+    ASSERT_EQ(singleSlitWindow->chartExport->WriteTo(path), "");
     const auto pattern = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.5f);
     export_checks::ExpectCsvHolds(
         path, Columns({{"theta_deg", Values(pattern.angles)}, {"intensity", Values(pattern.intensities)}}, false));
-    EXPECT_EQ(Perithlasi1->Chart->Describe().fileStem, "single_slit_lambda4.5_d6");
+    EXPECT_EQ(singleSlitWindow->chartExport->Describe().fileStem, "single_slit_lambda4.5_d6");
 }
 
 TEST_F(ExportTest, SvgIsAVectorDrawingWithTheCurveWhereThePngHasIt)
@@ -256,27 +256,27 @@ TEST_F(ExportTest, SvgIsAVectorDrawingWithTheCurveWhereThePngHasIt)
 TEST_F(ExportTest, AnimatedWindowsExportOnlyTheFrameOnScreen)
 {
     // Before the first tick the panels are empty: nothing to export as data.
-    Stasima_Kymata->Button1->Click();
-    EXPECT_TRUE(Stasima_Kymata->Chart->Describe().columns.empty());
-    EXPECT_NE(Stasima_Kymata->Chart->WriteTo(PathOf("none.csv")), "");
+    standingWavesWindow->startButton->Click();
+    EXPECT_TRUE(standingWavesWindow->chartExport->Describe().columns.empty());
+    EXPECT_NE(standingWavesWindow->chartExport->WriteTo(PathOf("none.csv")), "");
     EXPECT_FALSE(QFile::exists(PathOf("none.csv")));
-    Stasima_Kymata->Timer1->Tick();
-    Stasima_Kymata->Timer1->Tick();
-    EXPECT_EQ(Stasima_Kymata->Chart->Describe().fileStem, "standing_waves_lambda1_t0.14");
+    standingWavesWindow->animationTimer->Tick();
+    standingWavesWindow->animationTimer->Tick();
+    EXPECT_EQ(standingWavesWindow->chartExport->Describe().fileStem, "standing_waves_lambda1_t0.14");
     // The radar's resultant shares the x column while it spans the same 0.5 m.
-    Radar_Doppler->mypaint();
-    Radar_Doppler->Timer1->Tick();
+    radarWindow->OnRestart();
+    radarWindow->animationTimer->Tick();
     std::vector<std::string> names;
-    for (const SampleColumn& column : Radar_Doppler->Chart->Describe().columns)
+    for (const SampleColumn& column : radarWindow->chartExport->Describe().columns)
         names.push_back(column.name);
     EXPECT_EQ(names, (std::vector<std::string>{"x_m", "emitted", "echo", "resultant"}));
 }
 
 TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
 {
-    Perithlasi1->Show();
-    Perithlasi1->Button1->Click();
-    ChartExport* chart = Perithlasi1->Chart;
+    singleSlitWindow->Show();
+    singleSlitWindow->calculateButton->Click();
+    ChartExport* chart = singleSlitWindow->chartExport;
     EXPECT_FALSE(chart->OpenMenuAt(QPoint(100, 200))); // on the control column
     EXPECT_FALSE(chart->Menu()->isVisible());
     EXPECT_TRUE(chart->OpenMenuAt(QPoint(500, 200)));
@@ -302,15 +302,15 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
 
 TEST_F(ExportTest, ShortcutsWorkWhereverTheWindowIsActive)
 {
-    Polosi->Show();
-    Polosi->Button1->Click();
-    Polosi->ClientWidget()->activateWindow();
-    QApplication::setActiveWindow(Polosi->ClientWidget());
+    polarizationWindow->Show();
+    polarizationWindow->calculateButton->Click();
+    polarizationWindow->ClientWidget()->activateWindow();
+    QApplication::setActiveWindow(polarizationWindow->ClientWidget());
     // From the edit box too: Ctrl+E there exports, it does not move the cursor.
-    QTest::keyClick(Polosi->Edit1->Widget(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(polarizationWindow->detectorAngleEdit->Widget(), Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].suggestedPath.endsWith("/polarization_detector0.csv"));
-    QTest::keyClick(Polosi->ClientWidget(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(polarizationWindow->ClientWidget(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[1].suggestedPath.endsWith("/polarization_detector0.png"));
     EXPECT_TRUE(boxes.empty());
@@ -318,9 +318,9 @@ TEST_F(ExportTest, ShortcutsWorkWhereverTheWindowIsActive)
 
 TEST_F(ExportTest, DialogsStartInThePicturesAndDocumentsFolders)
 {
-    Perithlasi1->Button1->Click();
-    Perithlasi1->Chart->SavePictureAction()->trigger();
-    Perithlasi1->Chart->ExportDataAction()->trigger();
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->chartExport->SavePictureAction()->trigger();
+    singleSlitWindow->chartExport->ExportDataAction()->trigger();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].suggestedPath, QDir(DefaultPictureFolder()).filePath("single_slit_lambda4_d6.png"));
     EXPECT_EQ(requests[0].filters.size(), 2);
@@ -334,7 +334,7 @@ TEST_F(ExportTest, DialogsStartInThePicturesAndDocumentsFolders)
 
 TEST_F(ExportTest, SaveFromTheMenuWritesTheChosenFormat)
 {
-    Perithlasi2->Button1->Click();
+    doubleSlitWindow->calculateButton->Click();
     const struct {
         const char* answer;
         const char* written;
@@ -347,7 +347,7 @@ TEST_F(ExportTest, SaveFromTheMenuWritesTheChosenFormat)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
         answer = PathOf(row.answer);
-        Perithlasi2->Chart->SavePictureAction()->trigger();
+        doubleSlitWindow->chartExport->SavePictureAction()->trigger();
         QFile file(PathOf(row.written));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5).startsWith(row.magic));
@@ -357,10 +357,10 @@ TEST_F(ExportTest, SaveFromTheMenuWritesTheChosenFormat)
 
 TEST_F(ExportTest, CancelledDialogWritesNothing)
 {
-    Perithlasi1->Button1->Click();
+    singleSlitWindow->calculateButton->Click();
     answer.clear();
-    Perithlasi1->Chart->SavePictureAction()->trigger();
-    Perithlasi1->Chart->ExportDataAction()->trigger();
+    singleSlitWindow->chartExport->SavePictureAction()->trigger();
+    singleSlitWindow->chartExport->ExportDataAction()->trigger();
     EXPECT_EQ(requests.size(), 2u);
     EXPECT_TRUE(FilesInFolder().isEmpty());
     EXPECT_TRUE(boxes.empty());
@@ -368,17 +368,17 @@ TEST_F(ExportTest, CancelledDialogWritesNothing)
 
 TEST_F(ExportTest, CopyPutsThePictureOnTheClipboard)
 {
-    Polosi->Button1->Click();
+    polarizationWindow->calculateButton->Click();
     QGuiApplication::clipboard()->clear();
-    Polosi->Chart->CopyPictureAction()->trigger();
+    polarizationWindow->chartExport->CopyPictureAction()->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(export_checks::DifferingPixels(copied, SurfaceCut(Polosi, Polosi->Chart->Describe().picture)), 0);
+    EXPECT_EQ(export_checks::DifferingPixels(copied, SurfaceCut(polarizationWindow, polarizationWindow->chartExport->Describe().picture)), 0);
 }
 
 TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
 {
-    Perithlasi1->Button1->Click();
+    singleSlitWindow->calculateButton->Click();
     QDir(PathOf("")).mkdir("taken.png");
     const struct {
         const char* name;
@@ -386,13 +386,13 @@ TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
         std::function<void()> trigger;
         const char* reason;
     } rows[] = {
-        {"missing folder", PathOf("no/such/folder/a.png"), [] { Perithlasi1->Chart->SavePictureAction()->trigger(); },
+        {"missing folder", PathOf("no/such/folder/a.png"), [] { singleSlitWindow->chartExport->SavePictureAction()->trigger(); },
          "δεν υπάρχει"},
-        {"name of a folder", PathOf("taken.png"), [] { Perithlasi1->Chart->SavePictureAction()->trigger(); },
+        {"name of a folder", PathOf("taken.png"), [] { singleSlitWindow->chartExport->SavePictureAction()->trigger(); },
          "υπάρχει φάκελος με αυτό το όνομα"},
         {"picture with a data extension", PathOf("a.csv"),
-         [] { Perithlasi1->Chart->SavePictureAction()->trigger(); }, "η κατάληξη πρέπει να είναι .png ή .svg"},
-        {"data with a picture extension", PathOf("a.png"), [] { Perithlasi1->Chart->ExportDataAction()->trigger(); },
+         [] { singleSlitWindow->chartExport->SavePictureAction()->trigger(); }, "η κατάληξη πρέπει να είναι .png ή .svg"},
+        {"data with a picture extension", PathOf("a.png"), [] { singleSlitWindow->chartExport->ExportDataAction()->trigger(); },
          "η κατάληξη πρέπει να είναι .csv"},
     };
     for (const auto& row : rows) {
@@ -412,7 +412,7 @@ TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
 TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
 {
     KeepRunningAtFileSizeLimit();
-    Perithlasi1->Button1->Click();
+    singleSlitWindow->calculateButton->Click();
     const QString path = PathOf("old.svg");
     {
         QFile old(path);
@@ -425,7 +425,7 @@ TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
     small.rlim_cur = 16 * 1024; // far below the picture's SVG
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     answer = path;
-    Perithlasi1->Chart->SavePictureAction()->trigger();
+    singleSlitWindow->chartExport->SavePictureAction()->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
 
     ASSERT_EQ(boxes.size(), 1u);
@@ -439,11 +439,11 @@ TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
 
 TEST_F(ExportTest, DataOfAFailedPassIsRefused)
 {
-    Perithlasi1->Edit1->SetText("abc");
-    Perithlasi1->Button1->Click();
+    singleSlitWindow->slitWidthEdit->SetText("abc");
+    singleSlitWindow->calculateButton->Click();
     boxes.clear();
     answer = PathOf("x.csv");
-    Perithlasi1->Chart->ExportDataAction()->trigger();
+    singleSlitWindow->chartExport->ExportDataAction()->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("Δεν υπάρχουν δεδομένα"), std::string::npos);
     EXPECT_TRUE(requests.empty()); // no dialog for nothing to save

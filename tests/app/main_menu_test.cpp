@@ -15,7 +15,7 @@ class MenuTest : public GuiTest {
 protected:
     bool AllMenuButtonsEnabled(bool enabled) const
     {
-        for (kit::Button* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : mainMenu->MenuButtons())
             if (button->Enabled() != enabled)
                 return false;
         return true;
@@ -24,8 +24,8 @@ protected:
 
 TEST_F(MenuTest, StartUpCreatesEachWindowOnceWithTheMenuAsMainWindow)
 {
-    EXPECT_EQ(kit::App()->MainForm(), Arxiki_Forma);
-    for (kit::Form* window : std::initializer_list<kit::Form*>{Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler}) {
+    EXPECT_EQ(kit::App()->MainForm(), mainMenu);
+    for (kit::Form* window : std::initializer_list<kit::Form*>{singleSlitWindow, doubleSlitWindow, polarizationWindow, standingWavesWindow, radarWindow}) {
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->Visible());
     }
@@ -34,30 +34,30 @@ TEST_F(MenuTest, StartUpCreatesEachWindowOnceWithTheMenuAsMainWindow)
 
 TEST_F(MenuTest, LayoutGivesThePolarizationEntryItsOwnRow)
 {
-    EXPECT_EQ(Arxiki_Forma->Caption(), "Velorin  -  Αρχική Φόρμα");
-    EXPECT_EQ(Arxiki_Forma->ClientWidth(), 591);
-    EXPECT_EQ(Arxiki_Forma->ClientHeight(), 425 + 64);
+    EXPECT_EQ(mainMenu->Caption(), "Velorin  -  Αρχική Φόρμα");
+    EXPECT_EQ(mainMenu->ClientWidth(), 591);
+    EXPECT_EQ(mainMenu->ClientHeight(), 425 + 64);
     const struct {
         kit::Button* button;
         int left, top;
         const char* caption;
-    } expected[] = {{Arxiki_Forma->Button1, 48, 168, "Περίθλαση από απλή σχισμή"},
-                    {Arxiki_Forma->Button2, 48, 240, "Περίθλαση από διπλή σχισμή"},
-                    {Arxiki_Forma->Button4, 312, 168, "Στάσιμα κύματα"},
-                    {Arxiki_Forma->Button5, 312, 240, "Radar Doppler"},
-                    {Arxiki_Forma->Button3, 183, 312, "Πόλωση"},
-                    {Arxiki_Forma->Button6, 183, 376, "ΕΞΟΔΟΣ"}};
+    } expected[] = {{mainMenu->singleSlitButton, 48, 168, "Περίθλαση από απλή σχισμή"},
+                    {mainMenu->doubleSlitButton, 48, 240, "Περίθλαση από διπλή σχισμή"},
+                    {mainMenu->standingWavesButton, 312, 168, "Στάσιμα κύματα"},
+                    {mainMenu->radarButton, 312, 240, "Radar Doppler"},
+                    {mainMenu->polarizationButton, 183, 312, "Πόλωση"},
+                    {mainMenu->exitButton, 183, 376, "ΕΞΟΔΟΣ"}};
     for (const auto& e : expected) {
         EXPECT_EQ(e.button->Widget()->geometry(), QRect(e.left, e.top, 225, 41)) << e.caption;
         EXPECT_EQ(e.button->Caption(), e.caption);
         EXPECT_TRUE(e.button->Visible());
         EXPECT_EQ(e.button->Font().name, "Times New Roman");
     }
-    EXPECT_EQ(Arxiki_Forma->StatusBar1->Widget()->geometry(), QRect(0, 470, 591, 19));
+    EXPECT_EQ(mainMenu->statusBar->Widget()->geometry(), QRect(0, 470, 591, 19));
     // Keyboard order: the four simulations, polarization, exit.
-    EXPECT_EQ(Arxiki_Forma->Button1->Widget()->nextInFocusChain(), Arxiki_Forma->Button2->Widget());
-    EXPECT_EQ(Arxiki_Forma->Button5->Widget()->nextInFocusChain(), Arxiki_Forma->Button3->Widget());
-    EXPECT_EQ(Arxiki_Forma->Button3->Widget()->nextInFocusChain(), Arxiki_Forma->Button6->Widget());
+    EXPECT_EQ(mainMenu->singleSlitButton->Widget()->nextInFocusChain(), mainMenu->doubleSlitButton->Widget());
+    EXPECT_EQ(mainMenu->radarButton->Widget()->nextInFocusChain(), mainMenu->polarizationButton->Widget());
+    EXPECT_EQ(mainMenu->polarizationButton->Widget()->nextInFocusChain(), mainMenu->exitButton->Widget());
 }
 
 class MenuOpensWindow : public MenuTest, public ::testing::WithParamInterface<int> {};
@@ -65,9 +65,9 @@ class MenuOpensWindow : public MenuTest, public ::testing::WithParamInterface<in
 TEST_P(MenuOpensWindow, DisablesEveryMenuButtonUntilTheWindowCloses)
 {
     const int index = GetParam();
-    kit::Button* buttons[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3, Arxiki_Forma->Button4,
-                          Arxiki_Forma->Button5};
-    kit::Form* windows[] = {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+    kit::Button* buttons[] = {mainMenu->singleSlitButton, mainMenu->doubleSlitButton, mainMenu->polarizationButton, mainMenu->standingWavesButton,
+                          mainMenu->radarButton};
+    kit::Form* windows[] = {singleSlitWindow, doubleSlitWindow, polarizationWindow, standingWavesWindow, radarWindow};
     buttons[index]->Click();
     EXPECT_TRUE(windows[index]->Visible());
     EXPECT_TRUE(AllMenuButtonsEnabled(false));
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(EachSimulation, MenuOpensWindow, ::testing::Values(0, 1
 
 TEST_F(MenuTest, ExitButtonClosesTheMenu)
 {
-    Arxiki_Forma->Show();
-    Arxiki_Forma->Button6->Click();
-    EXPECT_FALSE(Arxiki_Forma->Visible());
+    mainMenu->Show();
+    mainMenu->exitButton->Click();
+    EXPECT_FALSE(mainMenu->Visible());
 }
 
 // The program's own start: the menu at once, the other windows once it is on the screen.
@@ -98,44 +98,44 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        Perithlasi1 = nullptr;
-        Perithlasi2 = nullptr;
-        Polosi = nullptr;
-        Stasima_Kymata = nullptr;
-        Radar_Doppler = nullptr;
+        singleSlitWindow = nullptr;
+        doubleSlitWindow = nullptr;
+        polarizationWindow = nullptr;
+        standingWavesWindow = nullptr;
+        radarWindow = nullptr;
         CreateVelorinForms(FormCreation::AfterFirstFrame);
     }
     static std::vector<kit::Form*> Simulations()
     {
-        return {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+        return {singleSlitWindow, doubleSlitWindow, polarizationWindow, standingWavesWindow, radarWindow};
     }
 };
 
 TEST_F(MenuFirstTest, TheOtherWindowsAreMadeHiddenOnceTheMenuHasBeenPainted)
 {
-    EXPECT_EQ(kit::App()->MainForm(), Arxiki_Forma);
+    EXPECT_EQ(kit::App()->MainForm(), mainMenu);
     for (kit::Form* window : Simulations())
         EXPECT_EQ(window, nullptr);
-    Arxiki_Forma->Show();
+    mainMenu->Show();
     QElapsedTimer timer;
     timer.start();
-    while (Radar_Doppler == nullptr && timer.elapsed() < 10000)
+    while (radarWindow == nullptr && timer.elapsed() < 10000)
         ProcessEvents();
     for (kit::Form* window : Simulations()) {
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->Visible());
     }
-    EXPECT_TRUE(Arxiki_Forma->Visible());
+    EXPECT_TRUE(mainMenu->Visible());
     EXPECT_TRUE(AllMenuButtonsEnabled(true));
 }
 
 TEST_F(MenuFirstTest, AClickThatComesFirstOpensItsWindowAllTheSame)
 {
-    Arxiki_Forma->Button3->Click();
+    mainMenu->polarizationButton->Click();
     for (kit::Form* window : Simulations())
         ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(Polosi->Visible());
-    EXPECT_FALSE(Perithlasi1->Visible());
+    EXPECT_TRUE(polarizationWindow->Visible());
+    EXPECT_FALSE(singleSlitWindow->Visible());
     EXPECT_TRUE(AllMenuButtonsEnabled(false));
 }
 

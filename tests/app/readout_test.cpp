@@ -124,44 +124,44 @@ const std::vector<WindowCase>& Cases()
     static const std::vector<WindowCase> cases = {
         {"single-slit",
          [] {
-             Perithlasi1->Button1->Click();
-             return static_cast<kit::Form*>(Perithlasi1);
+             singleSlitWindow->calculateButton->Click();
+             return static_cast<kit::Form*>(singleSlitWindow);
          },
-         [] { return Perithlasi1->Readout; }, 10001,
+         [] { return singleSlitWindow->readout; }, 10001,
          [](std::size_t i) {
              static const auto p = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.0f);
              return SlitSample(p.angles, p.intensities, i);
          }},
         {"double-slit",
          [] {
-             Perithlasi2->Button1->Click();
-             return static_cast<kit::Form*>(Perithlasi2);
+             doubleSlitWindow->calculateButton->Click();
+             return static_cast<kit::Form*>(doubleSlitWindow);
          },
-         [] { return Perithlasi2->Readout; }, 10001,
+         [] { return doubleSlitWindow->readout; }, 10001,
          [](std::size_t i) {
              static const auto p = double_slit::ComputePattern({-80.0f, 80.0f}, {5.0f, 10.0f, 3.0f});
              return SlitSample(p.angles, p.intensities, i);
          }},
         {"polarization",
          [] {
-             Polosi->Button1->Click();
-             return static_cast<kit::Form*>(Polosi);
+             polarizationWindow->calculateButton->Click();
+             return static_cast<kit::Form*>(polarizationWindow);
          },
-         [] { return Polosi->Readout; }, 100,
+         [] { return polarizationWindow->readout; }, 100,
          [](std::size_t i) {
              static const auto c = polarization::ComputeCurve(0.0f);
              return Expected{{"Θ", c.angles[i]}, {"I/Imax", c.intensities[i]}};
          }},
         {"standing-waves",
          [] {
-             Stasima_Kymata->Button1->Click();
+             standingWavesWindow->startButton->Click();
              for (int i = 0; i < 3; ++i)
-                 Stasima_Kymata->Timer1->Tick();
-             return static_cast<kit::Form*>(Stasima_Kymata);
+                 standingWavesWindow->animationTimer->Tick();
+             return static_cast<kit::Form*>(standingWavesWindow);
          },
-         [] { return Stasima_Kymata->Readout; }, 200,
+         [] { return standingWavesWindow->readout; }, 200,
          [](std::size_t i) {
-             const auto& a = Stasima_Kymata->Animation();
+             const auto& a = standingWavesWindow->Animation();
              return Expected{{"x", a.xSamples[i]},
                              {"Οδεύον", a.yTravelling[i]},
                              {"Ανακλώμενο", a.yReflected[i]},
@@ -169,15 +169,15 @@ const std::vector<WindowCase>& Cases()
          }},
         {"radar, 100 km",
          [] {
-             Radar_Doppler->UpDown1->SetPosition(300);
-             Radar_Doppler->Radio100->SetChecked(true);
+             radarWindow->speedSpinner->SetPosition(300);
+             radarWindow->length100kmRadio->SetChecked(true);
              for (int i = 0; i < 4; ++i)
-                 Radar_Doppler->Timer1->Tick();
-             return static_cast<kit::Form*>(Radar_Doppler);
+                 radarWindow->animationTimer->Tick();
+             return static_cast<kit::Form*>(radarWindow);
          },
-         [] { return Radar_Doppler->Readout; }, 1200,
+         [] { return radarWindow->readout; }, 1200,
          [](std::size_t i) {
-             const auto& s = Radar_Doppler->State();
+             const auto& s = radarWindow->State();
              return Expected{{"x", static_cast<double>(s.xEmitted[i])},
                              {"Εκπεμπόμενο", static_cast<double>(s.yEmitted[i])},
                              {"Ανακλώμενο", static_cast<double>(s.yEcho[i])},
@@ -278,11 +278,11 @@ TEST_F(ReadoutTest, EveryPanelOfAnAnimatedWindowReadsTheSameSample)
 TEST_F(ReadoutTest, TheStripReadsTheSameSampleAsTheCurveAboveIt)
 {
     const std::vector<std::pair<kit::Form*, std::function<ChartReadout*()>>> slits = {
-        {Perithlasi1, [] { return Perithlasi1->Readout; }},
-        {Perithlasi2, [] { return Perithlasi2->Readout; }},
+        {singleSlitWindow, [] { return singleSlitWindow->readout; }},
+        {doubleSlitWindow, [] { return doubleSlitWindow->readout; }},
     };
-    Perithlasi1->Button1->Click();
-    Perithlasi2->Button1->Click();
+    singleSlitWindow->calculateButton->Click();
+    doubleSlitWindow->calculateButton->Click();
     for (const auto& [form, readoutOf] : slits) {
         ChartReadout* readout = readoutOf();
         const QRect band = readout->Readings().band;
@@ -301,8 +301,8 @@ TEST_F(ReadoutTest, TheStripReadsTheSameSampleAsTheCurveAboveIt)
 
 TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
 {
-    Perithlasi1->Button1->Click();
-    ChartReadout* readout = Perithlasi1->Readout;
+    singleSlitWindow->calculateButton->Click();
+    ChartReadout* readout = singleSlitWindow->readout;
     const struct {
         std::size_t sample;
         const char* text;
@@ -321,7 +321,7 @@ TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
         EXPECT_EQ(readout->Text(), c.text);
     }
     kit::SetDecimalSeparator('.');
-    Perithlasi1->Button1->Click();
+    singleSlitWindow->calculateButton->Click();
     EXPECT_EQ(readout->Text(), "θ = 60.00°   I = 0.03913") << "the separator follows the program's setting";
 }
 
@@ -391,8 +391,8 @@ TEST_F(ReadoutTest, HundredthOfTheRangeInSamplesPerWindow)
 TEST_F(ReadoutTest, TheSurfaceAndTheExportedPictureNeverShowTheMarker)
 {
     const std::vector<std::function<ChartExport*()>> exports = {
-        [] { return Perithlasi1->Chart; }, [] { return Perithlasi2->Chart; }, [] { return Polosi->Chart; },
-        [] { return Stasima_Kymata->Chart; }, [] { return Radar_Doppler->Chart; }};
+        [] { return singleSlitWindow->chartExport; }, [] { return doubleSlitWindow->chartExport; }, [] { return polarizationWindow->chartExport; },
+        [] { return standingWavesWindow->chartExport; }, [] { return radarWindow->chartExport; }};
     std::size_t k = 0;
     for (const WindowCase& window : Cases()) {
         SCOPED_TRACE(window.name);
@@ -429,11 +429,11 @@ TEST_F(ReadoutTest, TheSurfaceAndTheExportedPictureNeverShowTheMarker)
 
 TEST_F(ReadoutTest, MovingThePointerRunsNoPass)
 {
-    Perithlasi1->Button1->Click();
-    ChartReadout* readout = Perithlasi1->Readout;
+    singleSlitWindow->calculateButton->Click();
+    ChartReadout* readout = singleSlitWindow->readout;
     int passes = 0;
-    const kit::Event paint = Perithlasi1->OnPaint;
-    Perithlasi1->OnPaint = [&]() {
+    const kit::Event paint = singleSlitWindow->OnPaint;
+    singleSlitWindow->OnPaint = [&]() {
         ++passes;
         paint();
     };
@@ -457,10 +457,10 @@ TEST_F(ReadoutTest, AnimatedLabelsFollowEveryTick)
             Press(readout, Qt::Key_Right);
         const std::string before = readout->Text();
         const QImage surface = form->Surface().copy();
-        if (form == Stasima_Kymata)
-            Stasima_Kymata->Timer1->Tick();
+        if (form == standingWavesWindow)
+            standingWavesWindow->animationTimer->Tick();
         else
-            Radar_Doppler->Timer1->Tick();
+            radarWindow->animationTimer->Tick();
         EXPECT_NE(form->Surface(), surface) << "the tick drew";
         EXPECT_NE(readout->Text(), before);
         ASSERT_EQ(readout->Marker(), 40u);
@@ -471,24 +471,24 @@ TEST_F(ReadoutTest, AnimatedLabelsFollowEveryTick)
 TEST_F(ReadoutTest, NothingToReadBeforeAnythingIsDrawn)
 {
     // A start draws empty boxes until the first tick.
-    Stasima_Kymata->Button1->Click();
-    const PlotBox box = Stasima_Kymata->Readout->Readings().curves.front().box;
-    PointerAt(Stasima_Kymata->Readout, box.left + 20, box.top + 20);
-    EXPECT_FALSE(Stasima_Kymata->Readout->Marker());
-    Press(Stasima_Kymata->Readout, Qt::Key_Home);
-    EXPECT_FALSE(Stasima_Kymata->Readout->Marker());
-    Stasima_Kymata->Timer1->Tick();
-    PointerAt(Stasima_Kymata->Readout, box.left + 20, box.top + 20);
-    EXPECT_TRUE(Stasima_Kymata->Readout->Marker());
+    standingWavesWindow->startButton->Click();
+    const PlotBox box = standingWavesWindow->readout->Readings().curves.front().box;
+    PointerAt(standingWavesWindow->readout, box.left + 20, box.top + 20);
+    EXPECT_FALSE(standingWavesWindow->readout->Marker());
+    Press(standingWavesWindow->readout, Qt::Key_Home);
+    EXPECT_FALSE(standingWavesWindow->readout->Marker());
+    standingWavesWindow->animationTimer->Tick();
+    PointerAt(standingWavesWindow->readout, box.left + 20, box.top + 20);
+    EXPECT_TRUE(standingWavesWindow->readout->Marker());
 
     // A pass that fails on its input leaves nothing to read.
-    Polosi->Button1->Click();
-    Press(Polosi->Readout, Qt::Key_End);
-    ASSERT_TRUE(Polosi->Readout->Marker());
-    Polosi->Edit1->SetText("abc");
-    Polosi->Button1->Click();
-    EXPECT_FALSE(Polosi->Readout->Marker());
-    EXPECT_EQ(Polosi->Readout->Description(), "Δεν έχει σχεδιαστεί καμπύλη.");
+    polarizationWindow->calculateButton->Click();
+    Press(polarizationWindow->readout, Qt::Key_End);
+    ASSERT_TRUE(polarizationWindow->readout->Marker());
+    polarizationWindow->detectorAngleEdit->SetText("abc");
+    polarizationWindow->calculateButton->Click();
+    EXPECT_FALSE(polarizationWindow->readout->Marker());
+    EXPECT_EQ(polarizationWindow->readout->Description(), "Δεν έχει σχεδιαστεί καμπύλη.");
 }
 
 // The descriptions for a few inputs per window.
@@ -503,23 +503,23 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
     const std::vector<DescriptionCase> cases = {
         {"single slit, defaults",
          [] {
-             Perithlasi1->Button1->Click();
-             return Perithlasi1->Readout;
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->readout;
          },
          {"θ από \u221260,0° έως 60,0°.", "Μέγιστο I = 1,000 στις 0,0°.", "Ελάχιστα στις \u221241,8° και 41,8°."}},
         {"single slit, d = λ over −90 to 90",
          [] {
-             Perithlasi1->Edit1->SetText("4");
-             Perithlasi1->Edit3->SetText("-90");
-             Perithlasi1->Edit4->SetText("90");
-             Perithlasi1->Button1->Click();
-             return Perithlasi1->Readout;
+             singleSlitWindow->slitWidthEdit->SetText("4");
+             singleSlitWindow->minAngleEdit->SetText("-90");
+             singleSlitWindow->maxAngleEdit->SetText("90");
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->readout;
          },
          {"Ελάχιστα στις \u221290,0° και 90,0°."}},
         {"double slit, defaults",
          [] {
-             Perithlasi2->Button1->Click();
-             return Perithlasi2->Readout;
+             doubleSlitWindow->calculateButton->Click();
+             return doubleSlitWindow->readout;
          },
          // The envelope's zero at ±36.9° lies between two faint lobes; the ends rise inward.
          {"Μέγιστο I = 1,000 στις 0,0°.",
@@ -527,46 +527,46 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
           "και 80,0°."}},
         {"double slit, D = 0 is the single slit",
          [] {
-             Perithlasi2->Edit5->SetText("0");
-             Perithlasi2->Edit1->SetText("6");
-             Perithlasi2->Edit2->SetText("4");
-             Perithlasi2->Edit3->SetText("-60");
-             Perithlasi2->Edit4->SetText("60");
-             Perithlasi2->Button1->Click();
-             return Perithlasi2->Readout;
+             doubleSlitWindow->slitSeparationEdit->SetText("0");
+             doubleSlitWindow->slitWidthEdit->SetText("6");
+             doubleSlitWindow->wavelengthEdit->SetText("4");
+             doubleSlitWindow->minAngleEdit->SetText("-60");
+             doubleSlitWindow->maxAngleEdit->SetText("60");
+             doubleSlitWindow->calculateButton->Click();
+             return doubleSlitWindow->readout;
          },
          {"Ελάχιστα στις \u221241,8° και 41,8°."}},
         {"polarization, θd = 0",
          [] {
-             Polosi->Button1->Click();
-             return Polosi->Readout;
+             polarizationWindow->calculateButton->Click();
+             return polarizationWindow->readout;
          },
          {"Θ από 0,0° έως 180,0°.", "Μέγιστο I/Imax = 1,000 στις 90,8°.", "Ελάχιστα στις 0,8° και 177,2°."}},
         {"polarization, θd = 90",
          [] {
-             Polosi->Edit1->SetText("90");
-             Polosi->Button1->Click();
-             return Polosi->Readout;
+             polarizationWindow->detectorAngleEdit->SetText("90");
+             polarizationWindow->calculateButton->Click();
+             return polarizationWindow->readout;
          },
          {"Ελάχιστα στις 0,8°, 90,8° και 177,2°."}},
         {"standing waves, λ = 1",
          [] {
-             Stasima_Kymata->Button1->Click();
-             return Stasima_Kymata->Readout;
+             standingWavesWindow->startButton->Click();
+             return standingWavesWindow->readout;
          },
          {"Δεσμοί στις x = 0,00, 0,50, 1,00, 1,50, 2,00, 2,50, 3,00, 3,50, 4,00, 4,50 και 5,00."}},
         {"standing waves, λ = 2.5",
          [] {
-             Stasima_Kymata->Button3->Click(); // a running animation takes no new λ
-             Stasima_Kymata->Edit1->SetText("2,5");
-             Stasima_Kymata->Button1->Click();
-             return Stasima_Kymata->Readout;
+             standingWavesWindow->pauseButton->Click(); // a running animation takes no new λ
+             standingWavesWindow->wavelengthEdit->SetText("2,5");
+             standingWavesWindow->startButton->Click();
+             return standingWavesWindow->readout;
          },
          {"Δεσμοί στις x = 0,00, 1,25, 2,50, 3,75 και 5,00."}},
         {"radar at rest over 0.5 m",
          [] {
-             Radar_Doppler->mypaint();
-             return Radar_Doppler->Readout;
+             radarWindow->OnRestart();
+             return radarWindow->readout;
          },
          {"για x από 0,0 έως 0,5 m, συνιστάμενο για x από 0,0 έως 0,5 m",
           "34 σημεία μηδενισμού, από x = 0,0000 m έως x = 0,4950 m."}},
@@ -630,24 +630,24 @@ TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
 
 TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
 {
-    Perithlasi1->Button1->Click();
-    Perithlasi1->Show();
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->Show();
     ProcessEvents();
-    ChartReadout* readout = Perithlasi1->Readout;
+    ChartReadout* readout = singleSlitWindow->readout;
     const PlotBox box = readout->Readings().curves.front().box;
     QWidget* overlay = readout->Widget();
     const QPoint local = QPoint(box.left + 40, box.top + 40) - overlay->pos();
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, overlay->mapToGlobal(local));
     QCoreApplication::sendEvent(overlay, &event);
-    EXPECT_TRUE(Perithlasi1->Chart->Menu()->isVisible());
-    Perithlasi1->Chart->Menu()->hide();
+    EXPECT_TRUE(singleSlitWindow->chartExport->Menu()->isVisible());
+    singleSlitWindow->chartExport->Menu()->hide();
 }
 
 TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheDesignedControls)
 {
     const std::vector<std::pair<kit::Form*, ChartReadout*>> windows = {
-        {Perithlasi1, Perithlasi1->Readout}, {Perithlasi2, Perithlasi2->Readout}, {Polosi, Polosi->Readout},
-        {Stasima_Kymata, Stasima_Kymata->Readout}, {Radar_Doppler, Radar_Doppler->Readout}};
+        {singleSlitWindow, singleSlitWindow->readout}, {doubleSlitWindow, doubleSlitWindow->readout}, {polarizationWindow, polarizationWindow->readout},
+        {standingWavesWindow, standingWavesWindow->readout}, {radarWindow, radarWindow->readout}};
     for (const auto& [form, readout] : windows) {
         const kit::Control* last = nullptr;
         for (const kit::Control* control : form->Controls())

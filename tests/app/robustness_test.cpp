@@ -19,7 +19,7 @@ namespace {
 
 std::vector<kit::Form*> SimulationWindows()
 {
-    return {Perithlasi1, Perithlasi2, Polosi, Stasima_Kymata, Radar_Doppler};
+    return {singleSlitWindow, doubleSlitWindow, polarizationWindow, standingWavesWindow, radarWindow};
 }
 
 kit::Form* ShownSimulation()
@@ -73,8 +73,8 @@ protected:
         kit::Form* shown = ShownSimulation();
         const int choice = static_cast<int>(random() % 100);
         if (choice < 8 || !shown) {
-            kit::Button* entries[] = {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
-                                  Arxiki_Forma->Button4, Arxiki_Forma->Button5};
+            kit::Button* entries[] = {mainMenu->singleSlitButton, mainMenu->doubleSlitButton, mainMenu->polarizationButton,
+                                  mainMenu->standingWavesButton, mainMenu->radarButton};
             entries[random() % 5]->Click(); // a disabled button ignores the click
         } else if (choice < 55) {
             const auto& controls = shown->Controls();
@@ -93,8 +93,8 @@ protected:
             else
                 shown->SetHeight(static_cast<int>(100 + random() % 1000));
         } else if (choice < 85) {
-            Stasima_Kymata->Timer1->Tick();
-            Radar_Doppler->Timer1->Tick();
+            standingWavesWindow->animationTimer->Tick();
+            radarWindow->animationTimer->Tick();
         } else if (choice < 90) {
             shown->Close();
         } else {
@@ -110,11 +110,11 @@ protected:
             RandomEvent();
             ASSERT_LE(ShownSimulationCount(), 1) << "event " << i;
             const bool idle = ShownSimulationCount() == 0;
-            for (kit::Button* button : Arxiki_Forma->MenuButtons())
+            for (kit::Button* button : mainMenu->MenuButtons())
                 ASSERT_EQ(button->Enabled(), idle) << "event " << i;
             ASSERT_LE(maxOpenBoxes, 1) << "event " << i;
-            const std::pair<kit::Form*, kit::Timer*> animated[] = {{Stasima_Kymata, Stasima_Kymata->Timer1},
-                                                          {Radar_Doppler, Radar_Doppler->Timer1}};
+            const std::pair<kit::Form*, kit::Timer*> animated[] = {{standingWavesWindow, standingWavesWindow->animationTimer},
+                                                          {radarWindow, radarWindow->animationTimer}};
             for (const auto& [window, timer] : animated) {
                 if (!window->Visible()) {
                     ASSERT_FALSE(timer->Enabled()) << window->Caption() << " ticks while hidden, event " << i;
@@ -131,7 +131,7 @@ protected:
 
 TEST_F(RobustnessTest, RandomUseKeepsTheMenuContractAndNeverStacksBoxes)
 {
-    Arxiki_Forma->Show();
+    mainMenu->Show();
     for (unsigned seed : {20261217u, 7u, 4242u})
         ASSERT_NO_FATAL_FAILURE(RunMonkey(seed, 1500));
     EXPECT_FALSE(boxes.empty()) << "the random texts must have reached the checks";
@@ -144,31 +144,31 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
 #endif
     if (ResidentBytes() < 0)
         GTEST_SKIP() << "this system does not report resident memory";
-    Arxiki_Forma->Show();
+    mainMenu->Show();
     long long baselineBytes = 0;
     std::size_t baselineObjects = 0;
     constexpr int kRounds = 20, kTicksPerRound = 1000;
     for (int round = 0; round < kRounds; ++round) {
-        Arxiki_Forma->Button5->Click();
+        mainMenu->radarButton->Click();
         ProcessEvents();
         for (int tick = 0; tick < kTicksPerRound; ++tick) {
             if (tick % 250 == 0)
-                Radar_Doppler->UpDown1->Step(round % 2 ? -1 : +1);
+                radarWindow->speedSpinner->Step(round % 2 ? -1 : +1);
             if (tick % 400 == 0)
-                (tick % 800 ? Radar_Doppler->Radio100 : Radar_Doppler->Radio05)->SetChecked(true);
-            Radar_Doppler->Timer1Timer();
+                (tick % 800 ? radarWindow->length100kmRadio : radarWindow->lengthHalfMetreRadio)->SetChecked(true);
+            radarWindow->OnTick();
         }
-        Radar_Doppler->Close();
-        Arxiki_Forma->Button4->Click();
+        radarWindow->Close();
+        mainMenu->standingWavesButton->Click();
         ProcessEvents();
         for (int tick = 0; tick < kTicksPerRound; ++tick) {
             if (tick == kTicksPerRound / 2) {
-                Stasima_Kymata->Button3->Click();
-                Stasima_Kymata->Button1->Click();
+                standingWavesWindow->pauseButton->Click();
+                standingWavesWindow->startButton->Click();
             }
-            Stasima_Kymata->Timer1Timer();
+            standingWavesWindow->OnTick();
         }
-        Stasima_Kymata->Close();
+        standingWavesWindow->Close();
         ProcessEvents();
         if (round == 0) {
             baselineBytes = ResidentBytes();
@@ -184,9 +184,9 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
 
 TEST_F(RobustnessTest, ClosedWindowsMakeNoTimerWakeUps)
 {
-    Arxiki_Forma->Show();
-    for (kit::Button* entry : {Arxiki_Forma->Button1, Arxiki_Forma->Button2, Arxiki_Forma->Button3,
-                           Arxiki_Forma->Button4, Arxiki_Forma->Button5}) {
+    mainMenu->Show();
+    for (kit::Button* entry : {mainMenu->singleSlitButton, mainMenu->doubleSlitButton, mainMenu->polarizationButton,
+                           mainMenu->standingWavesButton, mainMenu->radarButton}) {
         entry->Click();
         ProcessEvents();
         ShownSimulation()->Close();

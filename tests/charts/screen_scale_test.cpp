@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        ratio = Perithlasi1->Surface().devicePixelRatio();
+        ratio = singleSlitWindow->Surface().devicePixelRatio();
         weight = std::max(1, static_cast<int>(std::lround(ratio)));
     }
 
@@ -76,11 +76,11 @@ protected:
 
 TEST_F(ScreenScale, TheSurfaceHoldsEveryDevicePixelOfTheClientArea)
 {
-    const QWidget* client = Perithlasi1->ClientWidget();
-    EXPECT_EQ(Perithlasi1->Surface().devicePixelRatio(), client->devicePixelRatioF());
-    EXPECT_EQ(Perithlasi1->Surface().width(), static_cast<int>(std::ceil(Perithlasi1->ClientWidth() * ratio)));
-    EXPECT_EQ(Perithlasi1->Surface().height(), static_cast<int>(std::ceil(Perithlasi1->ClientHeight() * ratio)));
-    EXPECT_EQ(Perithlasi1->Canvas()->LineWeight(), weight);
+    const QWidget* client = singleSlitWindow->ClientWidget();
+    EXPECT_EQ(singleSlitWindow->Surface().devicePixelRatio(), client->devicePixelRatioF());
+    EXPECT_EQ(singleSlitWindow->Surface().width(), static_cast<int>(std::ceil(singleSlitWindow->ClientWidth() * ratio)));
+    EXPECT_EQ(singleSlitWindow->Surface().height(), static_cast<int>(std::ceil(singleSlitWindow->ClientHeight() * ratio)));
+    EXPECT_EQ(singleSlitWindow->Canvas()->LineWeight(), weight);
 }
 
 // A window dragged from one screen to another of a different ratio (a laptop
@@ -93,16 +93,16 @@ TEST_F(ScreenScale, AWindowMovedToAScreenOfAnotherRatioDrawsAtThatRatio)
             other = screen;
     if (!other)
         GTEST_SKIP() << "a single screen ratio here";
-    Perithlasi1->Show();
+    singleSlitWindow->Show();
     ProcessEvents();
     const double newRatio = other->devicePixelRatio();
-    Perithlasi1->ClientWidget()->move(other->geometry().topLeft() + QPoint(50, 50));
+    singleSlitWindow->ClientWidget()->move(other->geometry().topLeft() + QPoint(50, 50));
     for (int i = 0; i < 5; ++i)
         ProcessEvents();
-    ASSERT_EQ(Perithlasi1->ClientWidget()->devicePixelRatioF(), newRatio);
-    const QImage& surface = Perithlasi1->Surface();
+    ASSERT_EQ(singleSlitWindow->ClientWidget()->devicePixelRatioF(), newRatio);
+    const QImage& surface = singleSlitWindow->Surface();
     EXPECT_EQ(surface.devicePixelRatio(), newRatio);
-    EXPECT_EQ(surface.width(), static_cast<int>(std::ceil(Perithlasi1->ClientWidth() * newRatio)));
+    EXPECT_EQ(surface.width(), static_cast<int>(std::ceil(singleSlitWindow->ClientWidth() * newRatio)));
     // Drawn afresh: the horizontal axis's top tick, max(1, round(ratio)) rows thick at the new ratio.
     ratio = newRatio;
     weight = std::max(1, static_cast<int>(std::lround(ratio)));
@@ -118,13 +118,13 @@ protected:
     void SetUp() override
     {
         ScreenScale::SetUp();
-        Perithlasi1->Edit1->SetText("6");
-        Perithlasi1->Edit2->SetText("4");
-        Perithlasi1->Edit3->SetText("-60");
-        Perithlasi1->Edit4->SetText("60");
-        Perithlasi1->Button1->Click();
+        singleSlitWindow->slitWidthEdit->SetText("6");
+        singleSlitWindow->wavelengthEdit->SetText("4");
+        singleSlitWindow->minAngleEdit->SetText("-60");
+        singleSlitWindow->maxAngleEdit->SetText("60");
+        singleSlitWindow->calculateButton->Click();
         ASSERT_TRUE(boxes.empty());
-        image = Perithlasi1->Surface();
+        image = singleSlitWindow->Surface();
         pattern = single_slit::ComputePattern({-60, 60}, 6, 4);
     }
     QImage image;
@@ -203,10 +203,10 @@ TEST_F(SingleSlitAtScale, TheStripHasOneGreyPerDeviceColumn)
 
 TEST_F(SingleSlitAtScale, TheExportedPictureIsTheScreensPicture)
 {
-    const QRect area = Perithlasi1->Chart->Describe().picture;
+    const QRect area = singleSlitWindow->chartExport->Describe().picture;
     const QRect device(QPoint(D(area.left()), D(area.top())),
                        QPoint(D(area.left() + area.width()) - 1, D(area.top() + area.height()) - 1));
-    const QImage picture = Perithlasi1->Chart->Picture();
+    const QImage picture = singleSlitWindow->chartExport->Picture();
     EXPECT_EQ(picture.devicePixelRatio(), ratio);
     EXPECT_EQ(picture.size(), device.size());
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), image.copy(device)) << "at ratio " << ratio;
@@ -216,7 +216,7 @@ TEST_F(SingleSlitAtScale, TheExportedPictureIsTheScreensPicture)
 // The readout's marker line, drawn over the chart on screen, as thick as the chart's lines.
 TEST_F(SingleSlitAtScale, TheReadoutMarkerLineHasTheChartsLineWeight)
 {
-    ChartReadout* readout = Perithlasi1->Readout;
+    ChartReadout* readout = singleSlitWindow->readout;
     ASSERT_NE(readout, nullptr);
     QWidget* overlay = readout->Widget();
     const QPoint at((kLeft + kRight) / 2 + 7, (kTop + kBottom) / 2);
@@ -227,7 +227,7 @@ TEST_F(SingleSlitAtScale, TheReadoutMarkerLineHasTheChartsLineWeight)
     ASSERT_TRUE(readout->Marker());
     // The chart but for the line's ends.
     const QImage shown =
-        Perithlasi1->ClientWidget()->grab(QRect(kLeft, kTop + 3, kRight - kLeft, kBottom - kTop - 6)).toImage();
+        singleSlitWindow->ClientWidget()->grab(QRect(kLeft, kTop + 3, kRight - kLeft, kBottom - kTop - 6)).toImage();
     // Rows crossed by the marker line alone have `weight` pixels of its red.
     // Rows through the label or the smoothed edge of the dot, which lie over
     // the line, are left out.

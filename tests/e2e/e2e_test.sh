@@ -138,7 +138,7 @@ check "λ 4 draws the first picture again" \
 step "Single slit: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
-ok "menu Button1 works again: window $SINGLE"
+ok "menu singleSlitButton works again: window $SINGLE"
 check "it shows its picture again" \
   wait_shot "$SINGLE" "$ART/single_slit-reopened.png" has_colour "$ART/single_slit-reopened.png" "$NAVY" 473 70 1 6
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
@@ -247,7 +247,7 @@ check "the curves stand still" stands_still "$STANDING" standing_waves-paused "$
 step "Standing waves: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
 STANDING=$(open_from_menu "${MENU_STANDING[@]}" "$STANDING_TITLE") || exit 1
-ok "menu Button4 works again: window $STANDING"
+ok "menu standingWavesButton works again: window $STANDING"
 close_with "$STANDING" "${STANDING_EXIT[@]}" "$STANDING_TITLE"
 
 # maroon_per_row FILE X Y W H: maroon pixels in the region per row that the maroon spans.
@@ -295,7 +295,7 @@ check "the emitted scale is unchanged" \
 step "Radar Doppler: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
-ok "menu Button5 works again: window $RADAR"
+ok "menu radarButton works again: window $RADAR"
 check "the resultant is drawn again" \
   wait_shot "$RADAR" "$ART/radar-again-0.png" has_colour "$ART/radar-again-0.png" "$MAROON" "${RADAR_RESULTANT[@]}" 20
 check "the length stays 100 km" dense "$ART/radar-again-0.png"

@@ -6,12 +6,12 @@
 MENU_TITLE='Velorin  -  Αρχική Φόρμα'
 MENU_SIZE=591x489
 MENU_AT=276,184             # designed outer top-left corner on the screen
-MENU_SINGLE_SLIT=(160 188)  # Button1, 225x41 at 48,168
-MENU_DOUBLE_SLIT=(160 260)  # Button2, 225x41 at 48,240
-MENU_POLARIZATION=(295 332) # Button3, 225x41 at 183,312
-MENU_STANDING=(424 188)     # Button4, 225x41 at 312,168
-MENU_RADAR=(424 260)        # Button5, 225x41 at 312,240
-MENU_EXIT=(295 396)         # Button6 "ΕΞΟΔΟΣ", 225x41 at 183,376
+MENU_SINGLE_SLIT=(160 188)  # singleSlitButton, 225x41 at 48,168
+MENU_DOUBLE_SLIT=(160 260)  # doubleSlitButton, 225x41 at 48,240
+MENU_POLARIZATION=(295 332) # polarizationButton, 225x41 at 183,312
+MENU_STANDING=(424 188)     # standingWavesButton, 225x41 at 312,168
+MENU_RADAR=(424 260)        # radarButton, 225x41 at 312,240
+MENU_EXIT=(295 396)         # exitButton "ΕΞΟΔΟΣ", 225x41 at 183,376
 
 SINGLE_TITLE='Περίθλαση από απλή σχισμή'
 SINGLE_SIZE=698x513
@@ -48,15 +48,15 @@ NAVY='#000080'
 MAROON='#800000'
 WHITE='#FFFFFF'
 
-SINGLE_LAMBDA=(148 58)      # Edit2 (λ), 121x21 at 88,48
-SINGLE_MAX=(148 250)        # Edit4 (θmax), 121x21 at 88,240
+SINGLE_LAMBDA=(148 58)      # wavelengthEdit (λ), 121x21 at 88,48
+SINGLE_MAX=(148 250)        # maxAngleEdit (θmax), 121x21 at 88,240
 SINGLE_CALCULATE=(128 352)  # "Νέος Υπολογισμός" at 40,328
 SINGLE_CHART=(243 11 440 314)   # x y w h: the white chart panel
 SINGLE_LABELS=(250 276 420 20)  # x y w h: the angle labels under the axis, "-60.0" … "60.0"
-RADAR_ECHO=(94 242)         # Edit3, the echo frequency, 89x21 at 50,232
+RADAR_ECHO=(94 242)         # echoFrequencyEdit, 89x21 at 50,232
 
 # Titles of the program's message boxes: MessageBoxA without a caption, and the
 # default exception display (the application's title).
 BOX_TITLE='Σφάλμα'
 ERROR_TITLE='Velorin'
-RADAR_SPEED_UP=(104 69)     # upper half of UpDown1, 15x21 at 97,64: speed +10
+RADAR_SPEED_UP=(104 69)     # upper half of speedSpinner, 15x21 at 97,64: speed +10

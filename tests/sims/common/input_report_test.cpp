@@ -31,20 +31,20 @@ struct WindowUnderTest {
 };
 
 const WindowUnderTest kSingleSlit{
-    "single slit", [] { return Perithlasi1; }, [] { return Perithlasi1->Edit2; },
-    [] { Perithlasi1->Button1->Click(); }, 242, 70, &kSlitLabelFont, kit::kNavy};
+    "single slit", [] { return singleSlitWindow; }, [] { return singleSlitWindow->wavelengthEdit; },
+    [] { singleSlitWindow->calculateButton->Click(); }, 242, 70, &kSlitLabelFont, kit::kNavy};
 const WindowUnderTest kDoubleSlit{
-    "double slit", [] { return Perithlasi2; }, [] { return Perithlasi2->Edit2; },
-    [] { Perithlasi2->Button1->Click(); }, 250, 70, &kSlitLabelFont, kit::kNavy};
+    "double slit", [] { return doubleSlitWindow; }, [] { return doubleSlitWindow->wavelengthEdit; },
+    [] { doubleSlitWindow->calculateButton->Click(); }, 250, 70, &kSlitLabelFont, kit::kNavy};
 const WindowUnderTest kPolarization{
-    "polarization", [] { return Polosi; }, [] { return Polosi->Edit1; }, [] { Polosi->Button1->Click(); },
+    "polarization", [] { return polarizationWindow; }, [] { return polarizationWindow->detectorAngleEdit; }, [] { polarizationWindow->calculateButton->Click(); },
     174, 70, &kPolarizationLabelFont, kit::kMaroon};
 const WindowUnderTest kStandingWaves{
-    "standing waves", [] { return Stasima_Kymata; }, [] { return Stasima_Kymata->Edit1; },
+    "standing waves", [] { return standingWavesWindow; }, [] { return standingWavesWindow->wavelengthEdit; },
     // A running animation keeps the edit closed: pause, type, start.
     [] {
-        Stasima_Kymata->Button3->Click();
-        Stasima_Kymata->Button1->Click();
+        standingWavesWindow->pauseButton->Click();
+        standingWavesWindow->startButton->Click();
     },
     218, 45, &kSlitLabelFont, kit::kNavy};
 
@@ -151,29 +151,29 @@ TEST_F(InputReportTest, UsableInputBringsTheChartBackAndANewFaultItsBox)
 TEST_F(InputReportTest, AFixedFieldLetsTheNextUnusableOneBeReported)
 {
     // Fields are read in the window's order and the first unusable one is named.
-    Perithlasi2->Edit1->SetText("0");
-    Perithlasi2->Edit5->SetText("abc");
-    Perithlasi2->Button1->Click();
-    Perithlasi2->Edit1->SetText("5");
-    Perithlasi2->Button1->Click();
-    Perithlasi2->Edit5->SetText("10");
-    Perithlasi2->Edit4->SetText("1e40");
-    Perithlasi2->Button1->Click();
+    doubleSlitWindow->slitWidthEdit->SetText("0");
+    doubleSlitWindow->slitSeparationEdit->SetText("abc");
+    doubleSlitWindow->calculateButton->Click();
+    doubleSlitWindow->slitWidthEdit->SetText("5");
+    doubleSlitWindow->calculateButton->Click();
+    doubleSlitWindow->slitSeparationEdit->SetText("10");
+    doubleSlitWindow->maxAngleEdit->SetText("1e40");
+    doubleSlitWindow->calculateButton->Click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Το d πρέπει να είναι μεγαλύτερο από το 0.",
                                                    "Το D πρέπει να είναι αριθμός· δόθηκε «abc».",
                                                    "Το Θ max είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e40»."}));
-    EXPECT_EQ(Perithlasi2->Edit3->Text(), "-80") << "no range check on input that cannot be read";
+    EXPECT_EQ(doubleSlitWindow->minAngleEdit->Text(), "-80") << "no range check on input that cannot be read";
 }
 
 TEST_F(InputReportTest, SlitTooWideForTheWavelengthIsTooLargeForTheCalculation)
 {
     // Each is a single-precision number; their ratio times pi is not.
-    Perithlasi1->Edit1->SetText("1e30");
-    Perithlasi1->Edit2->SetText("1e-20");
-    Perithlasi1->Button1->Click();
-    Perithlasi2->Edit5->SetText("3e38");
-    Perithlasi2->Edit2->SetText("0.5");
-    Perithlasi2->Button1->Click();
+    singleSlitWindow->slitWidthEdit->SetText("1e30");
+    singleSlitWindow->wavelengthEdit->SetText("1e-20");
+    singleSlitWindow->calculateButton->Click();
+    doubleSlitWindow->slitSeparationEdit->SetText("3e38");
+    doubleSlitWindow->wavelengthEdit->SetText("0.5");
+    doubleSlitWindow->calculateButton->Click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Το d είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e30».",
                                                    "Το D είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «3e38»."}));
 }
@@ -181,16 +181,16 @@ TEST_F(InputReportTest, SlitTooWideForTheWavelengthIsTooLargeForTheCalculation)
 TEST_F(InputReportTest, EitherDecimalMarkIsReadAndLabelsKeepTheLocalesMark)
 {
     kit::SetDecimalSeparator(',');
-    Perithlasi1->Edit2->SetText("4.5");
-    Perithlasi1->Button1->Click();
-    Polosi->Edit1->SetText("22.5");
-    Polosi->Button1->Click();
-    Stasima_Kymata->Edit1->SetText("2.5");
-    Stasima_Kymata->Button1->Click();
+    singleSlitWindow->wavelengthEdit->SetText("4.5");
+    singleSlitWindow->calculateButton->Click();
+    polarizationWindow->detectorAngleEdit->SetText("22.5");
+    polarizationWindow->calculateButton->Click();
+    standingWavesWindow->wavelengthEdit->SetText("2.5");
+    standingWavesWindow->startButton->Click();
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
-    EXPECT_EQ(Stasima_Kymata->Animation().wavelength, 2.5f);
-    kit::Canvas* canvas = Perithlasi1->Canvas();
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, 322 - canvas->TextWidth("-60,0") / 2, 267 + 12, "-60,0"));
+    EXPECT_EQ(standingWavesWindow->Animation().wavelength, 2.5f);
+    kit::Canvas* canvas = singleSlitWindow->Canvas();
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, 322 - canvas->TextWidth("-60,0") / 2, 267 + 12, "-60,0"));
 }
 
 } // namespace

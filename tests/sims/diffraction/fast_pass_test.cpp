@@ -57,17 +57,17 @@ protected:
                           diffraction::Computation how)
     {
         const ComputationScope scope(how);
-        window->Edit1->SetText(c.d);
-        window->Edit2->SetText(c.lambda);
-        window->Edit3->SetText(c.min);
-        window->Edit4->SetText(c.max);
-        if constexpr (requires { window->Edit5; })
-            window->Edit5->SetText(c.separation);
+        window->slitWidthEdit->SetText(c.d);
+        window->wavelengthEdit->SetText(c.lambda);
+        window->minAngleEdit->SetText(c.min);
+        window->maxAngleEdit->SetText(c.max);
+        if constexpr (requires { window->slitSeparationEdit; })
+            window->slitSeparationEdit->SetText(c.separation);
         if (clientWidth > 0) {
             window->SetWidth(clientWidth + window->FrameSize().width());
             window->SetHeight(clientHeight + window->FrameSize().height());
         }
-        window->Button1->Click();
+        window->calculateButton->Click();
         return window->Surface().copy();
     }
 
@@ -89,13 +89,13 @@ protected:
         const PassCase& c = GetParam();
         for (const auto& [width, height] : {std::pair{0, 0}, std::pair{1500, 900}}) {
             const QImage literal = Picture(window, c, width, height, diffraction::Computation::Literal);
-            const auto literalSamples = Samples(window->Readout);
+            const auto literalSamples = Samples(window->readout);
             const QImage fast = Picture(window, c, width, height, diffraction::Computation::Fast);
-            EXPECT_TRUE(Samples(window->Readout) == literalSamples);
+            EXPECT_TRUE(Samples(window->readout) == literalSamples);
             // The inputs plot a whole curve, so the comparison is of a real chart.
             EXPECT_TRUE(boxes.empty());
-            ASSERT_FALSE(window->Readout->Readings().curves.empty());
-            EXPECT_EQ(window->Readout->Readings().curves.front().values.size(),
+            ASSERT_FALSE(window->readout->Readings().curves.empty());
+            EXPECT_EQ(window->readout->Readings().curves.front().values.size(),
                       static_cast<std::size_t>(diffraction::kSampleCount));
             ASSERT_EQ(fast.size(), literal.size());
             EXPECT_TRUE(fast == literal) << "client " << width << "x" << height;
@@ -106,9 +106,9 @@ protected:
 TEST_P(FastPassTest, DrawsThePixelsOfTheLiteralComputation)
 {
     if (GetParam().doubleSlit)
-        ExpectSamePictures(Perithlasi2);
+        ExpectSamePictures(doubleSlitWindow);
     else
-        ExpectSamePictures(Perithlasi1);
+        ExpectSamePictures(singleSlitWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, FastPassTest, ::testing::ValuesIn(kCases),

@@ -35,16 +35,16 @@ protected:
     static void SetInputs(const std::string& d, const std::string& separation, const std::string& lambda,
                           const std::string& min, const std::string& max)
     {
-        Perithlasi2->Edit1->SetText(d);
-        Perithlasi2->Edit5->SetText(separation);
-        Perithlasi2->Edit2->SetText(lambda);
-        Perithlasi2->Edit3->SetText(min);
-        Perithlasi2->Edit4->SetText(max);
+        doubleSlitWindow->slitWidthEdit->SetText(d);
+        doubleSlitWindow->slitSeparationEdit->SetText(separation);
+        doubleSlitWindow->wavelengthEdit->SetText(lambda);
+        doubleSlitWindow->minAngleEdit->SetText(min);
+        doubleSlitWindow->maxAngleEdit->SetText(max);
     }
-    static void Plot() { Perithlasi2->Button1->Click(); }
-    static bool NavyAt(int x, int y) { return Pixel(Perithlasi2, x, y) == kit::kNavy; }
-    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi2, x, y) == kit::kWhite; }
-    static int CurveTop(int x) { return CurveTopIn(Perithlasi2, x, kTop, kBottom); }
+    static void Plot() { doubleSlitWindow->calculateButton->Click(); }
+    static bool NavyAt(int x, int y) { return Pixel(doubleSlitWindow, x, y) == kit::kNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(doubleSlitWindow, x, y) == kit::kWhite; }
+    static int CurveTop(int x) { return CurveTopIn(doubleSlitWindow, x, kTop, kBottom); }
     // Whether the curve comes down to the axis, or the row above it, within a column of x.
     static bool ReachesTheAxisNear(int x)
     {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
 {
-    TPerithlasi2* w = Perithlasi2;
+    DoubleSlitWindow* w = doubleSlitWindow;
     EXPECT_EQ(w->Caption(), "Περίθλαση από διπλή σχισμή");
     EXPECT_EQ(w->ClientWidget()->pos(), QPoint(267, 131));
     EXPECT_EQ(w->Width(), 706);
@@ -65,54 +65,54 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
     EXPECT_EQ(w->Font(), (kit::Font{"MS Sans Serif", 11, false, kit::kWindowText}));
 
     plot_checks::ExpectPlacements({
-        {"Edit1", w->Edit1, {88, 120, 121, 21}, false, 0},
-        {"Edit2", w->Edit2, {88, 48, 121, 21}, false, 1},
-        {"Edit3", w->Edit3, {88, 280, 121, 21}, false, 2},
-        {"Edit4", w->Edit4, {88, 312, 121, 21}, false, 3},
-        {"Button1", w->Button1, {48, 376, 177, 49}, true, 4},
-        {"Button2", w->Button2, {48, 432, 177, 49}, true, 5},
-        {"Edit5", w->Edit5, {88, 192, 121, 21}, false, 6},
-        {"UpDown1", w->UpDown1, {209, 120, 12, 21}, true, 7},
-        {"UpDown2", w->UpDown2, {209, 48, 12, 21}, true, 8},
-        {"UpDown3", w->UpDown3, {209, 192, 12, 21}, true, 9},
-        {"UpDown4", w->UpDown4, {209, 280, 12, 21}, true, 10},
-        {"UpDown5", w->UpDown5, {209, 312, 12, 21}, true, 11},
-        {"Label1", w->Label1, {48, 192, 24, 19}, false, -1},
-        {"Label2", w->Label2, {56, 48, 21, 19}, false, -1},
-        {"Label3", w->Label3, {40, 280, 34, 19}, false, -1},
-        {"Label4", w->Label4, {40, 312, 38, 19}, false, -1},
-        {"Label5", w->Label5, {16, 299, 14, 19}, false, -1},
-        {"Label6", w->Label6, {56, 120, 21, 19}, false, -1},
-        {"Label7", w->Label7, {32, 96, 184, 19}, false, -1},
-        {"Label8", w->Label8, {32, 24, 191, 19}, false, -1},
-        {"Label9", w->Label9, {88, 168, 127, 19}, false, -1},
-        {"Label10", w->Label10, {88, 248, 124, 19}, false, -1},
-        {"StatusBar1", w->StatusBar1, {0, 493, 698, 19}, false, -1},
+        {"slitWidthEdit", w->slitWidthEdit, {88, 120, 121, 21}, false, 0},
+        {"wavelengthEdit", w->wavelengthEdit, {88, 48, 121, 21}, false, 1},
+        {"minAngleEdit", w->minAngleEdit, {88, 280, 121, 21}, false, 2},
+        {"maxAngleEdit", w->maxAngleEdit, {88, 312, 121, 21}, false, 3},
+        {"calculateButton", w->calculateButton, {48, 376, 177, 49}, true, 4},
+        {"exitButton", w->exitButton, {48, 432, 177, 49}, true, 5},
+        {"slitSeparationEdit", w->slitSeparationEdit, {88, 192, 121, 21}, false, 6},
+        {"slitWidthSpinner", w->slitWidthSpinner, {209, 120, 12, 21}, true, 7},
+        {"wavelengthSpinner", w->wavelengthSpinner, {209, 48, 12, 21}, true, 8},
+        {"slitSeparationSpinner", w->slitSeparationSpinner, {209, 192, 12, 21}, true, 9},
+        {"minAngleSpinner", w->minAngleSpinner, {209, 280, 12, 21}, true, 10},
+        {"maxAngleSpinner", w->maxAngleSpinner, {209, 312, 12, 21}, true, 11},
+        {"slitSeparationLabel", w->slitSeparationLabel, {48, 192, 24, 19}, false, -1},
+        {"wavelengthLabel", w->wavelengthLabel, {56, 48, 21, 19}, false, -1},
+        {"minAngleLabel", w->minAngleLabel, {40, 280, 34, 19}, false, -1},
+        {"maxAngleLabel", w->maxAngleLabel, {40, 312, 38, 19}, false, -1},
+        {"angleLabel", w->angleLabel, {16, 299, 14, 19}, false, -1},
+        {"slitWidthLabel", w->slitWidthLabel, {56, 120, 21, 19}, false, -1},
+        {"slitWidthHeading", w->slitWidthHeading, {32, 96, 184, 19}, false, -1},
+        {"wavelengthHeading", w->wavelengthHeading, {32, 24, 191, 19}, false, -1},
+        {"slitSeparationHeading", w->slitSeparationHeading, {88, 168, 127, 19}, false, -1},
+        {"rangeHeading", w->rangeHeading, {88, 248, 124, 19}, false, -1},
+        {"statusBar", w->statusBar, {0, 493, 698, 19}, false, -1},
     });
     // d, λ, θmin, θmax, the buttons, then D; the spinners follow.
-    plot_checks::ExpectTabChain({w->Edit1, w->Edit2, w->Edit3, w->Edit4, w->Button1, w->Button2, w->Edit5,
-                                 w->UpDown1, w->UpDown2, w->UpDown3, w->UpDown4, w->UpDown5});
+    plot_checks::ExpectTabChain({w->slitWidthEdit, w->wavelengthEdit, w->minAngleEdit, w->maxAngleEdit, w->calculateButton, w->exitButton, w->slitSeparationEdit,
+                                 w->slitWidthSpinner, w->wavelengthSpinner, w->slitSeparationSpinner, w->minAngleSpinner, w->maxAngleSpinner});
     plot_checks::ExpectSpinners({
-        {"UpDown1", w->UpDown1, w->Edit1, 1, 20, 5},
-        {"UpDown2", w->UpDown2, w->Edit2, 1, 20, 3},
-        {"UpDown3", w->UpDown3, w->Edit5, 0, 20, 10},
-        {"UpDown4", w->UpDown4, w->Edit3, -90, -1, -80},
-        {"UpDown5", w->UpDown5, w->Edit4, 1, 90, 80},
+        {"slitWidthSpinner", w->slitWidthSpinner, w->slitWidthEdit, 1, 20, 5},
+        {"wavelengthSpinner", w->wavelengthSpinner, w->wavelengthEdit, 1, 20, 3},
+        {"slitSeparationSpinner", w->slitSeparationSpinner, w->slitSeparationEdit, 0, 20, 10},
+        {"minAngleSpinner", w->minAngleSpinner, w->minAngleEdit, -90, -1, -80},
+        {"maxAngleSpinner", w->maxAngleSpinner, w->maxAngleEdit, 1, 90, 80},
     });
 
     const struct {
         kit::Label* label;
         const char* caption;
-    } labels[] = {{w->Label1, "D ="},
-                  {w->Label2, "λ ="},
-                  {w->Label3, "min ="},
-                  {w->Label4, "max ="},
-                  {w->Label5, "θ°"},
-                  {w->Label6, "d ="},
-                  {w->Label7, "Πλάτος σχισμής περίθλασης"},
-                  {w->Label8, "Μήκος κύματος ακτινοβολίας"},
-                  {w->Label9, "Απόσταση σχισμών"},
-                  {w->Label10, "Περιοχή σχεδίασης"}};
+    } labels[] = {{w->slitSeparationLabel, "D ="},
+                  {w->wavelengthLabel, "λ ="},
+                  {w->minAngleLabel, "min ="},
+                  {w->maxAngleLabel, "max ="},
+                  {w->angleLabel, "θ°"},
+                  {w->slitWidthLabel, "d ="},
+                  {w->slitWidthHeading, "Πλάτος σχισμής περίθλασης"},
+                  {w->wavelengthHeading, "Μήκος κύματος ακτινοβολίας"},
+                  {w->slitSeparationHeading, "Απόσταση σχισμών"},
+                  {w->rangeHeading, "Περιοχή σχεδίασης"}};
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->Caption(), l.caption);
         EXPECT_EQ(l.label->Font(), (kit::Font{"Times New Roman", 16, false, kit::kYellow})) << l.caption;
@@ -122,23 +122,23 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
         kit::Edit* edit;
         const char* text;
         const char* hint;
-    } edits[] = {{w->Edit1, "5", "Πλάτος της σχισμής"},
-                 {w->Edit2, "3", "μήκος κύματος της ακτινοβολίας"},
-                 {w->Edit3, "-80", "Ελάχιστη γωνία περίθλασης"},
-                 {w->Edit4, "80", "Μέγιστη γωνία περίθλασης"},
-                 {w->Edit5, "10", "Απόσταση μεταξύ 2 σχισμών"}};
+    } edits[] = {{w->slitWidthEdit, "5", "Πλάτος της σχισμής"},
+                 {w->wavelengthEdit, "3", "μήκος κύματος της ακτινοβολίας"},
+                 {w->minAngleEdit, "-80", "Ελάχιστη γωνία περίθλασης"},
+                 {w->maxAngleEdit, "80", "Μέγιστη γωνία περίθλασης"},
+                 {w->slitSeparationEdit, "10", "Απόσταση μεταξύ 2 σχισμών"}};
     for (const auto& e : edits) {
         EXPECT_EQ(e.edit->Text(), e.text);
         EXPECT_EQ(e.edit->Widget()->toolTip().toStdString(), e.hint);
     }
-    EXPECT_EQ(w->Button1->Caption(), "Νέος Υπολογισμός");
-    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
-    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+    EXPECT_EQ(w->calculateButton->Caption(), "Νέος Υπολογισμός");
+    EXPECT_EQ(w->exitButton->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->statusBar->PanelText(), kCreditText);
 }
 
 TEST_F(DoubleSlitWindowTest, PanelsFollowTheDesignGeometry)
 {
-    Paint(Perithlasi2, kit::kWhite);
+    Paint(doubleSlitWindow, kit::kWhite);
     Plot();
     ASSERT_TRUE(boxes.empty());
     const struct {
@@ -165,12 +165,12 @@ TEST_F(DoubleSlitWindowTest, PanelsFollowTheDesignGeometry)
         {kLeft - 1, kStripTop, kit::kWhite, "left of the strip"},
     };
     for (const auto& e : expected)
-        EXPECT_EQ(Pixel(Perithlasi2, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
+        EXPECT_EQ(Pixel(doubleSlitWindow, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
     // The strip is grey under the whole chart width, white under the central maximum.
-    EXPECT_GE(GreyLevelAt(Perithlasi2, ColumnOf(0.0), 400), 250);
-    EXPECT_GE(GreyLevelAt(Perithlasi2, ColumnOf(8.63), 400), 0);
-    EXPECT_LE(GreyLevelAt(Perithlasi2, ColumnOf(8.63), 400), 5);
-    EXPECT_GE(GreyLevelAt(Perithlasi2, ColumnOf(17.46), 400), 150);
+    EXPECT_GE(GreyLevelAt(doubleSlitWindow, ColumnOf(0.0), 400), 250);
+    EXPECT_GE(GreyLevelAt(doubleSlitWindow, ColumnOf(8.63), 400), 0);
+    EXPECT_LE(GreyLevelAt(doubleSlitWindow, ColumnOf(8.63), 400), 5);
+    EXPECT_GE(GreyLevelAt(doubleSlitWindow, ColumnOf(17.46), 400), 150);
 }
 
 TEST_F(DoubleSlitWindowTest, DefaultsPeakAtZeroAngle)
@@ -178,9 +178,9 @@ TEST_F(DoubleSlitWindowTest, DefaultsPeakAtZeroAngle)
     Plot();
     EXPECT_EQ(ColumnOf(0.0), 477);
     EXPECT_TRUE(NavyAt(477, kTop));
-    for (int x : ColumnsWithColour(Perithlasi2, kTop, kLeft + 1, kRight, kit::kNavy))
+    for (int x : ColumnsWithColour(doubleSlitWindow, kTop, kLeft + 1, kRight, kit::kNavy))
         EXPECT_LE(std::abs(x - 477), 1) << x;
-    EXPECT_TRUE(ColumnsWithColour(Perithlasi2, kTop - 1, kLeft - 79, kRight + 58, kit::kNavy).empty());
+    EXPECT_TRUE(ColumnsWithColour(doubleSlitWindow, kTop - 1, kLeft - 79, kRight + 58, kit::kNavy).empty());
 }
 
 TEST_F(DoubleSlitWindowTest, DefaultsInterferenceZerosAndBrightFringes)
@@ -215,7 +215,7 @@ TEST_F(DoubleSlitWindowTest, DefaultsMissTheSecondOrderFringe)
 TEST_F(DoubleSlitWindowTest, AxesCarryTheRangeInFixedLabelsAndTheirTitles)
 {
     Plot();
-    kit::Canvas* canvas = Perithlasi2->Canvas();
+    kit::Canvas* canvas = doubleSlitWindow->Canvas();
     const struct {
         int x;
         const char* text;
@@ -223,11 +223,11 @@ TEST_F(DoubleSlitWindowTest, AxesCarryTheRangeInFixedLabelsAndTheirTitles)
                   {525, "26.7"},  {574, "53.3"},  {623, "80.0"}};
     for (const auto& l : labels) {
         EXPECT_TRUE(NavyAt(l.x, kBottom + 9)) << l.text;
-        EXPECT_TRUE(TextDrawnAt(Perithlasi2, l.x - canvas->TextWidth(l.text) / 2, kBottom + 12, l.text)) << l.text;
+        EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, l.x - canvas->TextWidth(l.text) / 2, kBottom + 12, l.text)) << l.text;
     }
     const std::string xTitle = "θ (σε μοίρες)";
-    EXPECT_TRUE(TextDrawnAt(Perithlasi2, 476 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
-    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kLeft - 60, 169 - canvas->TextHeight("I(θ)") / 2, "I(θ)"));
+    EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, 476 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
+    EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, kLeft - 60, 169 - canvas->TextHeight("I(θ)") / 2, "I(θ)"));
 }
 
 TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
@@ -235,30 +235,30 @@ TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
     SetInputs("5", "0", "3", "-80", "80");
     Plot();
     ASSERT_TRUE(boxes.empty());
-    const QImage doubleSlit = Perithlasi2->Surface().copy();
+    const QImage doubleSlit = doubleSlitWindow->Surface().copy();
 
     // The same pass on the same window, with the single-slit formula.
-    TPerithlasi2* w = Perithlasi2;
+    DoubleSlitWindow* w = doubleSlitWindow;
     diffraction::RunPlotPass({
         .form = w,
-        .exitButton = w->Button2,
-        .statusBar = w->StatusBar1,
-        .minAngleEdit = w->Edit3,
-        .maxAngleEdit = w->Edit4,
+        .exitButton = w->exitButton,
+        .statusBar = w->statusBar,
+        .minAngleEdit = w->minAngleEdit,
+        .maxAngleEdit = w->maxAngleEdit,
         .angleAxisTitle = "θ (σε μοίρες)",
         .readSlits =
             [w] {
-                const float d = diffraction::ReadSingle(w->Edit1);
-                const float lambda = diffraction::ReadSingle(w->Edit2);
+                const float d = diffraction::ReadSingle(w->slitWidthEdit);
+                const float lambda = diffraction::ReadSingle(w->wavelengthEdit);
                 return diffraction::PatternOfRange(
                     [d, lambda](diffraction::AngleRange range) { return single_slit::ComputePattern(range, d, lambda); });
             },
     });
-    EXPECT_EQ(Perithlasi2->Surface(), doubleSlit);
+    EXPECT_EQ(doubleSlitWindow->Surface(), doubleSlit);
     // And that differs from the pattern with the slits apart.
     SetInputs("5", "10", "3", "-80", "80");
     Plot();
-    EXPECT_NE(Perithlasi2->Surface(), doubleSlit);
+    EXPECT_NE(doubleSlitWindow->Surface(), doubleSlit);
 }
 
 struct RangeCase {
@@ -285,11 +285,11 @@ TEST_P(DoubleSlitRangeTest, ChecksTheRangeWithTheSingleSlitResets)
         EXPECT_EQ(box.caption, kit::kDefaultBoxTitle);
         EXPECT_EQ(box.icon, kit::MessageIcon::None);
     }
-    EXPECT_EQ(Perithlasi2->Edit3->Text(), c.minAfter);
-    EXPECT_EQ(Perithlasi2->Edit4->Text(), c.maxAfter);
-    kit::Canvas* canvas = Perithlasi2->Canvas();
-    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
-    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
+    EXPECT_EQ(doubleSlitWindow->minAngleEdit->Text(), c.minAfter);
+    EXPECT_EQ(doubleSlitWindow->maxAngleEdit->Text(), c.maxAfter);
+    kit::Canvas* canvas = doubleSlitWindow->Canvas();
+    EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
+    EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
     EXPECT_EQ(NavyAt(kLeft + 1, kTop), c.startsAtTop);
 }
 
@@ -319,15 +319,15 @@ TEST_P(DoubleSlitFailureTest, ClearsAndWritesTheMessageInPlaceOfTheChart)
 {
     const FailureCase& c = GetParam();
     Plot();
-    ASSERT_GT(PixelsOf(Perithlasi2, kClearLeft, kit::kWhite), 0);
+    ASSERT_GT(PixelsOf(doubleSlitWindow, kClearLeft, kit::kWhite), 0);
     SetInputs(c.d, c.separation, c.lambda, c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
     EXPECT_EQ(boxes.back().caption, kit::kDefaultBoxTitle);
     EXPECT_EQ(boxes.back().icon, kit::MessageIcon::None);
-    EXPECT_EQ(PixelsOf(Perithlasi2, kClearLeft, kit::kWhite), 0) << "no panel, axis or curve";
-    EXPECT_GT(PixelsOtherThan(Perithlasi2, kClearLeft, kit::kNavy), 0) << "the message";
-    EXPECT_EQ(Perithlasi2->Edit3->Text(), c.min) << "no range check before the inputs are read";
+    EXPECT_EQ(PixelsOf(doubleSlitWindow, kClearLeft, kit::kWhite), 0) << "no panel, axis or curve";
+    EXPECT_GT(PixelsOtherThan(doubleSlitWindow, kClearLeft, kit::kNavy), 0) << "the message";
+    EXPECT_EQ(doubleSlitWindow->minAngleEdit->Text(), c.min) << "no range check before the inputs are read";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,43 +344,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DoubleSlitWindowTest, NarrowerThanTheMinimumSnapsBack)
 {
-    Perithlasi2->Show();
+    doubleSlitWindow->Show();
     ProcessEvents();
-    const int height = Perithlasi2->Height();
-    Perithlasi2->SetWidth(500);
-    EXPECT_EQ(Perithlasi2->Width(), 650);
-    EXPECT_EQ(Perithlasi2->Height(), height);
+    const int height = doubleSlitWindow->Height();
+    doubleSlitWindow->SetWidth(500);
+    EXPECT_EQ(doubleSlitWindow->Width(), 650);
+    EXPECT_EQ(doubleSlitWindow->Height(), height);
     // The chart panel's right outline follows the client: XR + 59.
-    const int outline = Perithlasi2->ClientWidth() - 75 + 59;
+    const int outline = doubleSlitWindow->ClientWidth() - 75 + 59;
     EXPECT_TRUE(WhiteAt(outline - 1, 100));
     EXPECT_TRUE(NavyAt(outline, 100));
 }
 
 TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
 {
-    Arxiki_Forma->Button2->Click();
+    mainMenu->doubleSlitButton->Click();
     ProcessEvents();
-    ASSERT_TRUE(Perithlasi2->Visible());
+    ASSERT_TRUE(doubleSlitWindow->Visible());
     EXPECT_TRUE(NavyAt(477, kTop));
     SetInputs("4", "0", "2", "-30", "70");
-    Perithlasi2->Button2->Click();
-    EXPECT_FALSE(Perithlasi2->Visible());
-    EXPECT_TRUE(Arxiki_Forma->Button2->Enabled());
+    doubleSlitWindow->exitButton->Click();
+    EXPECT_FALSE(doubleSlitWindow->Visible());
+    EXPECT_TRUE(mainMenu->doubleSlitButton->Enabled());
 
-    Arxiki_Forma->Button2->Click();
+    mainMenu->doubleSlitButton->Click();
     ProcessEvents();
     const struct {
         kit::Edit* edit;
         const char* text;
-    } kept[] = {{Perithlasi2->Edit1, "4"},
-                {Perithlasi2->Edit5, "0"},
-                {Perithlasi2->Edit2, "2"},
-                {Perithlasi2->Edit3, "-30"},
-                {Perithlasi2->Edit4, "70"}};
+    } kept[] = {{doubleSlitWindow->slitWidthEdit, "4"},
+                {doubleSlitWindow->slitSeparationEdit, "0"},
+                {doubleSlitWindow->wavelengthEdit, "2"},
+                {doubleSlitWindow->minAngleEdit, "-30"},
+                {doubleSlitWindow->maxAngleEdit, "70"}};
     for (const auto& k : kept)
         EXPECT_EQ(k.edit->Text(), k.text);
-    kit::Canvas* canvas = Perithlasi2->Canvas();
-    EXPECT_TRUE(TextDrawnAt(Perithlasi2, kRight - canvas->TextWidth("70.0") / 2, kBottom + 12, "70.0"));
+    kit::Canvas* canvas = doubleSlitWindow->Canvas();
+    EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, kRight - canvas->TextWidth("70.0") / 2, kBottom + 12, "70.0"));
 }
 
 } // namespace

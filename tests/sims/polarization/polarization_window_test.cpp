@@ -25,20 +25,20 @@ class PolarizationWindowTest : public PlotWindowTest {
 protected:
     static void PlotFor(const std::string& detectorAngle)
     {
-        Polosi->Edit1->SetText(detectorAngle);
-        Polosi->Button1->Click();
+        polarizationWindow->detectorAngleEdit->SetText(detectorAngle);
+        polarizationWindow->calculateButton->Click();
     }
-    static bool NavyAt(int x, int y) { return Pixel(Polosi, x, y) == kit::kNavy; }
-    static bool WhiteAt(int x, int y) { return Pixel(Polosi, x, y) == kit::kWhite; }
+    static bool NavyAt(int x, int y) { return Pixel(polarizationWindow, x, y) == kit::kNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(polarizationWindow, x, y) == kit::kWhite; }
     static std::vector<int> CurveColumnsOnTheChartTop()
     {
-        return ColumnsWithColour(Polosi, kTop, kLeft + 1, kRight, kit::kNavy);
+        return ColumnsWithColour(polarizationWindow, kTop, kLeft + 1, kRight, kit::kNavy);
     }
 };
 
 TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
 {
-    TPolosi* w = Polosi;
+    PolarizationWindow* w = polarizationWindow;
     EXPECT_EQ(w->Caption(), "Πόλωση");
     EXPECT_EQ(w->ClientWidget()->pos(), QPoint(266, 253));
     EXPECT_EQ(w->Width(), 706);
@@ -49,32 +49,32 @@ TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
     EXPECT_EQ(w->Font(), (kit::Font{"Times New Roman", 13, true, kit::kWindowText}));
 
     plot_checks::ExpectPlacements({
-        {"Button1", w->Button1, {32, 112, 107, 57}, true, 0},
-        {"Button2", w->Button2, {32, 200, 107, 57}, true, 1},
-        {"Edit1", w->Edit1, {32, 56, 113, 24}, false, 2},
-        {"UpDown1", w->UpDown1, {145, 56, 12, 24}, true, 3},
-        {"Label1", w->Label1, {32, 32, 117, 15}, false, -1},
-        {"StatusBar1", w->StatusBar1, {0, 413, 698, 19}, false, -1},
+        {"calculateButton", w->calculateButton, {32, 112, 107, 57}, true, 0},
+        {"exitButton", w->exitButton, {32, 200, 107, 57}, true, 1},
+        {"detectorAngleEdit", w->detectorAngleEdit, {32, 56, 113, 24}, false, 2},
+        {"detectorAngleSpinner", w->detectorAngleSpinner, {145, 56, 12, 24}, true, 3},
+        {"detectorAngleLabel", w->detectorAngleLabel, {32, 32, 117, 15}, false, -1},
+        {"statusBar", w->statusBar, {0, 413, 698, 19}, false, -1},
     });
-    plot_checks::ExpectTabChain({w->Button1, w->Button2, w->Edit1, w->UpDown1});
-    plot_checks::ExpectSpinners({{"UpDown1", w->UpDown1, w->Edit1, 0, 180, 0}});
+    plot_checks::ExpectTabChain({w->calculateButton, w->exitButton, w->detectorAngleEdit, w->detectorAngleSpinner});
+    plot_checks::ExpectSpinners({{"detectorAngleSpinner", w->detectorAngleSpinner, w->detectorAngleEdit, 0, 180, 0}});
 
-    EXPECT_EQ(w->Label1->Caption(), "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
-    EXPECT_EQ(w->Label1->Font(), (kit::Font{"Times New Roman", 13, false, kit::kAqua}));
-    EXPECT_EQ(w->Edit1->Font(), (kit::Font{"MS Sans Serif", 15, false, kit::kWindowText}));
-    EXPECT_EQ(w->Edit1->Widget()->toolTip().toStdString(), "Γωνία Ανιχνευτή");
-    for (kit::Button* button : {w->Button1, w->Button2}) {
+    EXPECT_EQ(w->detectorAngleLabel->Caption(), "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
+    EXPECT_EQ(w->detectorAngleLabel->Font(), (kit::Font{"Times New Roman", 13, false, kit::kAqua}));
+    EXPECT_EQ(w->detectorAngleEdit->Font(), (kit::Font{"MS Sans Serif", 15, false, kit::kWindowText}));
+    EXPECT_EQ(w->detectorAngleEdit->Widget()->toolTip().toStdString(), "Γωνία Ανιχνευτή");
+    for (kit::Button* button : {w->calculateButton, w->exitButton}) {
         EXPECT_EQ(button->Font(), (kit::Font{"MS Sans Serif", 12, false, kit::kWindowText}));
         EXPECT_TRUE(button->Widget()->toolTip().isEmpty()) << "only the edit box shows a hint";
     }
-    EXPECT_EQ(w->Button1->Caption(), "ΥΠΟΛΟΓΙΣΜΟΣ");
-    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
-    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+    EXPECT_EQ(w->calculateButton->Caption(), "ΥΠΟΛΟΓΙΣΜΟΣ");
+    EXPECT_EQ(w->exitButton->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->statusBar->PanelText(), kCreditText);
 }
 
 TEST_F(PolarizationWindowTest, PassClearsInMaroonAndFramesThePlot)
 {
-    Paint(Polosi, kit::kWhite);
+    Paint(polarizationWindow, kit::kWhite);
     PlotFor("0");
     ASSERT_TRUE(boxes.empty());
     const struct {
@@ -99,13 +99,13 @@ TEST_F(PolarizationWindowTest, PassClearsInMaroonAndFramesThePlot)
         {300, kFrameBottom, kit::kMaroon, "below the frame"},
     };
     for (const auto& e : expected)
-        EXPECT_EQ(Pixel(Polosi, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
+        EXPECT_EQ(Pixel(polarizationWindow, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
 }
 
 TEST_F(PolarizationWindowTest, AxesHaveGeneralAngleLabelsAndFixedIntensityLabels)
 {
     PlotFor("0");
-    kit::Canvas* canvas = Polosi->Canvas();
+    kit::Canvas* canvas = polarizationWindow->Canvas();
     const struct {
         int x;
         const char* text;
@@ -113,7 +113,7 @@ TEST_F(PolarizationWindowTest, AxesHaveGeneralAngleLabelsAndFixedIntensityLabels
     for (const auto& t : xTicks) {
         EXPECT_TRUE(NavyAt(t.x, kBottom + 9)) << t.text;
         EXPECT_TRUE(WhiteAt(t.x + 1, kBottom + 9)) << t.text;
-        EXPECT_TRUE(TextDrawnAt(Polosi, t.x - canvas->TextWidth(t.text) / 2, kBottom + 12, t.text)) << t.text;
+        EXPECT_TRUE(TextDrawnAt(polarizationWindow, t.x - canvas->TextWidth(t.text) / 2, kBottom + 12, t.text)) << t.text;
     }
     const struct {
         int y;
@@ -122,14 +122,14 @@ TEST_F(PolarizationWindowTest, AxesHaveGeneralAngleLabelsAndFixedIntensityLabels
     for (const auto& t : yTicks) {
         EXPECT_TRUE(NavyAt(kLeft - 9, t.y)) << t.text;
         EXPECT_TRUE(WhiteAt(kLeft - 10, t.y)) << t.text;
-        EXPECT_TRUE(TextDrawnAt(Polosi, kLeft - 12 - canvas->TextWidth(t.text), t.y - canvas->TextHeight(t.text) / 2,
+        EXPECT_TRUE(TextDrawnAt(polarizationWindow, kLeft - 12 - canvas->TextWidth(t.text), t.y - canvas->TextHeight(t.text) / 2,
                                 t.text))
             << t.text;
     }
     const std::string xTitle = "Θ (σε μοίρες)";
-    EXPECT_TRUE(TextDrawnAt(Polosi, 438 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
+    EXPECT_TRUE(TextDrawnAt(polarizationWindow, 438 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
     const std::string yTitle = "I(Θ) / Imax";
-    EXPECT_TRUE(TextDrawnAt(Polosi, kLeft - 70, 216 - canvas->TextHeight(yTitle) / 2, yTitle));
+    EXPECT_TRUE(TextDrawnAt(polarizationWindow, kLeft - 70, 216 - canvas->TextHeight(yTitle) / 2, yTitle));
 }
 
 struct PeakCase {
@@ -154,7 +154,7 @@ TEST_P(PolarizationPeakTest, CurveReachesTheTopOnlyAtItsHighestSamples)
             nearAPeak = nearAPeak || std::abs(x - peak) <= 6; // within 1.5 samples
         EXPECT_TRUE(nearAPeak) << x;
     }
-    EXPECT_TRUE(ColumnsWithColour(Polosi, kTop - 1, kFrameLeft + 1, kFrameRight - 2, kit::kNavy).empty());
+    EXPECT_TRUE(ColumnsWithColour(polarizationWindow, kTop - 1, kFrameLeft + 1, kFrameRight - 2, kit::kNavy).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,18 +169,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PolarizationWindowTest, CrossedHasItsMinimumOnTheAxisBetweenThePeaks)
 {
     PlotFor("90");
-    EXPECT_FALSE(ColumnsWithColour(Polosi, kBottom - 1, 430, 450, kit::kNavy).empty()) << "Θ near 90";
+    EXPECT_FALSE(ColumnsWithColour(polarizationWindow, kBottom - 1, 430, 450, kit::kNavy).empty()) << "Θ near 90";
     EXPECT_TRUE(WhiteAt(394, kBottom - 1)) << "Θ 68: the curve is well above the axis";
 }
 
 TEST_F(PolarizationWindowTest, HalfTurnOfTheDetectorDrawsTheSameSurface)
 {
     PlotFor("0");
-    const QImage parallel = Polosi->Surface().copy();
+    const QImage parallel = polarizationWindow->Surface().copy();
     PlotFor("180");
-    EXPECT_EQ(Polosi->Surface(), parallel);
+    EXPECT_EQ(polarizationWindow->Surface(), parallel);
     PlotFor("90");
-    EXPECT_NE(Polosi->Surface(), parallel);
+    EXPECT_NE(polarizationWindow->Surface(), parallel);
 }
 
 struct FailureCase {
@@ -195,13 +195,13 @@ TEST_P(PolarizationFailureTest, ClearsInMaroonAndWritesTheMessageInPlaceOfThePlo
 {
     const FailureCase& c = GetParam();
     PlotFor("0");
-    ASSERT_GT(PixelsOf(Polosi, kClearLeft, kit::kWhite), 0);
+    ASSERT_GT(PixelsOf(polarizationWindow, kClearLeft, kit::kWhite), 0);
     PlotFor(c.text);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(boxes.back().caption, kit::kDefaultBoxTitle);
     EXPECT_EQ(boxes.back().icon, kit::MessageIcon::None);
-    EXPECT_EQ(PixelsOf(Polosi, kClearLeft, kit::kWhite), 0) << "no frame, axis or curve";
-    EXPECT_GT(PixelsOtherThan(Polosi, kClearLeft, kit::kMaroon), 0) << "the message";
+    EXPECT_EQ(PixelsOf(polarizationWindow, kClearLeft, kit::kWhite), 0) << "no frame, axis or curve";
+    EXPECT_GT(PixelsOtherThan(polarizationWindow, kClearLeft, kit::kMaroon), 0) << "the message";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,16 +226,16 @@ TEST_P(PolarizationSizeTest, PlotBoxFollowsTheRightAndBottomEdges)
 {
     const SizeCase& c = GetParam();
     // Shown first, as the student sees it.
-    Polosi->Show();
+    polarizationWindow->Show();
     ProcessEvents();
-    Polosi->SetWidth(c.width);
-    Polosi->SetHeight(c.height);
-    EXPECT_EQ(Polosi->Width(), c.gotWidth);
-    EXPECT_EQ(Polosi->Height(), c.gotHeight);
+    polarizationWindow->SetWidth(c.width);
+    polarizationWindow->SetHeight(c.height);
+    EXPECT_EQ(polarizationWindow->Width(), c.gotWidth);
+    EXPECT_EQ(polarizationWindow->Height(), c.gotHeight);
     EXPECT_TRUE(boxes.empty());
     // The axes end at XR = client width - 75 and lie on YB = client height - 70.
-    const int right = Polosi->ClientWidth() - 75;
-    const int bottom = Polosi->ClientHeight() - 70;
+    const int right = polarizationWindow->ClientWidth() - 75;
+    const int bottom = polarizationWindow->ClientHeight() - 70;
     EXPECT_TRUE(NavyAt(right, bottom));
     EXPECT_TRUE(WhiteAt(right + 1, bottom));
     EXPECT_TRUE(WhiteAt(right, bottom - 1));
@@ -254,29 +254,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolarizationSizeTest,
 TEST_F(PolarizationWindowTest, SpinningDrawsNothingUntilTheNextPassAndStopsAt180)
 {
     PlotFor("0");
-    const QImage before = Polosi->Surface().copy();
-    Polosi->UpDown1->Step(+1);
-    EXPECT_EQ(Polosi->Edit1->Text(), "1");
-    EXPECT_EQ(Polosi->Surface(), before);
-    Polosi->Edit1->SetText("180");
-    Polosi->UpDown1->Step(+1);
-    EXPECT_EQ(Polosi->Edit1->Text(), "180");
+    const QImage before = polarizationWindow->Surface().copy();
+    polarizationWindow->detectorAngleSpinner->Step(+1);
+    EXPECT_EQ(polarizationWindow->detectorAngleEdit->Text(), "1");
+    EXPECT_EQ(polarizationWindow->Surface(), before);
+    polarizationWindow->detectorAngleEdit->SetText("180");
+    polarizationWindow->detectorAngleSpinner->Step(+1);
+    EXPECT_EQ(polarizationWindow->detectorAngleEdit->Text(), "180");
 }
 
 TEST_F(PolarizationWindowTest, MenuOpensItAndReopeningKeepsTheAngle)
 {
-    Arxiki_Forma->Button3->Click();
+    mainMenu->polarizationButton->Click();
     ProcessEvents();
-    ASSERT_TRUE(Polosi->Visible());
+    ASSERT_TRUE(polarizationWindow->Visible());
     EXPECT_TRUE(NavyAt(440, kTop));
-    Polosi->Edit1->SetText("90");
-    Polosi->Button2->Click();
-    EXPECT_FALSE(Polosi->Visible());
-    EXPECT_TRUE(Arxiki_Forma->Button3->Enabled());
+    polarizationWindow->detectorAngleEdit->SetText("90");
+    polarizationWindow->exitButton->Click();
+    EXPECT_FALSE(polarizationWindow->Visible());
+    EXPECT_TRUE(mainMenu->polarizationButton->Enabled());
 
-    Arxiki_Forma->Button3->Click();
+    mainMenu->polarizationButton->Click();
     ProcessEvents();
-    EXPECT_EQ(Polosi->Edit1->Text(), "90");
+    EXPECT_EQ(polarizationWindow->detectorAngleEdit->Text(), "90");
     EXPECT_TRUE(NavyAt(348, kTop));
     EXPECT_FALSE(NavyAt(440, kTop));
 }

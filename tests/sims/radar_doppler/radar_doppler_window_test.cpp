@@ -60,7 +60,7 @@ protected:
     // As the student does: the menu's button, then the loop runs the first paint.
     static void Open()
     {
-        Arxiki_Forma->Button5Click();
+        mainMenu->OnOpenRadar();
         ProcessEvents();
     }
 
@@ -68,13 +68,13 @@ protected:
     static void Ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            Radar_Doppler->Timer1Timer();
+            radarWindow->OnTick();
     }
 
     static void StepSpeedTo(int speed)
     {
-        for (int guard = 0; guard < 60 && Radar_Doppler->UpDown1->Position() != speed; ++guard)
-            Radar_Doppler->UpDown1->Step(Radar_Doppler->UpDown1->Position() < speed ? +1 : -1);
+        for (int guard = 0; guard < 60 && radarWindow->speedSpinner->Position() != speed; ++guard)
+            radarWindow->speedSpinner->Step(radarWindow->speedSpinner->Position() < speed ? +1 : -1);
     }
 
     static int CountInside(const BoxPixels& box, kit::Color colour)
@@ -82,7 +82,7 @@ protected:
         int count = 0;
         for (int y = box.top + 1; y < box.bottom; ++y)
             for (int x = box.left + 1; x < box.right; ++x)
-                count += Pixel(Radar_Doppler, x, y) == colour;
+                count += Pixel(radarWindow, x, y) == colour;
         return count;
     }
 
@@ -93,13 +93,13 @@ protected:
 
     static std::array<BoxPixels, 3> CurrentBoxes()
     {
-        const rd::PanelLayout& layout = Radar_Doppler->Layout();
+        const rd::PanelLayout& layout = radarWindow->Layout();
         return {PixelsOf(layout.emittedBox), PixelsOf(layout.echoBox), PixelsOf(layout.resultantBox)};
     }
 
     static bool AllMenuButtonsEnabled(bool enabled)
     {
-        for (kit::Button* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : mainMenu->MenuButtons())
             if (button->Enabled() != enabled)
                 return false;
         return true;
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(RadarWindowTest, LayoutAtLoad)
 {
-    TRadar_Doppler* w = Radar_Doppler;
+    RadarDopplerWindow* w = radarWindow;
     EXPECT_EQ(w->Caption(), "Radar Doppler");
     EXPECT_EQ(w->Width(), 776);
     EXPECT_EQ(w->Height(), 631);
@@ -128,16 +128,16 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         const char* caption;
         bool centred;
     } labels[] = {
-        {w->Label1, {16, 68, 21, 19}, "υ =", false},
-        {w->Label2, {122, 68, 30, 19}, "km/h", false},
-        {w->Label3, {26, 172, 17, 19}, "f =", false},
-        {w->Label4, {146, 172, 28, 19}, "GHz", false},
-        {w->Label5, {26, 236, 20, 19}, "f' =", false},
-        {w->Label6, {146, 235, 28, 19}, "GHz", false},
-        {w->Label7, {19, 288, 153, 65}, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος", true},
-        {w->Label8, {27, 32, 110, 19}, "Ταχύτητα στόχου", true},
-        {w->Label9, {3, 144, 169, 19}, "Εκπεμπόμενη ακτινοβολία", true},
-        {w->Label10, {3, 208, 165, 19}, "Ανακλώμενη ακτινοβολία", false},
+        {w->speedLabel, {16, 68, 21, 19}, "υ =", false},
+        {w->speedUnitLabel, {122, 68, 30, 19}, "km/h", false},
+        {w->emittedFrequencyLabel, {26, 172, 17, 19}, "f =", false},
+        {w->emittedUnitLabel, {146, 172, 28, 19}, "GHz", false},
+        {w->echoFrequencyLabel, {26, 236, 20, 19}, "f' =", false},
+        {w->echoUnitLabel, {146, 235, 28, 19}, "GHz", false},
+        {w->lengthHeading, {19, 288, 153, 65}, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος", true},
+        {w->speedHeading, {27, 32, 110, 19}, "Ταχύτητα στόχου", true},
+        {w->emittedHeading, {3, 144, 169, 19}, "Εκπεμπόμενη ακτινοβολία", true},
+        {w->echoHeading, {3, 208, 165, 19}, "Ανακλώμενη ακτινοβολία", false},
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.caption);
@@ -146,14 +146,14 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         EXPECT_EQ(l.label->Font(), labelFont) << l.caption;
         const auto* qlabel = static_cast<QLabel*>(l.label->Widget());
         EXPECT_EQ(bool(qlabel->alignment() & Qt::AlignHCenter), l.centred) << l.caption;
-        EXPECT_EQ(qlabel->wordWrap(), l.label == w->Label7) << l.caption;
+        EXPECT_EQ(qlabel->wordWrap(), l.label == w->lengthHeading) << l.caption;
     }
 
-    EXPECT_EQ(w->Button2->Widget()->geometry(), QRect(26, 512, 135, 49));
-    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
-    EXPECT_EQ(w->Button2->Font(), windowFont);
-    EXPECT_EQ(w->Button2->Widget()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(w->Button2->TabOrder(), 0);
+    EXPECT_EQ(w->exitButton->Widget()->geometry(), QRect(26, 512, 135, 49));
+    EXPECT_EQ(w->exitButton->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->exitButton->Font(), windowFont);
+    EXPECT_EQ(w->exitButton->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w->exitButton->TabOrder(), 0);
 
     const struct {
         kit::Edit* edit;
@@ -162,9 +162,9 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         const char* hint;
         int tabOrder;
     } edits[] = {
-        {w->Edit1, {48, 64, 49, 21}, "0", "Ταχύτητα αντικειμένου", 1},
-        {w->Edit2, {50, 168, 89, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", 2},
-        {w->Edit3, {50, 232, 89, 21}, "10", "Συχνότητα ανακλώμενου κύματος", 3},
+        {w->speedEdit, {48, 64, 49, 21}, "0", "Ταχύτητα αντικειμένου", 1},
+        {w->emittedFrequencyEdit, {50, 168, 89, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", 2},
+        {w->echoFrequencyEdit, {50, 232, 89, 21}, "10", "Συχνότητα ανακλώμενου κύματος", 3},
     };
     for (const auto& e : edits) {
         EXPECT_EQ(e.edit->Widget()->geometry(), e.bounds) << e.hint;
@@ -176,24 +176,24 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         EXPECT_EQ(e.edit->TabOrder(), e.tabOrder);
         EXPECT_EQ(e.edit->Font(), windowFont);
     }
-    EXPECT_TRUE(bool(w->Edit1->OnChange)) << "the speed redraws";
-    EXPECT_FALSE(bool(w->Edit2->OnChange)) << "writing a frequency must not redraw";
-    EXPECT_FALSE(bool(w->Edit3->OnChange)) << "writing a frequency must not redraw";
+    EXPECT_TRUE(bool(w->speedEdit->OnChange)) << "the speed redraws";
+    EXPECT_FALSE(bool(w->emittedFrequencyEdit->OnChange)) << "writing a frequency must not redraw";
+    EXPECT_FALSE(bool(w->echoFrequencyEdit->OnChange)) << "writing a frequency must not redraw";
 
-    EXPECT_EQ(w->UpDown1->Widget()->geometry(), QRect(97, 64, 15, 21));
-    EXPECT_EQ(w->UpDown1->Associate(), w->Edit1);
-    EXPECT_EQ(w->UpDown1->Min(), 0);
-    EXPECT_EQ(w->UpDown1->Max(), 500);
-    EXPECT_EQ(w->UpDown1->Increment(), 10);
-    EXPECT_EQ(w->UpDown1->Position(), 0);
-    EXPECT_FALSE(w->UpDown1->Wrap());
-    EXPECT_EQ(w->UpDown1->Widget()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(w->UpDown1->TabOrder(), 4);
+    EXPECT_EQ(w->speedSpinner->Widget()->geometry(), QRect(97, 64, 15, 21));
+    EXPECT_EQ(w->speedSpinner->Associate(), w->speedEdit);
+    EXPECT_EQ(w->speedSpinner->Min(), 0);
+    EXPECT_EQ(w->speedSpinner->Max(), 500);
+    EXPECT_EQ(w->speedSpinner->Increment(), 10);
+    EXPECT_EQ(w->speedSpinner->Position(), 0);
+    EXPECT_FALSE(w->speedSpinner->Wrap());
+    EXPECT_EQ(w->speedSpinner->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w->speedSpinner->TabOrder(), 4);
 
-    EXPECT_EQ(w->RadioGroup1->Widget()->geometry(), QRect(32, 360, 129, 121));
-    EXPECT_EQ(w->RadioGroup1->Color(), kit::kNavy);
-    EXPECT_TRUE(static_cast<QGroupBox*>(w->RadioGroup1->Widget())->title().isEmpty());
-    EXPECT_EQ(w->RadioGroup1->TabOrder(), 5);
+    EXPECT_EQ(w->lengthGroup->Widget()->geometry(), QRect(32, 360, 129, 121));
+    EXPECT_EQ(w->lengthGroup->Color(), kit::kNavy);
+    EXPECT_TRUE(static_cast<QGroupBox*>(w->lengthGroup->Widget())->title().isEmpty());
+    EXPECT_EQ(w->lengthGroup->TabOrder(), 5);
 
     const struct {
         kit::RadioButton* radio;
@@ -201,10 +201,10 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         const char* caption;
         int tabOrder;
     } radios[] = {
-        {w->Radio05, {56, 376, 65, 17}, "0,5 m", 6},
-        {w->Radio100, {56, 400, 65, 17}, "100 km", 7},
-        {w->Radio500, {56, 424, 65, 17}, "500 km", 8},
-        {w->Radio1000, {56, 448, 89, 17}, "1000 km", 9},
+        {w->lengthHalfMetreRadio, {56, 376, 65, 17}, "0,5 m", 6},
+        {w->length100kmRadio, {56, 400, 65, 17}, "100 km", 7},
+        {w->length500kmRadio, {56, 424, 65, 17}, "500 km", 8},
+        {w->length1000kmRadio, {56, 448, 89, 17}, "1000 km", 9},
     };
     for (const auto& r : radios) {
         {
@@ -214,21 +214,21 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         EXPECT_EQ(r.radio->Caption(), r.caption);
         EXPECT_EQ(r.radio->Font(), labelFont) << r.caption;
         EXPECT_EQ(r.radio->TabOrder(), r.tabOrder);
-        EXPECT_EQ(r.radio->Checked(), r.radio == w->Radio05) << r.caption;
+        EXPECT_EQ(r.radio->Checked(), r.radio == w->lengthHalfMetreRadio) << r.caption;
         EXPECT_EQ(r.radio->Widget()->parentWidget(), w->ClientWidget()) << "over the frame, not inside it";
     }
 
-    EXPECT_EQ(w->StatusBar1->Widget()->geometry(), QRect(0, 578, 768, 19));
-    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
-    EXPECT_EQ(w->Timer1->Interval(), 1);
-    EXPECT_FALSE(w->Timer1->Enabled());
+    EXPECT_EQ(w->statusBar->Widget()->geometry(), QRect(0, 578, 768, 19));
+    EXPECT_EQ(w->statusBar->PanelText(), kCreditText);
+    EXPECT_EQ(w->animationTimer->Interval(), 1);
+    EXPECT_FALSE(w->animationTimer->Enabled());
     EXPECT_DOUBLE_EQ(static_cast<double>(w->State().resultantSpan), 0.5);
 
     // Keyboard order follows the tab orders.
-    EXPECT_EQ(w->Button2->Widget()->nextInFocusChain(), w->Edit1->Widget());
-    EXPECT_EQ(w->Edit3->Widget()->nextInFocusChain(), w->UpDown1->Widget());
-    EXPECT_EQ(w->RadioGroup1->Widget()->nextInFocusChain(), w->Radio05->Widget());
-    EXPECT_EQ(w->Radio500->Widget()->nextInFocusChain(), w->Radio1000->Widget());
+    EXPECT_EQ(w->exitButton->Widget()->nextInFocusChain(), w->speedEdit->Widget());
+    EXPECT_EQ(w->echoFrequencyEdit->Widget()->nextInFocusChain(), w->speedSpinner->Widget());
+    EXPECT_EQ(w->lengthGroup->Widget()->nextInFocusChain(), w->lengthHalfMetreRadio->Widget());
+    EXPECT_EQ(w->length500kmRadio->Widget()->nextInFocusChain(), w->length1000kmRadio->Widget());
 }
 
 // ---------------------------------------------------------------------------
@@ -245,10 +245,10 @@ TEST_F(RadarWindowTest, EchoFrequencyFollowsTheSpinnerWithEitherSeparator)
         kit::SetDecimalSeparator(separator);
         for (const auto& c : cases) {
             StepSpeedTo(c.speed);
-            ASSERT_EQ(Radar_Doppler->Edit1->Text(), std::to_string(c.speed));
-            EXPECT_EQ(Radar_Doppler->Edit3->Text(), WithSeparator(c.echo, separator))
+            ASSERT_EQ(radarWindow->speedEdit->Text(), std::to_string(c.speed));
+            EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), WithSeparator(c.echo, separator))
                 << c.speed << " km/h, separator " << separator;
-            EXPECT_EQ(Radar_Doppler->Edit2->Text(), "10") << c.speed << " km/h";
+            EXPECT_EQ(radarWindow->emittedFrequencyEdit->Text(), "10") << c.speed << " km/h";
         }
     }
 }
@@ -257,34 +257,34 @@ TEST_F(RadarWindowTest, SpinnerStepsByTenAndStopsAtBothEnds)
 {
     Open();
     kit::SetDecimalSeparator(','); // the speed is a plain integer whatever the separator
-    kit::Spinner* upDown = Radar_Doppler->UpDown1;
+    kit::Spinner* upDown = radarWindow->speedSpinner;
     upDown->Step(-1);
     EXPECT_EQ(upDown->Position(), 0);
-    EXPECT_EQ(Radar_Doppler->Edit1->Text(), "0");
+    EXPECT_EQ(radarWindow->speedEdit->Text(), "0");
     for (int expected = 10; expected <= 500; expected += 10) {
         upDown->Step(+1);
-        ASSERT_EQ(Radar_Doppler->Edit1->Text(), std::to_string(expected));
+        ASSERT_EQ(radarWindow->speedEdit->Text(), std::to_string(expected));
     }
     upDown->Step(+1);
     EXPECT_EQ(upDown->Position(), 500);
-    EXPECT_EQ(Radar_Doppler->Edit1->Text(), "500") << "no wrap at the top";
-    EXPECT_EQ(Radar_Doppler->Edit3->Text(), "10,0000092592593");
+    EXPECT_EQ(radarWindow->speedEdit->Text(), "500") << "no wrap at the top";
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10,0000092592593");
     upDown->Step(-1);
-    EXPECT_EQ(Radar_Doppler->Edit1->Text(), "490");
+    EXPECT_EQ(radarWindow->speedEdit->Text(), "490");
 }
 
 TEST_F(RadarWindowTest, AtSpeedZeroTheEchoHasTheEmittedWaveNumberAndFrequency)
 {
     Open();
-    const rd::RadarState& state = Radar_Doppler->State();
-    EXPECT_EQ(Radar_Doppler->Edit3->Text(), Radar_Doppler->Edit2->Text());
+    const rd::RadarState& state = radarWindow->State();
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), radarWindow->emittedFrequencyEdit->Text());
     EXPECT_GT(state.kEmitted, 0);
     EXPECT_EQ(state.kEcho, state.kEmitted);
     EXPECT_EQ(state.omegaEcho, state.omegaEmitted);
-    Radar_Doppler->UpDown1->Step(+1);
+    radarWindow->speedSpinner->Step(+1);
     EXPECT_GT(state.kEcho, state.kEmitted) << "a closing target shortens the echo";
     EXPECT_GT(state.omegaEcho, state.omegaEmitted);
-    Radar_Doppler->UpDown1->Step(-1);
+    radarWindow->speedSpinner->Step(-1);
     EXPECT_EQ(state.kEcho, state.kEmitted);
     EXPECT_EQ(state.omegaEcho, state.omegaEmitted);
 }
@@ -296,15 +296,15 @@ TEST_F(RadarWindowTest, AtSpeedZeroTheEchoHasTheEmittedWaveNumberAndFrequency)
 // force: the designed 8 x 34 where none is reported, else the reported one.
 TEST_F(RadarWindowTest, FirstShowWidensTheWindowTo800)
 {
-    ASSERT_FALSE(Radar_Doppler->Visible());
-    ASSERT_EQ(Radar_Doppler->Width(), 776);
+    ASSERT_FALSE(radarWindow->Visible());
+    ASSERT_EQ(radarWindow->Width(), 776);
     Open();
-    EXPECT_TRUE(Radar_Doppler->Visible());
-    EXPECT_EQ(Radar_Doppler->Width(), 800);
-    EXPECT_EQ(Radar_Doppler->ClientWidth(), 800 - Radar_Doppler->FrameSize().width());
-    EXPECT_EQ(Radar_Doppler->ClientHeight(), 597) << "the height is left as designed";
-    EXPECT_GE(Radar_Doppler->Height(), 560);
-    EXPECT_TRUE(Radar_Doppler->Timer1->Enabled());
+    EXPECT_TRUE(radarWindow->Visible());
+    EXPECT_EQ(radarWindow->Width(), 800);
+    EXPECT_EQ(radarWindow->ClientWidth(), 800 - radarWindow->FrameSize().width());
+    EXPECT_EQ(radarWindow->ClientHeight(), 597) << "the height is left as designed";
+    EXPECT_GE(radarWindow->Height(), 560);
+    EXPECT_TRUE(radarWindow->animationTimer->Enabled());
     EXPECT_TRUE(AllMenuButtonsEnabled(false));
 }
 
@@ -314,9 +314,9 @@ TEST_F(RadarWindowTest, FirstShowWidensTheOuterWidthTo800UnderAWindowManagersFra
     const kit::FrameReporter previous =
         kit::SetFrameReporter([](const QWidget& window) { return window.isVisible() ? QSize(12, 30) : QSize(); });
     Open();
-    EXPECT_EQ(Radar_Doppler->Width(), 800);
-    EXPECT_EQ(Radar_Doppler->ClientWidth(), 788);
-    EXPECT_EQ(Radar_Doppler->Height(), 627) << "597 client rows and the 30 of the frame";
+    EXPECT_EQ(radarWindow->Width(), 800);
+    EXPECT_EQ(radarWindow->ClientWidth(), 788);
+    EXPECT_EQ(radarWindow->Height(), 627) << "597 client rows and the 30 of the frame";
     kit::SetFrameReporter(previous);
 }
 
@@ -331,37 +331,37 @@ TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
         {850, 0, 850, 0}, {0, 600, 800, 600},
     };
     for (const auto& c : cases) {
-        Radar_Doppler->SetWidth(800);
-        Radar_Doppler->SetHeight(640);
-        const int heightBefore = Radar_Doppler->Height();
+        radarWindow->SetWidth(800);
+        radarWindow->SetHeight(640);
+        const int heightBefore = radarWindow->Height();
         if (c.setWidth)
-            Radar_Doppler->SetWidth(c.setWidth);
+            radarWindow->SetWidth(c.setWidth);
         if (c.setHeight)
-            Radar_Doppler->SetHeight(c.setHeight);
+            radarWindow->SetHeight(c.setHeight);
         const std::string name = std::to_string(c.setWidth) + "x" + std::to_string(c.setHeight);
-        EXPECT_EQ(Radar_Doppler->Width(), c.width) << name;
-        EXPECT_EQ(Radar_Doppler->Height(), c.height ? c.height : heightBefore) << name;
+        EXPECT_EQ(radarWindow->Width(), c.width) << name;
+        EXPECT_EQ(radarWindow->Height(), c.height ? c.height : heightBefore) << name;
         // The scene was laid out and drawn for the corrected client size.
         const rd::PanelLayout expected = rd::ComputePanelLayout(
-            {Radar_Doppler->ClientWidth(), Radar_Doppler->ClientHeight(), 26, 135, kit::StatusBar::kHeight});
+            {radarWindow->ClientWidth(), radarWindow->ClientHeight(), 26, 135, kit::StatusBar::kHeight});
         const BoxPixels box = PixelsOf(expected.resultantBox);
-        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom), kit::kMaroon) << name;
-        EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, box.bottom), kit::kNavy) << name;
-        EXPECT_EQ(Pixel(Radar_Doppler, box.right, box.bottom + 1), kit::kNavy) << name;
-        EXPECT_EQ(Pixel(Radar_Doppler, Radar_Doppler->ClientWidth() - 1, 0), kit::kNavy) << name;
+        EXPECT_EQ(Pixel(radarWindow, box.right, box.bottom), kit::kMaroon) << name;
+        EXPECT_EQ(Pixel(radarWindow, box.right + 1, box.bottom), kit::kNavy) << name;
+        EXPECT_EQ(Pixel(radarWindow, box.right, box.bottom + 1), kit::kNavy) << name;
+        EXPECT_EQ(Pixel(radarWindow, radarWindow->ClientWidth() - 1, 0), kit::kNavy) << name;
     }
 }
 
 TEST_F(RadarWindowTest, TimerInForceTicksEverySixteenMillisecondsWhileOpen)
 {
-    const auto timers = Radar_Doppler->ClientWidget()->findChildren<QTimer*>();
+    const auto timers = radarWindow->ClientWidget()->findChildren<QTimer*>();
     ASSERT_EQ(timers.size(), 1);
     const QTimer* timer = timers.front();
     EXPECT_FALSE(timer->isActive());
     Open();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 16) << "the designed 1 ms is raised to one display frame";
-    Radar_Doppler->Button2->Click();
+    radarWindow->exitButton->Click();
     EXPECT_FALSE(timer->isActive());
 }
 
@@ -370,20 +370,20 @@ TEST_F(RadarWindowTest, TimerInForceTicksEverySixteenMillisecondsWhileOpen)
 TEST_F(RadarWindowTest, TickAdvancesOneStepAfterApplyingTheMinimumSize)
 {
     Open();
-    Radar_Doppler->mypaint();
-    Radar_Doppler->Timer1->Tick();
-    EXPECT_EQ(Radar_Doppler->State().simTime, rd::kTimeStep) << "the timer is bound to Timer1Timer";
+    radarWindow->OnRestart();
+    radarWindow->animationTimer->Tick();
+    EXPECT_EQ(radarWindow->State().simTime, rd::kTimeStep) << "the timer is bound to OnTick";
     Ticks(2);
-    EXPECT_GT(Radar_Doppler->State().simTime, 2 * rd::kTimeStep);
+    EXPECT_GT(radarWindow->State().simTime, 2 * rd::kTimeStep);
 
-    const kit::Event onResize = Radar_Doppler->OnResize;
-    Radar_Doppler->OnResize = nullptr;
-    Radar_Doppler->SetWidth(700);
-    Radar_Doppler->OnResize = onResize;
-    ASSERT_EQ(Radar_Doppler->Width(), 700);
+    const kit::Event onResize = radarWindow->OnResize;
+    radarWindow->OnResize = nullptr;
+    radarWindow->SetWidth(700);
+    radarWindow->OnResize = onResize;
+    ASSERT_EQ(radarWindow->Width(), 700);
     Ticks(1);
-    EXPECT_EQ(Radar_Doppler->Width(), 800);
-    EXPECT_EQ(Radar_Doppler->State().simTime, rd::kTimeStep);
+    EXPECT_EQ(radarWindow->Width(), 800);
+    EXPECT_EQ(radarWindow->State().simTime, rd::kTimeStep);
 }
 
 // ---------------------------------------------------------------------------
@@ -394,43 +394,43 @@ TEST_F(RadarWindowTest, TickAdvancesOneStepAfterApplyingTheMinimumSize)
 // reports for a shown window.
 TEST_F(RadarWindowTest, AtTheWidenedDesignedSizeTheSceneIsNavyWithThreeEmptyBoxes)
 {
-    Radar_Doppler->SetWidth(800);
-    ASSERT_EQ(Radar_Doppler->ClientWidth(), 792);
-    ASSERT_EQ(Radar_Doppler->ClientHeight(), 597);
+    radarWindow->SetWidth(800);
+    ASSERT_EQ(radarWindow->ClientWidth(), 792);
+    ASSERT_EQ(radarWindow->ClientHeight(), 597);
     // Marks the columns around the edge of the cleared area, and draws curves.
-    kit::Canvas* canvas = Radar_Doppler->Canvas();
+    kit::Canvas* canvas = radarWindow->Canvas();
     canvas->pen.color = kit::kAqua;
     for (int x = 176; x <= 186; ++x) {
         canvas->MoveTo(x, 0);
-        canvas->LineTo(x, Radar_Doppler->ClientHeight());
+        canvas->LineTo(x, radarWindow->ClientHeight());
     }
     Ticks(2);
     for (const BoxPixels& box : kDesignedBoxes)
         ASSERT_GT(CountInside(box, kit::kMaroon), 100) << "curves drawn at row " << box.top;
 
-    Radar_Doppler->mypaint();
+    radarWindow->OnRestart();
     for (int y : {0, 100, 300, 577, 596}) {
-        EXPECT_EQ(Pixel(Radar_Doppler, 180, y), kit::kAqua) << "control column untouched, row " << y;
-        EXPECT_EQ(Pixel(Radar_Doppler, 181, y), kit::kNavy) << "row " << y;
-        EXPECT_EQ(Pixel(Radar_Doppler, 791, y), kit::kNavy) << "row " << y;
+        EXPECT_EQ(Pixel(radarWindow, 180, y), kit::kAqua) << "control column untouched, row " << y;
+        EXPECT_EQ(Pixel(radarWindow, 181, y), kit::kNavy) << "row " << y;
+        EXPECT_EQ(Pixel(radarWindow, 791, y), kit::kNavy) << "row " << y;
     }
     for (const BoxPixels& box : kDesignedBoxes) {
         const std::string at = "box at row " + std::to_string(box.top);
         for (int x : {box.left, (box.left + box.right) / 2, box.right}) {
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top), kit::kMaroon) << at << ", x " << x;
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom), kit::kMaroon) << at << ", x " << x;
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.top - 1), kit::kNavy) << at << ", x " << x;
-            EXPECT_EQ(Pixel(Radar_Doppler, x, box.bottom + 1), kit::kNavy) << at << ", x " << x;
+            EXPECT_EQ(Pixel(radarWindow, x, box.top), kit::kMaroon) << at << ", x " << x;
+            EXPECT_EQ(Pixel(radarWindow, x, box.bottom), kit::kMaroon) << at << ", x " << x;
+            EXPECT_EQ(Pixel(radarWindow, x, box.top - 1), kit::kNavy) << at << ", x " << x;
+            EXPECT_EQ(Pixel(radarWindow, x, box.bottom + 1), kit::kNavy) << at << ", x " << x;
         }
         for (int y : {box.top, (box.top + box.bottom) / 2, box.bottom}) {
-            EXPECT_EQ(Pixel(Radar_Doppler, box.left, y), kit::kMaroon) << at << ", y " << y;
-            EXPECT_EQ(Pixel(Radar_Doppler, box.right, y), kit::kMaroon) << at << ", y " << y;
-            EXPECT_EQ(Pixel(Radar_Doppler, box.left - 1, y), kit::kNavy) << at << ", y " << y;
-            EXPECT_EQ(Pixel(Radar_Doppler, box.right + 1, y), kit::kNavy) << at << ", y " << y;
+            EXPECT_EQ(Pixel(radarWindow, box.left, y), kit::kMaroon) << at << ", y " << y;
+            EXPECT_EQ(Pixel(radarWindow, box.right, y), kit::kMaroon) << at << ", y " << y;
+            EXPECT_EQ(Pixel(radarWindow, box.left - 1, y), kit::kNavy) << at << ", y " << y;
+            EXPECT_EQ(Pixel(radarWindow, box.right + 1, y), kit::kNavy) << at << ", y " << y;
         }
         EXPECT_EQ(NonWhiteInside(box), 0) << at << " is empty until the next tick";
     }
-    EXPECT_EQ(Radar_Doppler->Canvas()->brush.color, kit::kWhite) << "labels of the next tick stand on white";
+    EXPECT_EQ(radarWindow->Canvas()->brush.color, kit::kWhite) << "labels of the next tick stand on white";
 }
 
 TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
@@ -440,20 +440,20 @@ TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
         const char* name;
         std::function<void()> redraw;
     } triggers[] = {
-        {"paint", [] { Radar_Doppler->OnPaint(); }},
-        {"show", [] { Radar_Doppler->OnShow(); }},
-        {"resize", [] { Radar_Doppler->SetWidth(Radar_Doppler->Width() + 20); }},
-        {"speed", [] { Radar_Doppler->UpDown1->Step(+1); }},
-        {"length", [] { (Radar_Doppler->Radio05->Checked() ? Radar_Doppler->Radio100 : Radar_Doppler->Radio05)
+        {"paint", [] { radarWindow->OnPaint(); }},
+        {"show", [] { radarWindow->OnShow(); }},
+        {"resize", [] { radarWindow->SetWidth(radarWindow->Width() + 20); }},
+        {"speed", [] { radarWindow->speedSpinner->Step(+1); }},
+        {"length", [] { (radarWindow->lengthHalfMetreRadio->Checked() ? radarWindow->length100kmRadio : radarWindow->lengthHalfMetreRadio)
                             ->SetChecked(true); }},
-        {"mypaint", [] { Radar_Doppler->mypaint(); }},
+        {"restart", [] { radarWindow->OnRestart(); }},
     };
     for (const auto& t : triggers) {
         Ticks(2);
         for (const BoxPixels& box : CurrentBoxes())
             ASSERT_GT(CountInside(box, kit::kMaroon), 100) << t.name;
         t.redraw();
-        EXPECT_EQ(Radar_Doppler->State().simTime, 0) << t.name;
+        EXPECT_EQ(radarWindow->State().simTime, 0) << t.name;
         for (const BoxPixels& box : CurrentBoxes())
             EXPECT_EQ(NonWhiteInside(box), 0) << t.name << ": box at row " << box.top;
     }
@@ -462,12 +462,12 @@ TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
 TEST_F(RadarWindowTest, LengthChoiceSetsOnlyTheResultantRangeAndLeavesTheTimerAlone)
 {
     Open();
-    TRadar_Doppler* w = Radar_Doppler;
-    w->Timer1->SetEnabled(false);
+    RadarDopplerWindow* w = radarWindow;
+    w->animationTimer->SetEnabled(false);
     const struct {
         kit::RadioButton* radio;
         long double span;
-    } cases[] = {{w->Radio100, 1e5L}, {w->Radio500, 5e5L}, {w->Radio1000, 1e6L}, {w->Radio05, 0.5L}};
+    } cases[] = {{w->length100kmRadio, 1e5L}, {w->length500kmRadio, 5e5L}, {w->length1000kmRadio, 1e6L}, {w->lengthHalfMetreRadio, 0.5L}};
     for (const auto& c : cases) {
         c.radio->SetChecked(true);
         const rd::RadarState& state = w->State();
@@ -476,9 +476,9 @@ TEST_F(RadarWindowTest, LengthChoiceSetsOnlyTheResultantRangeAndLeavesTheTimerAl
                     static_cast<double>(c.span) * 1e-12)
             << c.radio->Caption();
         EXPECT_NEAR(static_cast<double>(state.xEmitted[rd::kSampleCount - 1]), 0.5, 1e-12) << c.radio->Caption();
-        for (kit::RadioButton* other : {w->Radio05, w->Radio100, w->Radio500, w->Radio1000})
+        for (kit::RadioButton* other : {w->lengthHalfMetreRadio, w->length100kmRadio, w->length500kmRadio, w->length1000kmRadio})
             EXPECT_EQ(other->Checked(), other == c.radio) << c.radio->Caption();
-        EXPECT_FALSE(w->Timer1->Enabled()) << c.radio->Caption();
+        EXPECT_FALSE(w->animationTimer->Enabled()) << c.radio->Caption();
     }
 }
 
@@ -491,29 +491,29 @@ TEST_F(RadarWindowTest, ClosingStopsTheTimerAndReopeningKeepsSpeedAndLength)
         const char* name;
         std::function<void()> close;
     } closers[] = {
-        {"ΕΞΟΔΟΣ", [] { Radar_Doppler->Button2->Click(); }},
-        {"close box", [] { Radar_Doppler->Close(); }},
+        {"ΕΞΟΔΟΣ", [] { radarWindow->exitButton->Click(); }},
+        {"close box", [] { radarWindow->Close(); }},
     };
     Open();
     StepSpeedTo(30);
-    Radar_Doppler->Radio500->SetChecked(true);
+    radarWindow->length500kmRadio->SetChecked(true);
     for (const auto& c : closers) {
         c.close();
-        EXPECT_FALSE(Radar_Doppler->Visible()) << c.name;
-        EXPECT_FALSE(Radar_Doppler->Timer1->Enabled()) << c.name;
+        EXPECT_FALSE(radarWindow->Visible()) << c.name;
+        EXPECT_FALSE(radarWindow->animationTimer->Enabled()) << c.name;
         EXPECT_TRUE(AllMenuButtonsEnabled(true)) << c.name;
-        const long double stoppedAt = Radar_Doppler->State().simTime;
-        Radar_Doppler->Timer1->Tick();
-        EXPECT_EQ(Radar_Doppler->State().simTime, stoppedAt) << c.name << ": a stopped timer does not tick";
+        const long double stoppedAt = radarWindow->State().simTime;
+        radarWindow->animationTimer->Tick();
+        EXPECT_EQ(radarWindow->State().simTime, stoppedAt) << c.name << ": a stopped timer does not tick";
 
         Open();
-        EXPECT_TRUE(Radar_Doppler->Timer1->Enabled()) << c.name;
-        EXPECT_EQ(Radar_Doppler->Edit1->Text(), "30") << c.name;
-        EXPECT_EQ(Radar_Doppler->UpDown1->Position(), 30) << c.name;
-        EXPECT_EQ(Radar_Doppler->Edit3->Text(), "10.0000005555556") << c.name;
-        EXPECT_TRUE(Radar_Doppler->Radio500->Checked()) << c.name;
-        EXPECT_FALSE(Radar_Doppler->Radio05->Checked()) << c.name;
-        EXPECT_EQ(Radar_Doppler->State().resultantSpan, 5e5L) << c.name;
+        EXPECT_TRUE(radarWindow->animationTimer->Enabled()) << c.name;
+        EXPECT_EQ(radarWindow->speedEdit->Text(), "30") << c.name;
+        EXPECT_EQ(radarWindow->speedSpinner->Position(), 30) << c.name;
+        EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000005555556") << c.name;
+        EXPECT_TRUE(radarWindow->length500kmRadio->Checked()) << c.name;
+        EXPECT_FALSE(radarWindow->lengthHalfMetreRadio->Checked()) << c.name;
+        EXPECT_EQ(radarWindow->State().resultantSpan, 5e5L) << c.name;
     }
 }
 
@@ -561,9 +561,9 @@ struct HandWaves {
 TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
 {
     Open();
-    Radar_Doppler->Radio500->SetChecked(true);
-    ASSERT_EQ(Radar_Doppler->ClientWidth(), 792);
-    ASSERT_EQ(Radar_Doppler->ClientHeight(), 597);
+    radarWindow->length500kmRadio->SetChecked(true);
+    ASSERT_EQ(radarWindow->ClientWidth(), 792);
+    ASSERT_EQ(radarWindow->ClientHeight(), 597);
     for (int speed : {0, 250}) {
         StepSpeedTo(speed);
         Ticks(3);
@@ -591,13 +591,13 @@ TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
                 // Each segment is erased just before its successor is drawn, so the last
                 // point of a column, where the next segment starts, stays maroon.
                 if (column(i + 1) > x) {
-                    EXPECT_EQ(Pixel(Radar_Doppler, x, row(i, 3)), kit::kMaroon) << where;
+                    EXPECT_EQ(Pixel(radarWindow, x, row(i, 3)), kit::kMaroon) << where;
                     ++drawnChecked;
                 }
                 // An old point that no new segment covers is white again.
                 const int old = row(i, 2);
                 if ((old < newLo - 1 || old > newHi + 1) && std::abs(old - midLine) > 1) {
-                    EXPECT_EQ(Pixel(Radar_Doppler, x, old), kit::kWhite) << where << ", previous tick";
+                    EXPECT_EQ(Pixel(radarWindow, x, old), kit::kWhite) << where << ", previous tick";
                     ++erasedChecked;
                 }
             }
@@ -614,10 +614,10 @@ TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
 TEST_F(RadarWindowTest, FastTicksDrawTheSamePixelsAsTheLiteralCalls)
 {
     Open();
-    TRadar_Doppler* w = Radar_Doppler;
+    RadarDopplerWindow* w = radarWindow;
     auto render = [w](PanelDrawing drawing) {
         w->SetPanelDrawing(drawing);
-        w->mypaint();
+        w->OnRestart();
         Ticks(3);
         return w->Surface().copy();
     };
@@ -625,20 +625,20 @@ TEST_F(RadarWindowTest, FastTicksDrawTheSamePixelsAsTheLiteralCalls)
         const char* name;
         std::function<void()> setUp;
     } scenarios[] = {
-        {"0.5 m", [w] { w->Radio05->SetChecked(true); }},
-        {"100 km", [w] { w->Radio100->SetChecked(true); }},
-        {"500 km", [w] { w->Radio500->SetChecked(true); }},
-        {"1000 km", [w] { w->Radio1000->SetChecked(true); }},
+        {"0.5 m", [w] { w->lengthHalfMetreRadio->SetChecked(true); }},
+        {"100 km", [w] { w->length100kmRadio->SetChecked(true); }},
+        {"500 km", [w] { w->length500kmRadio->SetChecked(true); }},
+        {"1000 km", [w] { w->length1000kmRadio->SetChecked(true); }},
         {"1000 km at 250 km/h", [] { StepSpeedTo(250); }},
         {"0.5 m at 250 km/h in 1000 x 700", [w] {
-             w->Radio05->SetChecked(true);
+             w->lengthHalfMetreRadio->SetChecked(true);
              w->SetWidth(1000);
              w->SetHeight(700);
          }},
     };
     for (const auto& s : scenarios) {
         s.setUp();
-        w->mypaint();
+        w->OnRestart();
         const QImage blank = w->Surface().copy();
         const QImage literal = render(PanelDrawing::Literal);
         ASSERT_NE(literal, blank) << s.name << ": the ticks drew nothing";

@@ -27,20 +27,20 @@ protected:
     static void SetInputs(const std::string& d, const std::string& lambda, const std::string& min,
                           const std::string& max)
     {
-        Perithlasi1->Edit1->SetText(d);
-        Perithlasi1->Edit2->SetText(lambda);
-        Perithlasi1->Edit3->SetText(min);
-        Perithlasi1->Edit4->SetText(max);
+        singleSlitWindow->slitWidthEdit->SetText(d);
+        singleSlitWindow->wavelengthEdit->SetText(lambda);
+        singleSlitWindow->minAngleEdit->SetText(min);
+        singleSlitWindow->maxAngleEdit->SetText(max);
     }
     // A press of "Νέος Υπολογισμός", through the handler guard like a real click.
-    static void Plot() { Perithlasi1->Button1->Click(); }
-    static bool NavyAt(int x, int y) { return Pixel(Perithlasi1, x, y) == kit::kNavy; }
-    static bool WhiteAt(int x, int y) { return Pixel(Perithlasi1, x, y) == kit::kWhite; }
+    static void Plot() { singleSlitWindow->calculateButton->Click(); }
+    static bool NavyAt(int x, int y) { return Pixel(singleSlitWindow, x, y) == kit::kNavy; }
+    static bool WhiteAt(int x, int y) { return Pixel(singleSlitWindow, x, y) == kit::kWhite; }
 };
 
 TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
 {
-    TPerithlasi1* w = Perithlasi1;
+    SingleSlitWindow* w = singleSlitWindow;
     EXPECT_EQ(w->Caption(), "Περίθλαση από απλή σχισμή");
     EXPECT_EQ(w->ClientWidget()->pos(), QPoint(267, 109));
     EXPECT_EQ(w->Width(), 706);
@@ -51,42 +51,42 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
     EXPECT_EQ(w->Font(), (kit::Font{"MS Sans Serif", 11, false, kit::kWindowText}));
 
     plot_checks::ExpectPlacements({
-        {"Edit1", w->Edit1, {88, 120, 121, 21}, false, 0},
-        {"Edit2", w->Edit2, {88, 48, 121, 21}, false, 1},
-        {"Edit3", w->Edit3, {88, 208, 121, 21}, false, 2},
-        {"Edit4", w->Edit4, {88, 240, 121, 21}, false, 3},
-        {"Button1", w->Button1, {40, 328, 177, 49}, true, 4},
-        {"Button2", w->Button2, {40, 392, 177, 49}, true, 5},
-        {"UpDown1", w->UpDown1, {209, 120, 12, 21}, true, 6},
-        {"UpDown2", w->UpDown2, {209, 48, 12, 21}, true, 7},
-        {"UpDown3", w->UpDown3, {209, 208, 12, 21}, true, 8},
-        {"UpDown4", w->UpDown4, {209, 240, 12, 21}, true, 9},
-        {"Label1", w->Label1, {56, 120, 21, 19}, false, -1},
-        {"Label2", w->Label2, {56, 48, 21, 19}, false, -1},
-        {"Label3", w->Label3, {48, 208, 34, 19}, false, -1},
-        {"Label4", w->Label4, {48, 240, 38, 19}, false, -1},
-        {"Label5", w->Label5, {16, 224, 8, 19}, false, -1},
-        {"Label6", w->Label6, {32, 16, 191, 19}, false, -1},
-        {"Label7", w->Label7, {40, 88, 184, 19}, false, -1},
-        {"Label8", w->Label8, {88, 176, 124, 19}, false, -1},
-        {"StatusBar1", w->StatusBar1, {0, 494, 698, 19}, false, -1},
+        {"slitWidthEdit", w->slitWidthEdit, {88, 120, 121, 21}, false, 0},
+        {"wavelengthEdit", w->wavelengthEdit, {88, 48, 121, 21}, false, 1},
+        {"minAngleEdit", w->minAngleEdit, {88, 208, 121, 21}, false, 2},
+        {"maxAngleEdit", w->maxAngleEdit, {88, 240, 121, 21}, false, 3},
+        {"calculateButton", w->calculateButton, {40, 328, 177, 49}, true, 4},
+        {"exitButton", w->exitButton, {40, 392, 177, 49}, true, 5},
+        {"slitWidthSpinner", w->slitWidthSpinner, {209, 120, 12, 21}, true, 6},
+        {"wavelengthSpinner", w->wavelengthSpinner, {209, 48, 12, 21}, true, 7},
+        {"minAngleSpinner", w->minAngleSpinner, {209, 208, 12, 21}, true, 8},
+        {"maxAngleSpinner", w->maxAngleSpinner, {209, 240, 12, 21}, true, 9},
+        {"slitWidthLabel", w->slitWidthLabel, {56, 120, 21, 19}, false, -1},
+        {"wavelengthLabel", w->wavelengthLabel, {56, 48, 21, 19}, false, -1},
+        {"minAngleLabel", w->minAngleLabel, {48, 208, 34, 19}, false, -1},
+        {"maxAngleLabel", w->maxAngleLabel, {48, 240, 38, 19}, false, -1},
+        {"angleLabel", w->angleLabel, {16, 224, 8, 19}, false, -1},
+        {"wavelengthHeading", w->wavelengthHeading, {32, 16, 191, 19}, false, -1},
+        {"slitWidthHeading", w->slitWidthHeading, {40, 88, 184, 19}, false, -1},
+        {"rangeHeading", w->rangeHeading, {88, 176, 124, 19}, false, -1},
+        {"statusBar", w->statusBar, {0, 494, 698, 19}, false, -1},
     });
-    plot_checks::ExpectTabChain({w->Edit1, w->Edit2, w->Edit3, w->Edit4, w->Button1, w->Button2, w->UpDown1,
-                                 w->UpDown2, w->UpDown3, w->UpDown4});
+    plot_checks::ExpectTabChain({w->slitWidthEdit, w->wavelengthEdit, w->minAngleEdit, w->maxAngleEdit, w->calculateButton, w->exitButton, w->slitWidthSpinner,
+                                 w->wavelengthSpinner, w->minAngleSpinner, w->maxAngleSpinner});
     plot_checks::ExpectSpinners({
-        {"UpDown1", w->UpDown1, w->Edit1, 1, 20, 6},
-        {"UpDown2", w->UpDown2, w->Edit2, 1, 20, 4},
-        {"UpDown3", w->UpDown3, w->Edit3, -90, -1, -60},
-        {"UpDown4", w->UpDown4, w->Edit4, 1, 90, 60},
+        {"slitWidthSpinner", w->slitWidthSpinner, w->slitWidthEdit, 1, 20, 6},
+        {"wavelengthSpinner", w->wavelengthSpinner, w->wavelengthEdit, 1, 20, 4},
+        {"minAngleSpinner", w->minAngleSpinner, w->minAngleEdit, -90, -1, -60},
+        {"maxAngleSpinner", w->maxAngleSpinner, w->maxAngleEdit, 1, 90, 60},
     });
 
     const struct {
         kit::Label* label;
         const char* caption;
-    } labels[] = {{w->Label1, "d ="},   {w->Label2, "λ ="},
-                  {w->Label3, "min ="}, {w->Label4, "max ="},
-                  {w->Label5, "θ"},     {w->Label6, "Μήκος κύματος ακτινοβολίας"},
-                  {w->Label7, "Πλάτος σχισμής περίθλασης"}, {w->Label8, "Περιοχή σχεδίασης"}};
+    } labels[] = {{w->slitWidthLabel, "d ="},   {w->wavelengthLabel, "λ ="},
+                  {w->minAngleLabel, "min ="}, {w->maxAngleLabel, "max ="},
+                  {w->angleLabel, "θ"},     {w->wavelengthHeading, "Μήκος κύματος ακτινοβολίας"},
+                  {w->slitWidthHeading, "Πλάτος σχισμής περίθλασης"}, {w->rangeHeading, "Περιοχή σχεδίασης"}};
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->Caption(), l.caption);
         EXPECT_EQ(l.label->Font(), (kit::Font{"Times New Roman", 16, false, kit::kYellow})) << l.caption;
@@ -96,22 +96,22 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
         kit::Edit* edit;
         const char* text;
         const char* hint;
-    } edits[] = {{w->Edit1, "6", "Πλάτος της σχισμής"},
-                 {w->Edit2, "4", "Μήκος κύματος της ακτινοβολίας"},
-                 {w->Edit3, "-60", "Ελάχιστη γωνία περίθλασης"},
-                 {w->Edit4, "60", "Μέγιστη γωνία περίθλασης"}};
+    } edits[] = {{w->slitWidthEdit, "6", "Πλάτος της σχισμής"},
+                 {w->wavelengthEdit, "4", "Μήκος κύματος της ακτινοβολίας"},
+                 {w->minAngleEdit, "-60", "Ελάχιστη γωνία περίθλασης"},
+                 {w->maxAngleEdit, "60", "Μέγιστη γωνία περίθλασης"}};
     for (const auto& e : edits) {
         EXPECT_EQ(e.edit->Text(), e.text);
         EXPECT_EQ(e.edit->Widget()->toolTip().toStdString(), e.hint);
     }
-    EXPECT_EQ(w->Button1->Caption(), "Νέος Υπολογισμός");
-    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
-    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
+    EXPECT_EQ(w->calculateButton->Caption(), "Νέος Υπολογισμός");
+    EXPECT_EQ(w->exitButton->Caption(), "ΕΞΟΔΟΣ");
+    EXPECT_EQ(w->statusBar->PanelText(), kCreditText);
 }
 
 TEST_F(SingleSlitWindowTest, PassClearsRightOfTheButtonsAndDrawsTwoWhitePanels)
 {
-    Paint(Perithlasi1, kit::kWhite);
+    Paint(singleSlitWindow, kit::kWhite);
     Plot();
     ASSERT_TRUE(boxes.empty());
     const struct {
@@ -140,22 +140,22 @@ TEST_F(SingleSlitWindowTest, PassClearsRightOfTheButtonsAndDrawsTwoWhitePanels)
         {kRight, kStripTop, kit::kWhite, "the right end column of the strip is not painted"},
     };
     for (const auto& e : expected)
-        EXPECT_EQ(Pixel(Perithlasi1, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
+        EXPECT_EQ(Pixel(singleSlitWindow, e.x, e.y), e.colour) << e.what << " at " << e.x << "," << e.y;
 }
 
 TEST_F(SingleSlitWindowTest, StripIsBrightUnderTheCentralMaximumAndDarkAtTheMinima)
 {
     Plot();
     for (int y : {kStripTop, 400, kStripBottom - 1}) {
-        EXPECT_GE(GreyLevelAt(Perithlasi1, 473, y), 250) << y;
+        EXPECT_GE(GreyLevelAt(singleSlitWindow, 473, y), 250) << y;
         for (int x : {368, 577}) {
-            EXPECT_GE(GreyLevelAt(Perithlasi1, x, y), 0) << x << "," << y;
-            EXPECT_LE(GreyLevelAt(Perithlasi1, x, y), 5) << x << "," << y;
+            EXPECT_GE(GreyLevelAt(singleSlitWindow, x, y), 0) << x << "," << y;
+            EXPECT_LE(GreyLevelAt(singleSlitWindow, x, y), 5) << x << "," << y;
         }
     }
     // The side lobes at the ends: I about 0.04, a mid grey.
-    EXPECT_GT(GreyLevelAt(Perithlasi1, kLeft, 400), 60);
-    EXPECT_LT(GreyLevelAt(Perithlasi1, kLeft, 400), 110);
+    EXPECT_GT(GreyLevelAt(singleSlitWindow, kLeft, 400), 60);
+    EXPECT_LT(GreyLevelAt(singleSlitWindow, kLeft, 400), 110);
     EXPECT_TRUE(WhiteAt(368, kStripBottom));
 }
 
@@ -180,18 +180,18 @@ TEST_F(SingleSlitWindowTest, TicksFallWhereTheDesignGeometryPutsThem)
 TEST_F(SingleSlitWindowTest, AxesCarryFixedLabelsAndTheirTitles)
 {
     Plot();
-    kit::Canvas* canvas = Perithlasi1->Canvas();
+    kit::Canvas* canvas = singleSlitWindow->Canvas();
     const struct {
         int x;
         const char* text;
     } labels[] = {{322, "-60.0"}, {372, "-40.0"}, {422, "-20.0"}, {473, "0.0"},
                   {523, "20.0"},  {573, "40.0"},  {623, "60.0"}};
     for (const auto& l : labels)
-        EXPECT_TRUE(TextDrawnAt(Perithlasi1, l.x - canvas->TextWidth(l.text) / 2, kBottom + 12, l.text)) << l.text;
+        EXPECT_TRUE(TextDrawnAt(singleSlitWindow, l.x - canvas->TextWidth(l.text) / 2, kBottom + 12, l.text)) << l.text;
     const std::string xTitle = "θ σε μοίρες";
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, 472 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, kLeft - 60, 169 - canvas->TextHeight("I(θ)") / 2, "I(θ)"));
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, kLeft - 12 - canvas->TextWidth("1.0"), 70 - canvas->TextHeight("1.0") / 2,
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, 472 - canvas->TextWidth(xTitle) / 2, kBottom + 35, xTitle));
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, kLeft - 60, 169 - canvas->TextHeight("I(θ)") / 2, "I(θ)"));
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, kLeft - 12 - canvas->TextWidth("1.0"), 70 - canvas->TextHeight("1.0") / 2,
                             "1.0"));
 }
 
@@ -199,25 +199,25 @@ TEST_F(SingleSlitWindowTest, CurvePeaksAtZeroAngleOnTheChartTop)
 {
     Plot();
     // Within about a degree of 0 the intensity rounds to the top row.
-    const std::vector<int> top = ColumnsWithColour(Perithlasi1, kTop, kLeft + 1, kRight, kit::kNavy);
+    const std::vector<int> top = ColumnsWithColour(singleSlitWindow, kTop, kLeft + 1, kRight, kit::kNavy);
     ASSERT_FALSE(top.empty());
     for (int x : top)
         EXPECT_LE(std::abs(x - 473), 3) << x;
     EXPECT_TRUE(NavyAt(473, kTop));
-    EXPECT_TRUE(ColumnsWithColour(Perithlasi1, kTop - 1, kLeft - 79, kRight + 58, kit::kNavy).empty());
+    EXPECT_TRUE(ColumnsWithColour(singleSlitWindow, kTop - 1, kLeft - 79, kRight + 58, kit::kNavy).empty());
 }
 
 TEST_F(SingleSlitWindowTest, CurveTouchesTheAxisOnlyAtTheFirstMinima)
 {
     Plot();
     // d sin θ = λ at ±41.8 degrees: columns 368 and 577.
-    const std::vector<Run> runs = ColumnsOnTheAxis(Perithlasi1, kLeft + 1, kRight - 1, kTop, kBottom);
+    const std::vector<Run> runs = ColumnsOnTheAxis(singleSlitWindow, kLeft + 1, kRight - 1, kTop, kBottom);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_NEAR(runs[0].Middle(), 368, 1);
     EXPECT_NEAR(runs[1].Middle(), 577, 1);
     // The side lobes rise to about 0.04 at the ends, some 8 rows above the axis.
-    EXPECT_NEAR(CurveTopIn(Perithlasi1, kLeft + 1, kTop, kBottom), 259, 1);
-    EXPECT_NEAR(CurveTopIn(Perithlasi1, kRight - 1, kTop, kBottom), 259, 1);
+    EXPECT_NEAR(CurveTopIn(singleSlitWindow, kLeft + 1, kTop, kBottom), 259, 1);
+    EXPECT_NEAR(CurveTopIn(singleSlitWindow, kRight - 1, kTop, kBottom), 259, 1);
 }
 
 struct RangeCase {
@@ -244,12 +244,12 @@ TEST_P(SingleSlitRangeTest, ChecksTheRangeShowsAtMostOneBoxAndStillDraws)
         EXPECT_EQ(box.caption, kit::kDefaultBoxTitle);
         EXPECT_EQ(box.icon, kit::MessageIcon::None);
     }
-    EXPECT_EQ(Perithlasi1->Edit3->Text(), c.minAfter);
-    EXPECT_EQ(Perithlasi1->Edit4->Text(), c.maxAfter);
+    EXPECT_EQ(singleSlitWindow->minAngleEdit->Text(), c.minAfter);
+    EXPECT_EQ(singleSlitWindow->maxAngleEdit->Text(), c.maxAfter);
 
-    kit::Canvas* canvas = Perithlasi1->Canvas();
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
+    kit::Canvas* canvas = singleSlitWindow->Canvas();
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, kLeft - canvas->TextWidth(c.firstLabel) / 2, kBottom + 12, c.firstLabel));
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, kRight - canvas->TextWidth(c.lastLabel) / 2, kBottom + 12, c.lastLabel));
     EXPECT_EQ(NavyAt(kLeft + 1, kTop), c.startsAtTop);
 }
 
@@ -281,15 +281,15 @@ TEST_P(SingleSlitFailureTest, ClearsAndWritesTheMessageInPlaceOfTheChart)
 {
     const FailureCase& c = GetParam();
     Plot(); // a full plot first, so the clearing shows
-    ASSERT_GT(PixelsOf(Perithlasi1, kClearLeft, kit::kWhite), 0);
+    ASSERT_GT(PixelsOf(singleSlitWindow, kClearLeft, kit::kWhite), 0);
     SetInputs(c.d, c.lambda, c.min, c.max);
     Plot();
     EXPECT_EQ(BoxTexts(), c.boxes);
     EXPECT_EQ(boxes.back().caption, kit::kDefaultBoxTitle);
     EXPECT_EQ(boxes.back().icon, kit::MessageIcon::None);
-    EXPECT_EQ(PixelsOf(Perithlasi1, kClearLeft, kit::kWhite), 0) << "no panel, axis or curve";
-    EXPECT_GT(PixelsOtherThan(Perithlasi1, kClearLeft, kit::kNavy), 0) << "the message";
-    EXPECT_EQ(Perithlasi1->Edit3->Text(), c.min) << "no range check on input that cannot be used";
+    EXPECT_EQ(PixelsOf(singleSlitWindow, kClearLeft, kit::kWhite), 0) << "no panel, axis or curve";
+    EXPECT_GT(PixelsOtherThan(singleSlitWindow, kClearLeft, kit::kNavy), 0) << "the message";
+    EXPECT_EQ(singleSlitWindow->minAngleEdit->Text(), c.min) << "no range check on input that cannot be used";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,7 +314,7 @@ TEST_F(SingleSlitWindowTest, ConversionErrorStopsBeforeTheRangeIsChecked)
     SetInputs("abc", "4", "30", "30");
     Plot();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Το d πρέπει να είναι αριθμός· δόθηκε «abc»."});
-    EXPECT_EQ(Perithlasi1->Edit3->Text(), "30");
+    EXPECT_EQ(singleSlitWindow->minAngleEdit->Text(), "30");
 }
 
 struct SizeCase {
@@ -330,22 +330,22 @@ TEST_P(SingleSlitSizeTest, ResizingRedrawsAndSnapsBackToTheMinimum)
 {
     const SizeCase& c = GetParam();
     // Shown first, as the student sees it.
-    Perithlasi1->Show();
+    singleSlitWindow->Show();
     ProcessEvents();
-    const int width = Perithlasi1->Width();
-    const int height = Perithlasi1->Height();
+    const int width = singleSlitWindow->Width();
+    const int height = singleSlitWindow->Height();
     if (c.setWidth)
-        Perithlasi1->SetWidth(c.requested);
+        singleSlitWindow->SetWidth(c.requested);
     else
-        Perithlasi1->SetHeight(c.requested);
-    EXPECT_EQ(Perithlasi1->Width(), c.setWidth ? c.result : width);
-    EXPECT_EQ(Perithlasi1->Height(), c.setWidth ? height : c.result);
+        singleSlitWindow->SetHeight(c.requested);
+    EXPECT_EQ(singleSlitWindow->Width(), c.setWidth ? c.result : width);
+    EXPECT_EQ(singleSlitWindow->Height(), c.setWidth ? height : c.result);
     EXPECT_TRUE(boxes.empty());
 
     // The chart panel follows the new client: its right outline at XR + 59,
     // its bottom outline at YB + 59.
-    const int outlineX = Perithlasi1->ClientWidth() - 75 + 59;
-    const int outlineY = static_cast<int>(0.6 * Perithlasi1->ClientHeight() - 40) + 59;
+    const int outlineX = singleSlitWindow->ClientWidth() - 75 + 59;
+    const int outlineY = static_cast<int>(0.6 * singleSlitWindow->ClientHeight() - 40) + 59;
     EXPECT_TRUE(WhiteAt(outlineX - 1, 100));
     EXPECT_TRUE(NavyAt(outlineX, 100));
     EXPECT_TRUE(WhiteAt(300, outlineY - 1));
@@ -364,45 +364,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleSlitSizeTest,
 TEST_F(SingleSlitWindowTest, SpinningDrawsNothingUntilTheNextPass)
 {
     Plot();
-    const QImage before = Perithlasi1->Surface().copy();
-    Perithlasi1->UpDown2->Step(+1);
-    EXPECT_EQ(Perithlasi1->Edit2->Text(), "5");
-    EXPECT_EQ(Perithlasi1->Surface(), before);
+    const QImage before = singleSlitWindow->Surface().copy();
+    singleSlitWindow->wavelengthSpinner->Step(+1);
+    EXPECT_EQ(singleSlitWindow->wavelengthEdit->Text(), "5");
+    EXPECT_EQ(singleSlitWindow->Surface(), before);
     Plot();
-    EXPECT_NE(Perithlasi1->Surface(), before);
+    EXPECT_NE(singleSlitWindow->Surface(), before);
     // λ 5 with d 6: the first minima move out to ±56.4 degrees.
     EXPECT_FALSE(NavyAt(368, kBottom - 1));
 }
 
 TEST_F(SingleSlitWindowTest, OpeningFromTheMenuPaintsAndExitGivesTheMenuBack)
 {
-    Arxiki_Forma->Button1->Click();
+    mainMenu->singleSlitButton->Click();
     ProcessEvents();
-    ASSERT_TRUE(Perithlasi1->Visible());
+    ASSERT_TRUE(singleSlitWindow->Visible());
     EXPECT_TRUE(WhiteAt(400, 40));
     EXPECT_TRUE(NavyAt(473, kTop));
-    EXPECT_FALSE(Arxiki_Forma->Button1->Enabled());
+    EXPECT_FALSE(mainMenu->singleSlitButton->Enabled());
 
-    Perithlasi1->Button2->Click();
-    EXPECT_FALSE(Perithlasi1->Visible());
-    for (kit::Button* button : Arxiki_Forma->MenuButtons())
+    singleSlitWindow->exitButton->Click();
+    EXPECT_FALSE(singleSlitWindow->Visible());
+    for (kit::Button* button : mainMenu->MenuButtons())
         EXPECT_TRUE(button->Enabled());
 }
 
 TEST_F(SingleSlitWindowTest, ReopeningShowsTheEditsAsTheyWereLeft)
 {
-    Arxiki_Forma->Button1->Click();
+    mainMenu->singleSlitButton->Click();
     ProcessEvents();
     SetInputs("7", "3", "-45", "50");
-    Perithlasi1->Button2->Click();
-    Arxiki_Forma->Button1->Click();
+    singleSlitWindow->exitButton->Click();
+    mainMenu->singleSlitButton->Click();
     ProcessEvents();
-    EXPECT_EQ(Perithlasi1->Edit1->Text(), "7");
-    EXPECT_EQ(Perithlasi1->Edit2->Text(), "3");
-    EXPECT_EQ(Perithlasi1->Edit3->Text(), "-45");
-    EXPECT_EQ(Perithlasi1->Edit4->Text(), "50");
-    kit::Canvas* canvas = Perithlasi1->Canvas();
-    EXPECT_TRUE(TextDrawnAt(Perithlasi1, kLeft - canvas->TextWidth("-45.0") / 2, kBottom + 12, "-45.0"));
+    EXPECT_EQ(singleSlitWindow->slitWidthEdit->Text(), "7");
+    EXPECT_EQ(singleSlitWindow->wavelengthEdit->Text(), "3");
+    EXPECT_EQ(singleSlitWindow->minAngleEdit->Text(), "-45");
+    EXPECT_EQ(singleSlitWindow->maxAngleEdit->Text(), "50");
+    kit::Canvas* canvas = singleSlitWindow->Canvas();
+    EXPECT_TRUE(TextDrawnAt(singleSlitWindow, kLeft - canvas->TextWidth("-45.0") / 2, kBottom + 12, "-45.0"));
 }
 
 } // namespace

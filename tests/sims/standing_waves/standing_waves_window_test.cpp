@@ -30,7 +30,7 @@ struct Controls {
 
 std::ostream& operator<<(std::ostream& out, const Controls& c)
 {
-    return out << "{timer " << c.timer << ", Button1 " << c.button1 << ", Button3 " << c.button3 << ", Edit1 "
+    return out << "{timer " << c.timer << ", startButton " << c.button1 << ", pauseButton " << c.button3 << ", wavelengthEdit "
                << c.edit1 << "}";
 }
 
@@ -40,20 +40,20 @@ constexpr Controls kPaused{false, true, false, true};
 
 class StandingWavesWindowTest : public GuiTest {
 protected:
-    static TStasima_Kymata* Window() { return Stasima_Kymata; }
+    static StandingWavesWindow* Window() { return standingWavesWindow; }
 
     static Controls Live()
     {
-        return {Window()->Timer1->Enabled(), Window()->Button1->Enabled(), Window()->Button3->Enabled(),
-                Window()->Edit1->Enabled()};
+        return {Window()->animationTimer->Enabled(), Window()->startButton->Enabled(), Window()->pauseButton->Enabled(),
+                Window()->wavelengthEdit->Enabled()};
     }
 
-    static void Start() { Window()->Button1Click(); }
+    static void Start() { Window()->OnStart(); }
 
     static void Ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            Window()->Timer1Timer();
+            Window()->OnTick();
     }
 
     // Paints the whole client area in `colour`, so that what a handler leaves alone shows.
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
 {
-    TStasima_Kymata* w = Window();
+    StandingWavesWindow* w = Window();
     EXPECT_EQ(w->Caption(), "Στάσιμα  Κύματα");
     EXPECT_EQ(w->ClientWidth(), 804);
     EXPECT_EQ(w->ClientHeight(), 553);
@@ -97,12 +97,12 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
         std::string text;
         kit::Font font;
     } controls[] = {
-        {w->Label6, {24, 24, 191, 19}, "Μήκος κύματος ακτινοβολίας", {"Times New Roman", 16, false, kit::kYellow}},
-        {w->Label1, {56, 64, 22, 20}, "λ =", {"MS Sans Serif", 16, false, kit::kYellow}},
-        {w->Edit1, {80, 64, 98, 24}, "1", {"MS Sans Serif", 13, false, kit::kWindowText}},
-        {w->Button1, {32, 152, 161, 65}, "Έναρξη", {"Times New Roman", 21, false, kit::kWindowText}},
-        {w->Button3, {32, 240, 161, 65}, "Παύση", {"Times New Roman", 21, false, kit::kWindowText}},
-        {w->Button2, {32, 328, 161, 65}, "ΕΞΟΔΟΣ", {"Times New Roman", 13, false, kit::kWindowText}},
+        {w->wavelengthHeading, {24, 24, 191, 19}, "Μήκος κύματος ακτινοβολίας", {"Times New Roman", 16, false, kit::kYellow}},
+        {w->wavelengthLabel, {56, 64, 22, 20}, "λ =", {"MS Sans Serif", 16, false, kit::kYellow}},
+        {w->wavelengthEdit, {80, 64, 98, 24}, "1", {"MS Sans Serif", 13, false, kit::kWindowText}},
+        {w->startButton, {32, 152, 161, 65}, "Έναρξη", {"Times New Roman", 21, false, kit::kWindowText}},
+        {w->pauseButton, {32, 240, 161, 65}, "Παύση", {"Times New Roman", 21, false, kit::kWindowText}},
+        {w->exitButton, {32, 328, 161, 65}, "ΕΞΟΔΟΣ", {"Times New Roman", 13, false, kit::kWindowText}},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.text);
@@ -110,25 +110,25 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
         EXPECT_EQ(c.control->Font(), c.font) << c.text;
         EXPECT_TRUE(c.control->Enabled()) << c.text;
     }
-    EXPECT_EQ(w->Label6->Caption(), "Μήκος κύματος ακτινοβολίας");
-    EXPECT_EQ(w->Label1->Caption(), "λ =");
-    EXPECT_EQ(w->Edit1->Text(), "1");
-    EXPECT_EQ(w->Edit1->Hint(), "Μήκος Κύματος");
-    EXPECT_EQ(w->Edit1->Widget()->toolTip().toStdString(), "Μήκος Κύματος");
-    EXPECT_EQ(w->Button1->Caption(), "Έναρξη");
-    EXPECT_EQ(w->Button3->Caption(), "Παύση");
-    EXPECT_EQ(w->Button2->Caption(), "ΕΞΟΔΟΣ");
-    for (kit::Button* button : {w->Button1, w->Button3, w->Button2})
+    EXPECT_EQ(w->wavelengthHeading->Caption(), "Μήκος κύματος ακτινοβολίας");
+    EXPECT_EQ(w->wavelengthLabel->Caption(), "λ =");
+    EXPECT_EQ(w->wavelengthEdit->Text(), "1");
+    EXPECT_EQ(w->wavelengthEdit->Hint(), "Μήκος Κύματος");
+    EXPECT_EQ(w->wavelengthEdit->Widget()->toolTip().toStdString(), "Μήκος Κύματος");
+    EXPECT_EQ(w->startButton->Caption(), "Έναρξη");
+    EXPECT_EQ(w->pauseButton->Caption(), "Παύση");
+    EXPECT_EQ(w->exitButton->Caption(), "ΕΞΟΔΟΣ");
+    for (kit::Button* button : {w->startButton, w->pauseButton, w->exitButton})
         EXPECT_EQ(button->Widget()->cursor().shape(), Qt::PointingHandCursor) << button->Caption();
 
     // Keyboard order: Έναρξη, ΕΞΟΔΟΣ, Παύση, then the edit.
-    EXPECT_EQ(NextTabStop(w->Button1), w->Button2->Widget());
-    EXPECT_EQ(NextTabStop(w->Button2), w->Button3->Widget());
-    EXPECT_EQ(NextTabStop(w->Button3), w->Edit1->Widget());
+    EXPECT_EQ(NextTabStop(w->startButton), w->exitButton->Widget());
+    EXPECT_EQ(NextTabStop(w->exitButton), w->pauseButton->Widget());
+    EXPECT_EQ(NextTabStop(w->pauseButton), w->wavelengthEdit->Widget());
 
-    EXPECT_EQ(w->StatusBar1->Widget()->geometry(), QRect(0, 534, 804, 19));
-    EXPECT_EQ(w->StatusBar1->PanelText(), kCreditText);
-    EXPECT_EQ(w->Timer1->Interval(), 1);
+    EXPECT_EQ(w->statusBar->Widget()->geometry(), QRect(0, 534, 804, 19));
+    EXPECT_EQ(w->statusBar->PanelText(), kCreditText);
+    EXPECT_EQ(w->animationTimer->Interval(), 1);
     EXPECT_EQ(Live(), kCreated);
 }
 
@@ -141,7 +141,7 @@ TEST_F(StandingWavesWindowTest, TimerInForceTicksEverySixteenMilliseconds)
     Start();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 16) << "the designed 1 ms is raised to one display frame";
-    Window()->Button3Click();
+    Window()->OnPause();
     EXPECT_FALSE(timer->isActive());
 }
 
@@ -227,7 +227,7 @@ TEST_F(StandingWavesWindowTest, PanelsShowTheirOwnWaveAndEraseThePreviousOneInWh
         return static_cast<int>(std::floor((value + 2.0) * (p.top - p.bottom) / 4.0 + p.bottom + 0.5));
     };
 
-    Window()->Edit1->SetText("1");
+    Window()->wavelengthEdit->SetText("1");
     Start();
     float time = 0.0f;
     for (int tick = 1; tick <= 4; ++tick) {
@@ -277,19 +277,19 @@ TEST_F(StandingWavesWindowTest, WavelengthOutsideRangeWarnsAndRunsWithOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         boxes.clear();
-        Window()->Button3Click();
-        Window()->Edit1->SetText(c.text);
-        Window()->Button1->Click();
+        Window()->OnPause();
+        Window()->wavelengthEdit->SetText(c.text);
+        Window()->startButton->Click();
 
         if (c.accepted) {
             EXPECT_TRUE(boxes.empty());
-            EXPECT_EQ(Window()->Edit1->Text(), c.text);
+            EXPECT_EQ(Window()->wavelengthEdit->Text(), c.text);
         } else {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, kRangeMessage);
             EXPECT_EQ(boxes[0].caption, kit::kDefaultBoxTitle);
             EXPECT_EQ(boxes[0].icon, kit::MessageIcon::None);
-            EXPECT_EQ(Window()->Edit1->Text(), "1");
+            EXPECT_EQ(Window()->wavelengthEdit->Text(), "1");
         }
         const sw::AnimationState& a = Window()->Animation();
         EXPECT_EQ(a.wavelength, c.runsWith);
@@ -313,19 +313,19 @@ TEST_F(StandingWavesWindowTest, ControlsFollowEveryHandler)
         {"created", [] {}, kCreated},
         {"start", [] { Start(); }, kRunning},
         {"tick", [] { Ticks(1); }, kRunning},
-        {"pause", [] { Window()->Button3Click(); }, kPaused},
-        {"start again", [] { Window()->Button1->Click(); }, kRunning},
+        {"pause", [] { Window()->OnPause(); }, kPaused},
+        {"start again", [] { Window()->startButton->Click(); }, kRunning},
         // A resize runs the start; the text is not a number, so the window waits paused for a better one.
         {"unusable input",
          [] {
-             Window()->Edit1->SetText("abc");
+             Window()->wavelengthEdit->SetText("abc");
              Window()->SetWidth(900);
          },
          kPaused},
-        {"unusable input pressed", [] { Window()->Button1->Click(); }, kPaused},
+        {"unusable input pressed", [] { Window()->startButton->Click(); }, kPaused},
         {"usable again", [] {
-             Window()->Edit1->SetText("2");
-             Window()->Button1->Click();
+             Window()->wavelengthEdit->SetText("2");
+             Window()->startButton->Click();
          }, kRunning},
     };
     for (const auto& s : steps) {
@@ -353,17 +353,17 @@ TEST_F(StandingWavesWindowTest, UnusableWavelengthPausesWithTheMessageInPlaceOfT
     for (const auto& c : cases) {
         const char* text = c.text;
         SCOPED_TRACE(std::string("text \"") + text + "\"");
-        Window()->Edit1->SetText("2");
-        Window()->Button3Click();
-        Window()->Button1->Click();
+        Window()->wavelengthEdit->SetText("2");
+        Window()->OnPause();
+        Window()->startButton->Click();
         Ticks(3);
-        Window()->Button3Click();
+        Window()->OnPause();
         const sw::AnimationState before = Window()->Animation();
         const QImage surface = Window()->Surface().copy();
         boxes.clear();
 
-        Window()->Edit1->SetText(text);
-        Window()->Button1->Click();
+        Window()->wavelengthEdit->SetText(text);
+        Window()->startButton->Click();
 
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, c.message);
@@ -384,7 +384,7 @@ TEST_F(StandingWavesWindowTest, UnusableWavelengthPausesWithTheMessageInPlaceOfT
         EXPECT_EQ(after.yStanding, before.yStanding);
         EXPECT_EQ(after.yTravellingPrev, before.yTravellingPrev);
         EXPECT_EQ(Live(), kPaused);
-        EXPECT_EQ(Window()->Edit1->Text(), text);
+        EXPECT_EQ(Window()->wavelengthEdit->Text(), text);
     }
 }
 
@@ -392,20 +392,20 @@ TEST_F(StandingWavesWindowTest, PauseThenStartRestartsAtZeroWithTheNewWavelength
 {
     Start();
     Ticks(4);
-    Window()->Button3Click();
+    Window()->OnPause();
     EXPECT_GT(Window()->Animation().simTime, 0.25f);
 
-    Window()->Edit1->SetText("2");
-    Window()->Button1Click();
+    Window()->wavelengthEdit->SetText("2");
+    Window()->OnStart();
     EXPECT_EQ(Window()->Animation().simTime, 0.0f);
     EXPECT_EQ(Window()->Animation().wavelength, 2.0f);
     Ticks(1);
 
     // The restarted window shows exactly what a fresh one started with λ = 2 shows.
-    TStasima_Kymata fresh;
-    fresh.Edit1->SetText("2");
-    fresh.Button1Click();
-    fresh.Timer1Timer();
+    StandingWavesWindow fresh;
+    fresh.wavelengthEdit->SetText("2");
+    fresh.OnStart();
+    fresh.OnTick();
     ASSERT_EQ(Window()->Surface(), fresh.Surface());
 }
 
@@ -415,26 +415,26 @@ TEST_F(StandingWavesWindowTest, PauseThenStartRestartsAtZeroWithTheNewWavelength
 // Runs a fixed scenario from the designed size and returns the surface at its checkpoints.
 std::vector<QImage> RunScenario(PanelDrawing drawing)
 {
-    TStasima_Kymata* w = Stasima_Kymata;
+    StandingWavesWindow* w = standingWavesWindow;
     w->SetPanelDrawing(drawing);
     std::vector<QImage> checkpoints;
-    w->Edit1->SetText("1");
-    w->Button1Click();
+    w->wavelengthEdit->SetText("1");
+    w->OnStart();
     for (int i = 0; i < 7; ++i)
-        w->Timer1Timer();
+        w->OnTick();
     checkpoints.push_back(w->Surface().copy());
 
-    w->Button3Click();
-    w->Edit1->SetText("0.5");
-    w->Button1Click();
+    w->OnPause();
+    w->wavelengthEdit->SetText("0.5");
+    w->OnStart();
     for (int i = 0; i < 6; ++i)
-        w->Timer1Timer();
+        w->OnTick();
     checkpoints.push_back(w->Surface().copy());
 
     w->SetWidth(1010); // runs the start through the resize handler
     w->SetHeight(700);
     for (int i = 0; i < 6; ++i)
-        w->Timer1Timer();
+        w->OnTick();
     checkpoints.push_back(w->Surface().copy());
     return checkpoints;
 }
@@ -493,25 +493,25 @@ TEST_F(StandingWavesWindowTest, ShrinkingBelowTheMinimumIsUndoneAndTheBoxesFollo
 
 TEST_F(StandingWavesWindowTest, ClosingStopsTheTimerAndReopeningRestartsAtZero)
 {
-    const std::function<void()> closers[] = {[] { Window()->Button2->Click(); }, [] { Window()->Close(); }};
+    const std::function<void()> closers[] = {[] { Window()->exitButton->Click(); }, [] { Window()->Close(); }};
     for (const auto& close : closers) {
-        Arxiki_Forma->Button4->Click();
+        mainMenu->standingWavesButton->Click();
         ASSERT_TRUE(Window()->Visible());
         ProcessEvents(); // the first paint starts the animation
         EXPECT_EQ(Live(), kRunning);
-        for (kit::Button* button : Arxiki_Forma->MenuButtons())
+        for (kit::Button* button : mainMenu->MenuButtons())
             EXPECT_FALSE(button->Enabled());
         Ticks(6);
         EXPECT_GE(Window()->Animation().simTime, 0.4f);
-        Window()->Edit1->SetText("3");
+        Window()->wavelengthEdit->SetText("3");
 
         close();
         EXPECT_FALSE(Window()->Visible());
-        EXPECT_FALSE(Window()->Timer1->Enabled());
-        for (kit::Button* button : Arxiki_Forma->MenuButtons())
+        EXPECT_FALSE(Window()->animationTimer->Enabled());
+        for (kit::Button* button : mainMenu->MenuButtons())
             EXPECT_TRUE(button->Enabled());
 
-        Arxiki_Forma->Button4->Click();
+        mainMenu->standingWavesButton->Click();
         ProcessEvents();
         EXPECT_EQ(Live(), kRunning);
         EXPECT_EQ(Window()->Animation().wavelength, 3.0f) << "the edit kept its text";
