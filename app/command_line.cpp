@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/windows.h"
 #include "platform/chart_export.h"
 #include "platform/kit.h"
 #include "sims/common/window_rules.h"

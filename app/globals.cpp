@@ -1,10 +1,4 @@
-// The one instance of each window, set at start-up and never changed.
-class MainMenu;
-class SingleSlitWindow;
-class DoubleSlitWindow;
-class PolarizationWindow;
-class StandingWavesWindow;
-class RadarDopplerWindow;
+#include "app/windows.h"
 
 MainMenu* mainMenu = nullptr;
 SingleSlitWindow* singleSlitWindow = nullptr;

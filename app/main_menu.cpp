@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "app/windows.h"
+#include "sims/common/window_rules.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -66,3 +68,11 @@ void MainMenu::OnOpenPolarization() { OpenSimulation(polarizationWindow); }
 void MainMenu::OnOpenStandingWaves() { OpenSimulation(standingWavesWindow); }
 void MainMenu::OnOpenRadar() { OpenSimulation(radarWindow); }
 void MainMenu::OnExit() { Close(); }
+
+void EnableMenuButtons()
+{
+    if (!mainMenu)
+        return;
+    for (kit::Button* button : mainMenu->MenuButtons())
+        button->SetEnabled(true);
+}

@@ -5,9 +5,6 @@
 
 #include "platform/kit.h"
 
-// One-line credit shown in the status bar of every window.
-inline const std::string kCreditText = "Velorin · Προσομοιώσεις κυματικών φαινομένων";
-
 class MainMenu : public kit::Form {
 public:
     MainMenu();
@@ -37,13 +34,5 @@ private:
     void OpenSimulation(kit::Form* window);
 };
 
-extern MainMenu* mainMenu;
-
-// What every simulation window's FormClose does: gives the menu back.
-inline void EnableMenuButtons()
-{
-    if (!mainMenu)
-        return;
-    for (kit::Button* button : mainMenu->MenuButtons())
-        button->SetEnabled(true);
-}
+// Gives the menu back when a simulation window closes: every button is enabled again.
+void EnableMenuButtons();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/main_menu.h"
+#include "app/windows.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -11,11 +12,11 @@ void CreateVelorinForms(FormCreation when)
 {
     kit::App()->CreateForm(mainMenu);
     auto hidden = [] {
-        kit::App()->CreateForm(doubleSlitWindow);
-        kit::App()->CreateForm(polarizationWindow);
-        kit::App()->CreateForm(singleSlitWindow);
-        kit::App()->CreateForm(standingWavesWindow);
-        kit::App()->CreateForm(radarWindow);
+        kit::App()->CreateForm(doubleSlitWindow, EnableMenuButtons);
+        kit::App()->CreateForm(polarizationWindow, EnableMenuButtons);
+        kit::App()->CreateForm(singleSlitWindow, EnableMenuButtons);
+        kit::App()->CreateForm(standingWavesWindow, EnableMenuButtons);
+        kit::App()->CreateForm(radarWindow, EnableMenuButtons);
     };
     // The hidden windows measure text in fonts the menu does not use; the menu
     // need not wait for that.

@@ -1,4 +1,6 @@
 #pragma once
+// Making the program's windows; windows.h names them.
+#include "app/windows.h"
 
 enum class FormCreation {
     AllNow,          // every window before returning (tests, the export command)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QApplication;
@@ -23,10 +24,10 @@ public:
     void Initialize();
 
     // The first form created becomes the main form.
-    template <class T>
-    void CreateForm(T*& reference)
+    template <class T, class... Args>
+    void CreateForm(T*& reference, Args&&... args)
     {
-        auto form = std::make_unique<T>();
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
         reference = form.get();
         Adopt(std::move(form));
     }

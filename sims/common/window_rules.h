@@ -1,6 +1,16 @@
 #pragma once
 // Rules every simulation window shares.
+#include <functional>
+#include <string>
+
 #include "platform/forms.h"
+
+// One-line credit shown in the status bar of every window.
+inline const std::string kCreditText = "Velorin · Προσομοιώσεις κυματικών φαινομένων";
+
+// How a simulation window gives the main menu back when it closes: handed to
+// it at construction by the program; empty where no menu opened it.
+using MenuReturn = std::function<void()>;
 
 struct MinimumSize {
     int width;

@@ -1,8 +1,8 @@
 #include "sims/double_slit/double_slit_window.h"
 
 #include <functional>
+#include <utility>
 
-#include "app/main_menu.h"
 #include "sims/diffraction/diffraction_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/double_slit/double_slit_model.h"
@@ -12,7 +12,7 @@ using diffraction::PlaceEdit;
 using diffraction::PlaceLabel;
 using diffraction::PlaceSpinner;
 
-DoubleSlitWindow::DoubleSlitWindow()
+DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
     SetCaption("Περίθλαση από διπλή σχισμή");
     SetColor(kit::kNavy);
@@ -121,4 +121,8 @@ void DoubleSlitWindow::OnCalculate()
     });
 }
 
-void DoubleSlitWindow::OnClosing(kit::CloseAction&) { EnableMenuButtons(); }
+void DoubleSlitWindow::OnClosing(kit::CloseAction&)
+{
+    if (returnToMenu_)
+        returnToMenu_();
+}

@@ -6,10 +6,11 @@
 #include "platform/kit.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
+#include "sims/common/window_rules.h"
 
 class DoubleSlitWindow : public kit::Form {
 public:
-    DoubleSlitWindow();
+    explicit DoubleSlitWindow(MenuReturn returnToMenu = {});
 
     kit::Edit* slitWidthEdit;
     kit::Edit* wavelengthEdit;
@@ -46,9 +47,9 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    MenuReturn returnToMenu_;
     diffraction::DrawnPlot drawn_;
     std::string fileStem_;
     InputReport inputReport_;
 };
 
-extern DoubleSlitWindow* doubleSlitWindow;

@@ -1,9 +1,9 @@
 #include "sims/polarization/polarization_window.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
-#include "app/main_menu.h"
 #include "charts/axes.h"
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
@@ -14,7 +14,7 @@ const kit::Font kLabelFont{"Times New Roman", 13, false, kit::kAqua};
 
 } // namespace
 
-PolarizationWindow::PolarizationWindow()
+PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
     SetCaption("Πόλωση");
     SetColor(kit::kMaroon);
@@ -169,4 +169,8 @@ ChartReadings PolarizationWindow::Readings() const
     return readings;
 }
 
-void PolarizationWindow::OnClosing(kit::CloseAction&) { EnableMenuButtons(); }
+void PolarizationWindow::OnClosing(kit::CloseAction&)
+{
+    if (returnToMenu_)
+        returnToMenu_();
+}

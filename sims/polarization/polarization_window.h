@@ -6,10 +6,11 @@
 #include "platform/kit.h"
 #include "sims/polarization/polarization_model.h"
 #include "sims/common/input_report.h"
+#include "sims/common/window_rules.h"
 
 class PolarizationWindow : public kit::Form {
 public:
-    PolarizationWindow();
+    explicit PolarizationWindow(MenuReturn returnToMenu = {});
 
     kit::Button* calculateButton;
     kit::Button* exitButton;
@@ -29,6 +30,7 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    MenuReturn returnToMenu_;
     ChartDescription Describe() const;
     ChartReadings Readings() const;
 
@@ -40,4 +42,3 @@ private:
     InputReport inputReport_;
 };
 
-extern PolarizationWindow* polarizationWindow;

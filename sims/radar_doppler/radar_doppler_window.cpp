@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/main_menu.h"
 #include "sims/common/window_rules.h"
 
 namespace rd = radar_doppler;
@@ -16,8 +15,10 @@ const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 } // namespace
 
-RadarDopplerWindow::RadarDopplerWindow()
-    : state_(std::make_unique<rd::RadarState>()), tracks_(std::make_unique<std::array<rd::PanelTrack, 3>>())
+RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
+    : returnToMenu_(std::move(returnToMenu)),
+      state_(std::make_unique<rd::RadarState>()),
+      tracks_(std::make_unique<std::array<rd::PanelTrack, 3>>())
 {
     SetCaption("Radar Doppler");
     SetColor(kit::kNavy);
@@ -174,7 +175,8 @@ void RadarDopplerWindow::OnClosing(kit::CloseAction&)
 {
     // Stopped before the menu comes back, so no tick draws on a hidden window.
     animationTimer->SetEnabled(false);
-    EnableMenuButtons();
+    if (returnToMenu_)
+        returnToMenu_();
 }
 
 void RadarDopplerWindow::SetResultantLength(rd::ResultantLength length)

@@ -9,11 +9,12 @@
 #include "platform/chart_export.h"
 #include "platform/chart_readout.h"
 #include "platform/kit.h"
+#include "sims/common/window_rules.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
 class RadarDopplerWindow : public kit::Form {
 public:
-    RadarDopplerWindow();
+    explicit RadarDopplerWindow(MenuReturn returnToMenu = {});
 
     kit::Button* exitButton;
     kit::Edit* speedEdit;
@@ -60,6 +61,7 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    MenuReturn returnToMenu_;
     ChartDescription Describe() const;
     // The three waves as sampled last; their values only when `withValues`.
     ChartReadings Readings(bool withValues) const;
@@ -82,4 +84,3 @@ private:
     bool frameShown_ = false; // a tick has drawn since the scene was prepared
 };
 
-extern RadarDopplerWindow* radarWindow;

@@ -1,8 +1,8 @@
 #include "sims/single_slit/single_slit_window.h"
 
 #include <functional>
+#include <utility>
 
-#include "app/main_menu.h"
 #include "sims/diffraction/diffraction_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/single_slit/single_slit_model.h"
@@ -12,7 +12,7 @@ using diffraction::PlaceEdit;
 using diffraction::PlaceLabel;
 using diffraction::PlaceSpinner;
 
-SingleSlitWindow::SingleSlitWindow()
+SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
     SetCaption("Περίθλαση από απλή σχισμή");
     SetColor(kit::kNavy);
@@ -109,4 +109,8 @@ void SingleSlitWindow::OnCalculate()
 
 void SingleSlitWindow::OnExit() { Close(); }
 
-void SingleSlitWindow::OnClosing(kit::CloseAction&) { EnableMenuButtons(); }
+void SingleSlitWindow::OnClosing(kit::CloseAction&)
+{
+    if (returnToMenu_)
+        returnToMenu_();
+}

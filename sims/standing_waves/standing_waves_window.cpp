@@ -1,10 +1,10 @@
 #include "sims/standing_waves/standing_waves_window.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <string_view>
 
-#include "app/main_menu.h"
 #include "sims/common/window_rules.h"
 
 namespace sw = standing_waves;
@@ -15,7 +15,7 @@ const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 } // namespace
 
-StandingWavesWindow::StandingWavesWindow()
+StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
     SetCaption("Στάσιμα  Κύματα");
     SetColor(kit::kNavy);
@@ -270,5 +270,6 @@ void StandingWavesWindow::OnClosing(kit::CloseAction&)
 {
     // A hidden window has nothing to show; the next showing restarts the animation anyway.
     animationTimer->SetEnabled(false);
-    EnableMenuButtons();
+    if (returnToMenu_)
+        returnToMenu_();
 }

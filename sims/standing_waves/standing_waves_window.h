@@ -6,11 +6,12 @@
 #include "platform/chart_readout.h"
 #include "platform/kit.h"
 #include "sims/common/input_report.h"
+#include "sims/common/window_rules.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
 class StandingWavesWindow : public kit::Form {
 public:
-    StandingWavesWindow();
+    explicit StandingWavesWindow(MenuReturn returnToMenu = {});
 
     kit::Label* wavelengthHeading;
     kit::Label* wavelengthLabel;
@@ -37,6 +38,7 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    MenuReturn returnToMenu_;
     ChartDescription Describe() const;
     // The three waves as sampled last; their values only when `withValues`.
     ChartReadings Readings(bool withValues) const;
@@ -53,4 +55,3 @@ private:
     InputReport inputReport_;
 };
 
-extern StandingWavesWindow* standingWavesWindow;
