@@ -32,13 +32,21 @@ Application::Application() : qapp_(std::make_unique<QApplication>(g_argc, g_argv
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QString::fromStdString(title_));
     g_application = this;
+    SetGuardHooks({
+        .showError = [this](const std::string& message) { ShowException(message); },
+        .beforeUserAction = [this] { RunWaitingWork(); },
+    });
+    SetMainFormPaintedHook([this] { MainFormPainted(); });
 }
 
 Application::~Application()
 {
     DestroyForms();
-    if (g_application == this)
+    if (g_application == this) {
         g_application = nullptr;
+        SetGuardHooks({});
+        SetMainFormPaintedHook({});
+    }
 }
 
 Application* App() { return g_application; }

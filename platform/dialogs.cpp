@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/forms.h"
 #include "platform/guard.h"
 #include "platform/hook.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,7 +19,6 @@
 #include <QWidget>
 
 #include "platform/accessible_role.h"
-#include "platform/application.h"
 #include "platform/guard.h"
 #include "platform/hook.h"
 
@@ -28,6 +29,12 @@ namespace {
 // With VELORIN_REPORT_FIRST_PAINT set, the program says "painted" on its output
 // once the main window's first paint has gone to the window system; the start-up
 // timing in bench/ waits for it.
+std::function<void()>& MainFormPainted()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 void ReportFirstPaint()
 {
     static bool reported = !qEnvironmentVariableIsSet("VELORIN_REPORT_FIRST_PAINT");
@@ -72,8 +79,8 @@ protected:
             painter.drawImage(0, 0, form_->surface_);
         if (form_->isMainForm_) {
             ReportFirstPaint();
-            if (App())
-                App()->MainFormPainted();
+            if (MainFormPainted())
+                MainFormPainted()();
         }
     }
     void moveEvent(QMoveEvent* event) override
@@ -406,6 +413,16 @@ bool Form::HandleCloseRequest()
     if (isMainForm_)
         QApplication::exit(0); // the main form ends the program
     return true;
+}
+
+std::function<void()> SetMainFormPaintedHook(std::function<void()> hook)
+{
+    return std::exchange(MainFormPainted(), std::move(hook));
+}
+
+void Form::CloseLater()
+{
+    QTimer::singleShot(0, window_.get(), [this] { Close(); });
 }
 
 void Form::PresentIfDirty()

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDeadlineTimer>
@@ -15,6 +16,7 @@
 
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "platform/guard.h"
 
 class QWidget;
 class QTimer;
@@ -227,7 +229,11 @@ private:
 using FrameReporter = std::function<QSize(const QWidget& window)>;
 FrameReporter SetFrameReporter(FrameReporter reporter);
 
-class Form : public FormPart {
+// Runs after every paint of the main form; the application object waits for
+// the first. Returns the previous one; an empty one does nothing.
+std::function<void()> SetMainFormPaintedHook(std::function<void()> hook);
+
+class Form : public FormPart, public GuardedWindow {
 public:
     explicit Form(FrameStyle border = FrameStyle::Resizable);
     ~Form() override;
@@ -264,7 +270,8 @@ public:
     void Show();
     void Close();
     // Asks for OnPaint; it runs from the event loop, once however often asked.
-    void Invalidate();
+    void Invalidate() override;
+    void CloseLater() override;
 
     Event OnPaint;
     Event OnResize;
@@ -287,7 +294,8 @@ public:
     void SetMainForm(bool main) { isMainForm_ = main; }
 
     // Shows what the canvas drew since the last present (once per handler).
-    void PresentIfDirty();
+    void PresentIfDirty() override;
+
 
 protected:
     // Creates a control or timer owned by this form.

@@ -3,48 +3,49 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <utility>
 #include <vector>
 
-#include <QTimer>
-#include <QWidget>
-
-#include "platform/application.h"
 #include "platform/exceptions.h"
-#include "platform/forms.h"
 
 namespace kit {
 
 namespace {
 
-std::vector<Form*> g_running;        // forms whose handlers are on the stack
-std::multiset<Form*> g_inModalBox;   // forms with a box open
-std::set<Form*> g_paintAfterBox;     // paints that waited for a box
-std::set<Form*> g_closeAfterBox;     // closes that waited for a box
+std::vector<GuardedWindow*> g_running;        // forms whose handlers are on the stack
+std::multiset<GuardedWindow*> g_inModalBox;   // forms with a box open
+std::set<GuardedWindow*> g_paintAfterBox;     // paints that waited for a box
+std::set<GuardedWindow*> g_closeAfterBox;     // closes that waited for a box
 int g_boxesOpen = 0;
 HandlerOrigin g_origin;                // of the outermost running handler
 unsigned long long g_originSerial = 0;
 
-bool InBox(Form* form) { return form && g_inModalBox.count(form) > 0; }
+bool InBox(GuardedWindow* form) { return form && g_inModalBox.count(form) > 0; }
 
-void ShowCaught(Form* form, const std::string& message)
+GuardHooks g_hooks;
+
+void ShowCaught(const std::string& message)
 {
-    if (App())
-        App()->ShowException(message, form);
+    if (g_hooks.showError)
+        g_hooks.showError(message);
 }
 
 } // namespace
 
-Form* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
+void SetGuardHooks(GuardHooks hooks) { g_hooks = std::move(hooks); }
+
+GuardedWindow* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
 
 HandlerOrigin CurrentHandlerOrigin() { return g_running.empty() ? HandlerOrigin{} : g_origin; }
 
-void RunGuarded(Form* form, HandlerKind kind, const std::function<void()>& handler)
+void RunGuarded(GuardedWindow* form, HandlerKind kind, const std::function<void()>& handler)
 {
     if (!handler)
         return;
     // What the user does may reach for work still waiting on the first frame.
-    if (App() && (kind == HandlerKind::Input || kind == HandlerKind::Timer || kind == HandlerKind::Close))
-        App()->RunWaitingWork();
+    if (g_hooks.beforeUserAction &&
+        (kind == HandlerKind::Input || kind == HandlerKind::Timer || kind == HandlerKind::Close))
+        g_hooks.beforeUserAction();
     if (InBox(form)) {
         switch (kind) {
         case HandlerKind::Paint:
@@ -65,18 +66,18 @@ void RunGuarded(Form* form, HandlerKind kind, const std::function<void()>& handl
     try {
         handler();
     } catch (const Error& e) {
-        ShowCaught(form, e.Message());
+        ShowCaught(e.Message());
     } catch (const std::exception& e) {
-        ShowCaught(form, e.what());
+        ShowCaught(e.what());
     } catch (...) {
-        ShowCaught(form, "Unknown error");
+        ShowCaught("Unknown error");
     }
     g_running.pop_back();
     if (form)
         form->PresentIfDirty();
 }
 
-ModalBoxScope::ModalBoxScope(Form* form) : form_(form)
+ModalBoxScope::ModalBoxScope(GuardedWindow* form) : form_(form)
 {
     ++g_boxesOpen;
     if (form_)
@@ -91,17 +92,16 @@ ModalBoxScope::~ModalBoxScope()
         if (!InBox(form_) && g_paintAfterBox.erase(form_))
             form_->Invalidate();
         if (!InBox(form_) && g_closeAfterBox.erase(form_)) {
-            Form* form = form_;
-            QTimer::singleShot(0, form->ClientWidget(), [form] { form->Close(); });
+            form_->CloseLater();
         }
     }
 }
 
 bool ModalBoxScope::AnyOpen() { return g_boxesOpen > 0; }
 
-bool ModalBoxScope::OpenFor(Form* form) { return InBox(form); }
+bool ModalBoxScope::OpenFor(GuardedWindow* form) { return InBox(form); }
 
-void ModalBoxScope::CloseAfterBox(Form* form) { g_closeAfterBox.insert(form); }
+void ModalBoxScope::CloseAfterBox(GuardedWindow* form) { g_closeAfterBox.insert(form); }
 
 std::string ExceptionDisplayText(const std::string& message)
 {

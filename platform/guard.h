@@ -7,7 +7,29 @@
 
 namespace kit {
 
-class Form;
+// What the guard needs of the window whose handler runs; forms provide it.
+class GuardedWindow {
+public:
+    // Shows what the handler drew.
+    virtual void PresentIfDirty() = 0;
+    // Asks for a paint that waited for a box.
+    virtual void Invalidate() = 0;
+    // Closes from the event loop, once the handler that opened a box is done.
+    virtual void CloseLater() = 0;
+
+protected:
+    ~GuardedWindow() = default;
+};
+
+// What the guard calls back: `showError` with the text of a caught error (the
+// default exception display), `beforeUserAction` before an input, timer or
+// close handler (work still waiting on the first frame). The application
+// object sets them; empty ones do nothing.
+struct GuardHooks {
+    std::function<void(const std::string& message)> showError;
+    std::function<void()> beforeUserAction;
+};
+void SetGuardHooks(GuardHooks hooks);
 
 enum class HandlerKind {
     Paint,  // deferred while the form's message box is open
@@ -18,10 +40,10 @@ enum class HandlerKind {
     Show,
 };
 
-void RunGuarded(Form* form, HandlerKind kind, const std::function<void()>& handler);
+void RunGuarded(GuardedWindow* form, HandlerKind kind, const std::function<void()>& handler);
 
 // The form whose handler is running (innermost), or nullptr.
-Form* CurrentHandlerForm();
+GuardedWindow* CurrentHandlerForm();
 
 // What started the handlers now running: the kind of the outermost one, and a
 // number that differs for every outermost handler, so that a nested resize
@@ -37,19 +59,19 @@ HandlerOrigin CurrentHandlerOrigin();
 // its clicks and ticks are ignored; no second box opens anywhere.
 class ModalBoxScope {
 public:
-    explicit ModalBoxScope(Form* form);
+    explicit ModalBoxScope(GuardedWindow* form);
     ~ModalBoxScope();
     ModalBoxScope(const ModalBoxScope&) = delete;
     ModalBoxScope& operator=(const ModalBoxScope&) = delete;
     static bool AnyOpen();
-    static bool OpenFor(Form* form);
+    static bool OpenFor(GuardedWindow* form);
     // Closing a form whose box is open waits for the box: the handler that
     // opened it finishes first, then the form closes (and its close handler
     // can undo what that handler started).
-    static void CloseAfterBox(Form* form);
+    static void CloseAfterBox(GuardedWindow* form);
 
 private:
-    Form* form_;
+    GuardedWindow* form_;
 };
 
 // The default exception display's text: a full stop is appended when the
