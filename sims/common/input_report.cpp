@@ -40,7 +40,7 @@ std::string InputFaultMessage(const InputField& field, InputFault fault)
 
 void RaiseInputFault(const InputField& field, InputFault fault)
 {
-    throw EInputError(InputFaultMessage(field, fault));
+    throw InputError(InputFaultMessage(field, fault));
 }
 
 float ReadInput(const InputField& field)

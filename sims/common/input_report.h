@@ -26,12 +26,12 @@ struct InputField {
 std::string InputFaultMessage(const InputField& field, InputFault fault);
 
 // Unusable input, raised by ReadInput and caught by the window's pass.
-class EInputError : public kit::Error {
+class InputError : public kit::Error {
 public:
     using kit::Error::Error;
 };
 
-// The field's text in single precision; raises EInputError for text that is
+// The field's text in single precision; raises InputError for text that is
 // not a number, a number beyond single precision, or a refused 0.
 float ReadInput(const InputField& field);
 

@@ -117,7 +117,7 @@ void RunPlotPass(const PlotWindow& window)
         patternOf = window.readSlits();
         requested.min = ReadInput({window.minAngleEdit, "Το Θ min"});
         requested.max = ReadInput({window.maxAngleEdit, "Το Θ max"});
-    } catch (const EInputError& e) {
+    } catch (const InputError& e) {
         report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, kit::kNavy},
                               e.Message());
         return;

@@ -30,7 +30,7 @@ void PlaceButton(kit::Button* button, int left, int top, const std::string& capt
 // text that is not a number.
 float ReadSingle(const kit::Edit* edit);
 
-// Raises EInputError naming `lengthField` when length / wavelength is too
+// Raises InputError naming `lengthField` when length / wavelength is too
 // large for the calculation.
 void RequireComputable(const InputField& lengthField, float length, float wavelength);
 
@@ -52,7 +52,7 @@ struct PlotWindow {
     kit::Edit* maxAngleEdit = nullptr;
     std::string angleAxisTitle;
     // Reads the slit inputs from their edits, in the window's order, raising
-    // EInputError for the first unusable one; the pattern is computed only
+    // InputError for the first unusable one; the pattern is computed only
     // after the angle range has been checked.
     std::function<PatternOfRange()> readSlits;
     DrawnPlot* drawn = nullptr; // receives what the pass drew

@@ -107,7 +107,7 @@ void PolarizationWindow::OnCalculate()
     float detectorAngle = 0.0f;
     try {
         detectorAngle = ReadInput({detectorAngleEdit, "Η γωνία ανιχνευτή", true});
-    } catch (const EInputError& e) {
+    } catch (const InputError& e) {
         inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e.Message());
         return;
     }

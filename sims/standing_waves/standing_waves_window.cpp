@@ -124,7 +124,7 @@ void StandingWavesWindow::OnStart()
     float wavelength = 0.0f;
     try {
         wavelength = ReadInput({wavelengthEdit, "Το λ"});
-    } catch (const EInputError& e) {
+    } catch (const InputError& e) {
         // Nothing to animate: the area shows the message, and the window waits
         // paused with the edit open for a better λ.
         animationTimer->SetEnabled(false);
