@@ -55,7 +55,7 @@ SINGLE_CHART=(243 11 440 314)   # x y w h: the white chart panel
 SINGLE_LABELS=(250 276 420 20)  # x y w h: the angle labels under the axis, "-60.0" … "60.0"
 RADAR_ECHO=(94 242)         # echoFrequencyEdit, 89x21 at 50,232
 
-# Titles of the program's message boxes: MessageBoxA without a caption, and the
+# Titles of the program's message boxes: kit::ShowMessage (the default title), and the
 # default exception display (the application's title).
 BOX_TITLE='Σφάλμα'
 ERROR_TITLE='Velorin'
