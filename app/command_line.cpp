@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/chart_export.h"
+#include "export/chart_export.h"
 #include "platform/kit.h"
 #include "sims/common/window_rules.h"
 #include "sims/double_slit/double_slit_window.h"

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "platform/chart_export.h"
+#include "export/chart_export.h"
 
 namespace export_checks {
 

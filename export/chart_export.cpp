@@ -1,4 +1,4 @@
-#include "platform/chart_export.h"
+#include "export/chart_export.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/chart_readout.h"
+#include "readout/chart_readout.h"
 
 #include <algorithm>
 #include <cmath>

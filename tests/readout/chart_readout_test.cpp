@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/chart_readout.h"
 #include "platform/convert.h"
+#include "readout/chart_readout.h"
 
 namespace {
 
