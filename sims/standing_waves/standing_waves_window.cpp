@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/main_menu.h"
+#include "readout/curve_analysis.h"
 #include "sims/common/window_rules.h"
 
 namespace sw = standing_waves;

@@ -8,6 +8,7 @@
 
 #include "platform/convert.h"
 #include "readout/chart_readout.h"
+#include "readout/curve_analysis.h"
 
 namespace {
 
