@@ -5,6 +5,7 @@
 
 #include "app/main_menu.h"
 #include "charts/axes.h"
+#include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/main_menu.h"
 #include "readout/curve_analysis.h"
+#include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 
 namespace sw = standing_waves;
