@@ -4,7 +4,6 @@
 // chart as an accessible object. The marker is painted on top of the
 // presented surface, never into it, so the pass's picture stays as it was.
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,16 +11,8 @@
 #include "platform/forms.h"
 #include "readout/readings.h"
 
-class QAccessibleEvent;
 class QWidget;
 class ReadoutOverlay;
-
-// Where the readouts' accessibility events go: to Qt, and from there to an
-// attached screen reader, unless a sink is installed (an empty one restores
-// Qt). Returns the previous sink. Tests record the events here, as Qt drops
-// them while no screen reader is attached.
-using AccessibleEventSink = std::function<void(QAccessibleEvent* event)>;
-AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink);
 
 // Owned by its form: the overlay over the chart, its keys and its accessible object.
 class ChartReadout : public kit::FormPart {
