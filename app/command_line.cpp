@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "export/chart_export.h"
+#include "export/export_formats.h"
 #include "platform/kit.h"
 #include "sims/common/window_rules.h"
 #include "sims/double_slit/double_slit_window.h"
