@@ -6,46 +6,22 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include "export/save_dialog.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
-#include "platform/hook.h"
 
 namespace {
 
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
 constexpr int kDesignDpi = 96;
-
-SaveNameSink& SaveNames();
-
-QString AskRealDialog(const SaveNameRequest& request)
-{
-    QString selected = request.filters.isEmpty() ? QString() : request.filters.front();
-    QString path = QFileDialog::getSaveFileName(nullptr, request.title, request.suggestedPath,
-                                                request.filters.join(QStringLiteral(";;")), &selected);
-    // A name typed without an extension takes the one of the chosen type.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        const qsizetype star = selected.indexOf(QStringLiteral("*."));
-        if (star >= 0)
-            path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
-    }
-    return path;
-}
-
-SaveNameSink& SaveNames()
-{
-    static SaveNameSink sink = AskRealDialog;
-    return sink;
-}
 
 void ShowError(const std::string& text)
 {
@@ -101,27 +77,6 @@ private:
 const char* const kNoData = "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
 
 } // namespace
-
-SaveNameSink SetSaveNameSink(SaveNameSink sink)
-{
-    return kit::ReplaceHook(SaveNames(), std::move(sink), SaveNameSink(AskRealDialog));
-}
-
-namespace {
-
-QString FolderOr(QStandardPaths::StandardLocation location)
-{
-    const QString folder = QStandardPaths::writableLocation(location);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        return folder;
-    return QDir::homePath();
-}
-
-} // namespace
-
-QString DefaultPictureFolder() { return FolderOr(QStandardPaths::PicturesLocation); }
-
-QString DefaultDataFolder() { return FolderOr(QStandardPaths::DocumentsLocation); }
 
 ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), source_(std::move(source))
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures and data out of a window: what every window shares (the context
-// menu and its shortcuts, file names, safe writing, PNG, SVG and CSV). Each
+// menu and its shortcuts, the clipboard, and running the exports). Each
 // window only declares what it has, through a ChartSource.
 #include <functional>
 #include <string>
@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "export/export_formats.h"
 #include "platform/forms.h"
@@ -25,21 +26,6 @@ struct ChartSource {
     std::function<void()> drawAgain;
     bool surfaceToo = true;
 };
-
-// The file name a save dialog would get, and the sink that answers it (an
-// empty QString means cancelled). Tests replace the real dialog with a sink.
-struct SaveNameRequest {
-    QString title;
-    QString suggestedPath;
-    QStringList filters; // first one selected
-};
-using SaveNameSink = std::function<QString(const SaveNameRequest&)>;
-// Installs `sink` (an empty one restores the real dialog); returns the previous one.
-SaveNameSink SetSaveNameSink(SaveNameSink sink);
-
-// Default folders: the user's pictures and documents, or the home folder.
-QString DefaultPictureFolder();
-QString DefaultDataFolder();
 
 // Owned by its form: the context menu on the drawing area, the three actions
 // with their shortcuts, and the exports they run.
