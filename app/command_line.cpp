@@ -15,7 +15,8 @@
 #include <QWidget>
 
 #include "app/windows.h"
-#include "platform/chart_export.h"
+#include "export/chart_export.h"
+#include "export/export_formats.h"
 #include "platform/kit.h"
 #include "sims/common/window_rules.h"
 #include "sims/double_slit/double_slit_window.h"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/chart_readout.h"
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
 

@@ -1,5 +1,7 @@
 #include "sims/diffraction/diffraction_readout.h"
 
+#include "readout/descriptions.h"
+
 namespace diffraction {
 
 ChartReadings ReadingsOfPlot(const DrawnPlot& plot)

@@ -3,7 +3,7 @@
 // reader: the angle and intensity of every sample, over the curve and the strip.
 #include <string>
 
-#include "platform/chart_readout.h"
+#include "readout/readings.h"
 #include "sims/diffraction/diffraction_window.h"
 
 namespace diffraction {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/chart_export.h"
+#include "export/export_formats.h"
 #include "platform/forms.h"
 #include "sims/common/input_report.h"
 #include "sims/diffraction/diffraction_model.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The double-slit diffraction window: the pattern of two equal slits, the
 // single-slit envelope times the two-slit interference term.
-#include "platform/chart_export.h"
-#include "platform/chart_readout.h"
+#include "export/chart_export.h"
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charts/axes.h"
+#include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
 

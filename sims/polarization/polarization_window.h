@@ -1,9 +1,9 @@
 #pragma once
 // The polarization window: the normalised intensity behind an analyser
 // against the angle, for the detector angle entered.
-#include "platform/chart_export.h"
-#include "platform/chart_readout.h"
+#include "export/chart_export.h"
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "sims/polarization/polarization_model.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "readout/curve_analysis.h"
+#include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 
 namespace rd = radar_doppler;

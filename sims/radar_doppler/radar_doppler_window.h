@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "charts/wave_panel.h"
-#include "platform/chart_export.h"
-#include "platform/chart_readout.h"
+#include "export/chart_export.h"
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "sims/common/window_rules.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The single-slit diffraction window: the Fraunhofer pattern of one slit as a
 // curve on labelled axes and as a grey-level intensity strip.
-#include "platform/chart_export.h"
-#include "platform/chart_readout.h"
+#include "export/chart_export.h"
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"

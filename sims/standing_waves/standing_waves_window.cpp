@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "readout/curve_analysis.h"
+#include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 
 namespace sw = standing_waves;

@@ -2,9 +2,9 @@
 // The standing-waves window: a travelling wave, its reflection and their sum,
 // animated in three titled panels by a timer; the wavelength is the only input.
 #include "charts/wave_panel.h"
-#include "platform/chart_export.h"
-#include "platform/chart_readout.h"
+#include "export/chart_export.h"
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"
 #include "sims/standing_waves/standing_waves_model.h"

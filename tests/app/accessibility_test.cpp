@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/main_menu.h"
-#include "platform/chart_readout.h"
+#include "readout/chart_readout.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "platform/chart_export.h"
+#include "export/export_formats.h"
 
 namespace export_checks {
 

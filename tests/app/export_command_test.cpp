@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "export/chart_export.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"

@@ -19,6 +19,9 @@
 #include <QTest>
 
 #include "app/system.h"
+#include "export/chart_export.h"
+#include "export/export_formats.h"
+#include "export/save_dialog.h"
 #include "sims/double_slit/double_slit_model.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_model.h"

@@ -19,7 +19,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/chart_readout.h"
+#include "readout/chart_readout.h"
+#include "readout/readout_accessible.h"
 #include "sims/double_slit/double_slit_model.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_model.h"

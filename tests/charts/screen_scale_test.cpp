@@ -21,8 +21,8 @@
 #include <QWidget>
 
 #include "app/main_menu.h"
-#include "platform/chart_export.h"
-#include "platform/chart_readout.h"
+#include "export/chart_export.h"
+#include "readout/chart_readout.h"
 #include "charts/axes.h"
 #include "charts/pixel_map.h"
 #include "charts/wave_panel.h"

@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "platform/chart_readout.h"
+#include "readout/chart_readout.h"
 #include "sims/diffraction/diffraction_model.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/single_slit/single_slit_window.h"

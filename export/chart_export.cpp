@@ -1,8 +1,4 @@
-#include "platform/chart_export.h"
-
-#include <cerrno>
-#include <charconv>
-#include <cstring>
+#include "export/chart_export.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -10,88 +6,22 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include "export/save_dialog.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
-#include "platform/hook.h"
 
 namespace {
 
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
 constexpr int kDesignDpi = 96;
-
-QString Quoted(const QString& path) { return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path)); }
-
-std::string FailureMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.").arg(Quoted(path), reason).toStdString();
-}
-
-// The reason of a failed open, write or rename, from the system's error code
-// where it is known, else from Qt's description.
-QString FailureReason(int code, const QFileDevice& file)
-{
-    switch (code) {
-    case ENOENT:
-        return QStringLiteral("ο φάκελος δεν υπάρχει");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("δεν επιτρέπεται η εγγραφή εκεί");
-    case EROFS:
-        return QStringLiteral("ο δίσκος δέχεται μόνο ανάγνωση");
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("ο δίσκος είναι γεμάτος");
-    case EFBIG:
-        return QStringLiteral("το αρχείο ξεπερνά το επιτρεπόμενο μέγεθος");
-    case EISDIR:
-        return QStringLiteral("υπάρχει φάκελος με αυτό το όνομα");
-    case ENAMETOOLONG:
-        return QStringLiteral("το όνομα είναι πολύ μεγάλο");
-    default:
-        break;
-    }
-    const QString said = file.errorString();
-    for (const int known : {ENOSPC, EFBIG, EACCES, ENOENT, EROFS}) {
-        if (said.contains(QString::fromLocal8Bit(std::strerror(known)), Qt::CaseInsensitive))
-            return FailureReason(known, file);
-    }
-    return QStringLiteral("σφάλμα εγγραφής (%1)").arg(said);
-}
-
-SaveNameSink& SaveNames();
-
-QString AskRealDialog(const SaveNameRequest& request)
-{
-    QString selected = request.filters.isEmpty() ? QString() : request.filters.front();
-    QString path = QFileDialog::getSaveFileName(nullptr, request.title, request.suggestedPath,
-                                                request.filters.join(QStringLiteral(";;")), &selected);
-    // A name typed without an extension takes the one of the chosen type.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        const qsizetype star = selected.indexOf(QStringLiteral("*."));
-        if (star >= 0)
-            path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
-    }
-    return path;
-}
-
-SaveNameSink& SaveNames()
-{
-    static SaveNameSink sink = AskRealDialog;
-    return sink;
-}
 
 void ShowError(const std::string& text)
 {
@@ -147,98 +77,6 @@ private:
 const char* const kNoData = "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
 
 } // namespace
-
-QRect RectangleArea(int x1, int y1, int x2, int y2)
-{
-    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-}
-
-ExportFormat FormatOfFileName(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return ExportFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return ExportFormat::Svg;
-    if (suffix == QLatin1String("csv"))
-        return ExportFormat::Csv;
-    return ExportFormat::Unknown;
-}
-
-std::string RoundTripText(long double value, bool extended)
-{
-    char text[64];
-    const auto result = extended ? std::to_chars(text, text + sizeof text, value)
-                                 : std::to_chars(text, text + sizeof text, static_cast<float>(value));
-    return std::string(text, result.ptr);
-}
-
-QByteArray CsvOfColumns(const std::vector<SampleColumn>& columns)
-{
-    std::string csv;
-    std::size_t rows = 0;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        csv += (c ? "," : "") + columns[c].name;
-        rows = std::max(rows, columns[c].values.size());
-    }
-    csv += '\n';
-    csv.reserve(csv.size() + rows * columns.size() * 14);
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (c)
-                csv += ',';
-            if (row < columns[c].values.size())
-                csv += RoundTripText(columns[c].values[row], columns[c].extended);
-        }
-        csv += '\n';
-    }
-    return QByteArray::fromStdString(csv);
-}
-
-std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return FailureMessage(path, QStringLiteral("υπάρχει φάκελος με αυτό το όνομα"));
-    if (!info.absoluteDir().exists())
-        return FailureMessage(path, QStringLiteral("ο φάκελος %1 δεν υπάρχει").arg(Quoted(info.absolutePath())));
-
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return FailureMessage(path, FailureReason(errno, file));
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int code = errno;
-        file.cancelWriting();
-        return FailureMessage(path, FailureReason(code, file));
-    }
-    errno = 0;
-    if (!file.commit())
-        return FailureMessage(path, FailureReason(errno, file));
-    return {};
-}
-
-SaveNameSink SetSaveNameSink(SaveNameSink sink)
-{
-    return kit::ReplaceHook(SaveNames(), std::move(sink), SaveNameSink(AskRealDialog));
-}
-
-namespace {
-
-QString FolderOr(QStandardPaths::StandardLocation location)
-{
-    const QString folder = QStandardPaths::writableLocation(location);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        return folder;
-    return QDir::homePath();
-}
-
-} // namespace
-
-QString DefaultPictureFolder() { return FolderOr(QStandardPaths::PicturesLocation); }
-
-QString DefaultDataFolder() { return FolderOr(QStandardPaths::DocumentsLocation); }
 
 ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), source_(std::move(source))
 {
@@ -338,7 +176,7 @@ std::string ChartExport::WriteTo(const QString& path)
     const ExportFormat format = FormatOfFileName(path);
     if (format == ExportFormat::Unknown)
         return QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι .png, .svg ή .csv.")
-            .arg(Quoted(path))
+            .arg(QuotedPath(path))
             .toStdString();
     if (format == ExportFormat::Csv && Describe().columns.empty())
         return kNoData;
@@ -359,7 +197,7 @@ void ChartExport::SaveAs(const QString& title, const QString& suggested, const Q
     std::string failure;
     if (!allowed)
         failure = QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι %2.")
-                      .arg(Quoted(path), fallback == ExportFormat::Csv ? QStringLiteral(".csv")
+                      .arg(QuotedPath(path), fallback == ExportFormat::Csv ? QStringLiteral(".csv")
                                                                        : QStringLiteral(".png ή .svg"))
                       .toStdString();
     else

@@ -1,0 +1,75 @@
+#pragma once
+// Pictures and data out of a window: what every window shares (the context
+// menu and its shortcuts, the clipboard, and running the exports). Each
+// window only declares what it has, through a ChartSource.
+#include <functional>
+#include <string>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "export/export_formats.h"
+#include "platform/forms.h"
+
+class QAction;
+class QMenu;
+class QPoint;
+
+struct ChartSource {
+    std::function<ChartDescription()> describe;
+    // Draws the picture once more through the form's canvas, which has a
+    // vector target attached; `surfaceToo` tells the canvas whether the
+    // drawing also goes to the surface (a full pass may redraw it; a replay of
+    // an animation frame must not).
+    std::function<void()> drawAgain;
+    bool surfaceToo = true;
+};
+
+// Owned by its form: the context menu on the drawing area, the three actions
+// with their shortcuts, and the exports they run.
+class ChartExport : public kit::FormPart {
+public:
+    ChartExport(kit::Form* form, ChartSource source);
+    ~ChartExport() override;
+
+    ChartDescription Describe() const { return source_.describe(); }
+
+    // The picture on the surface, at its device pixel ratio.
+    QImage Picture() const;
+    // The same picture as a vector drawing: the drawing runs once more with
+    // the canvas's vector target attached. Raises what the drawing raises.
+    QByteArray PictureSvg();
+    QByteArray DataCsv() const;
+    // The bytes of `format` (Unknown gives none).
+    QByteArray Encode(ExportFormat format);
+
+    // Writes `path` in the format its extension names; the empty string on
+    // success, otherwise the message of the failure.
+    std::string WriteTo(const QString& path);
+
+    // The three menu commands; failures are reported in a message box.
+    void SavePicture();
+    void CopyPicture();
+    void ExportData();
+
+    QMenu* Menu() const { return menu_; }
+    QAction* SavePictureAction() const { return save_; }
+    QAction* CopyPictureAction() const { return copy_; }
+    QAction* ExportDataAction() const { return data_; }
+    // Opens the context menu at a client position if it lies on the drawing
+    // area; returns whether it did.
+    bool OpenMenuAt(const QPoint& clientPos);
+
+private:
+    void Run(const std::function<void()>& command);
+    void SaveAs(const QString& title, const QString& suggested, const QStringList& filters, ExportFormat fallback);
+
+    kit::Form* form_;
+    ChartSource source_;
+    QMenu* menu_;
+    QAction* save_;
+    QAction* copy_;
+    QAction* data_;
+};

@@ -1,0 +1,129 @@
+#include "export/export_formats.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+std::string FailureMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.")
+        .arg(QuotedPath(path), reason)
+        .toStdString();
+}
+
+// The reason of a failed open, write or rename, from the system's error code
+// where it is known, else from Qt's description.
+QString FailureReason(int code, const QFileDevice& file)
+{
+    switch (code) {
+    case ENOENT:
+        return QStringLiteral("ο φάκελος δεν υπάρχει");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("δεν επιτρέπεται η εγγραφή εκεί");
+    case EROFS:
+        return QStringLiteral("ο δίσκος δέχεται μόνο ανάγνωση");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("ο δίσκος είναι γεμάτος");
+    case EFBIG:
+        return QStringLiteral("το αρχείο ξεπερνά το επιτρεπόμενο μέγεθος");
+    case EISDIR:
+        return QStringLiteral("υπάρχει φάκελος με αυτό το όνομα");
+    case ENAMETOOLONG:
+        return QStringLiteral("το όνομα είναι πολύ μεγάλο");
+    default:
+        break;
+    }
+    const QString said = file.errorString();
+    for (const int known : {ENOSPC, EFBIG, EACCES, ENOENT, EROFS}) {
+        if (said.contains(QString::fromLocal8Bit(std::strerror(known)), Qt::CaseInsensitive))
+            return FailureReason(known, file);
+    }
+    return QStringLiteral("σφάλμα εγγραφής (%1)").arg(said);
+}
+
+} // namespace
+
+QString QuotedPath(const QString& path) { return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path)); }
+
+QRect RectangleArea(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+ExportFormat FormatOfFileName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ExportFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ExportFormat::Svg;
+    if (suffix == QLatin1String("csv"))
+        return ExportFormat::Csv;
+    return ExportFormat::Unknown;
+}
+
+std::string RoundTripText(long double value, bool extended)
+{
+    char text[64];
+    const auto result = extended ? std::to_chars(text, text + sizeof text, value)
+                                 : std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    return std::string(text, result.ptr);
+}
+
+QByteArray CsvOfColumns(const std::vector<SampleColumn>& columns)
+{
+    std::string csv;
+    std::size_t rows = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        csv += (c ? "," : "") + columns[c].name;
+        rows = std::max(rows, columns[c].values.size());
+    }
+    csv += '\n';
+    csv.reserve(csv.size() + rows * columns.size() * 14);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c)
+                csv += ',';
+            if (row < columns[c].values.size())
+                csv += RoundTripText(columns[c].values[row], columns[c].extended);
+        }
+        csv += '\n';
+    }
+    return QByteArray::fromStdString(csv);
+}
+
+std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return FailureMessage(path, QStringLiteral("υπάρχει φάκελος με αυτό το όνομα"));
+    if (!info.absoluteDir().exists())
+        return FailureMessage(path, QStringLiteral("ο φάκελος %1 δεν υπάρχει").arg(QuotedPath(info.absolutePath())));
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return FailureMessage(path, FailureReason(errno, file));
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int code = errno;
+        file.cancelWriting();
+        return FailureMessage(path, FailureReason(code, file));
+    }
+    errno = 0;
+    if (!file.commit())
+        return FailureMessage(path, FailureReason(errno, file));
+    return {};
+}

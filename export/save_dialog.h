@@ -1,0 +1,25 @@
+#pragma once
+// Asking for the name of the file to save, and where the dialog starts.
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+// The file name a save dialog would get, and the sink that answers it (an
+// empty QString means cancelled). Tests replace the real dialog with a sink.
+struct SaveNameRequest {
+    QString title;
+    QString suggestedPath;
+    QStringList filters; // first one selected
+};
+using SaveNameSink = std::function<QString(const SaveNameRequest&)>;
+// Installs `sink` (an empty one restores the real dialog); returns the previous one.
+SaveNameSink SetSaveNameSink(SaveNameSink sink);
+
+// Default folders: the user's pictures and documents, or the home folder.
+QString DefaultPictureFolder();
+QString DefaultDataFolder();
+
+// The installed sink, the real dialog unless a test replaced it; ChartExport
+// asks it for every name.
+SaveNameSink& SaveNames();

@@ -1,0 +1,73 @@
+#pragma once
+// Reading values off a chart: a marker that snaps to the sample nearest the
+// pointer (or moved by the keys), a label with that sample's values, and the
+// chart as an accessible object. The marker is painted on top of the
+// presented surface, never into it, so the pass's picture stays as it was.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "readout/readings.h"
+
+class QWidget;
+class ReadoutOverlay;
+
+// Owned by its form: the overlay over the chart, its keys and its accessible object.
+class ChartReadout : public kit::FormPart {
+public:
+    ChartReadout(kit::Form* form, ReadoutSource source);
+    ~ChartReadout() override;
+
+    // After every pass (also one that failed part way): reads the chart
+    // afresh; its description is worked out again when next asked for.
+    void PassDone();
+    // After every animation frame: the marker follows the new values.
+    void FrameDrawn();
+
+    // The marker at the sample nearest a client position, or hidden when the
+    // position lies outside every plot box (and the band).
+    void PointAt(int x, int y);
+    void MoveBy(int samples);
+    void MoveByHundredth(int direction);
+    void MoveToEnd(bool last);
+    void Hide();
+
+    std::optional<std::size_t> Marker() const { return marker_; }
+    // The label's text; empty while the marker is hidden.
+    std::string Text() const;
+    const std::string& Description() const;
+    const std::string& Title() const { return source_.title; }
+    const ChartReadings& Readings() const { return readings_; }
+    QWidget* Widget() const;
+
+private:
+    friend class ReadoutOverlay;
+    void Read();
+    void Place();
+    void Show(std::optional<std::size_t> marker);
+    std::size_t SampleCount() const;
+
+    kit::Form* form_;
+    ReadoutSource source_;
+    ChartReadings readings_;
+    // Only a screen reader asks, so a pass does not pay for it.
+    mutable std::optional<std::string> description_;
+    std::optional<std::size_t> marker_;
+    std::vector<std::string> lines_; // the label of each curve at the marker
+    std::string announced_;
+    ReadoutOverlay* overlay_;
+};
+
+// Calls PassDone when it leaves its scope, whichever way the pass ends.
+class ReadoutPassScope {
+public:
+    explicit ReadoutPassScope(ChartReadout* readout) : readout_(readout) {}
+    ~ReadoutPassScope();
+    ReadoutPassScope(const ReadoutPassScope&) = delete;
+    ReadoutPassScope& operator=(const ReadoutPassScope&) = delete;
+
+private:
+    ChartReadout* readout_;
+};

@@ -1,0 +1,127 @@
+#include "readout/curve_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/convert.h"
+
+std::size_t NearestSample(const std::vector<double>& positions, double value)
+{
+    if (positions.empty())
+        return 0;
+    const auto above = std::lower_bound(positions.begin(), positions.end(), value);
+    if (above == positions.begin())
+        return 0;
+    if (above == positions.end())
+        return positions.size() - 1;
+    const std::size_t hi = static_cast<std::size_t>(above - positions.begin());
+    return value - positions[hi - 1] <= positions[hi] - value ? hi - 1 : hi;
+}
+
+std::string ReadoutNumber(double value, int decimals)
+{
+    std::string text = kit::FormatFloat(value, kit::NumberFormat::Fixed, 18, decimals);
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, "\u2212");
+    return text;
+}
+
+int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most)
+{
+    const double v = values[i];
+    for (int decimals = fewest; decimals < most; ++decimals) {
+        const std::string text = ReadoutNumber(v, decimals);
+        bool apart = true;
+        for (const std::size_t k : {i - 1, i + 1}) {
+            if (k >= values.size() || values[k] == v) // i - 1 wraps past the start
+                continue;
+            apart = apart && ReadoutNumber(values[k], decimals) != text;
+        }
+        if (apart)
+            return decimals;
+    }
+    return most;
+}
+
+std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i)
+{
+    std::vector<std::string> lines;
+    std::vector<bool> axisShown(readings.axes.size(), false);
+    for (const ReadoutCurve& curve : readings.curves) {
+        std::string line;
+        if (curve.axis < axisShown.size() && !axisShown[curve.axis]) {
+            axisShown[curve.axis] = true;
+            const ReadoutAxis& axis = readings.axes[curve.axis];
+            // Only the neighbours matter for the digits.
+            const std::size_t from = i == 0 ? 0 : i - 1;
+            const std::size_t to = std::min(axis.positions.size(), i + 2);
+            std::vector<double> near;
+            for (std::size_t k = from; k < to; ++k)
+                near.push_back(axis.positions[k] * axis.scale);
+            const int decimals = DecimalsToTellApart(near, i - from, kReadoutFewestDecimals, kReadoutMostDecimals);
+            line = axis.name + " = " + ReadoutNumber(near[i - from], decimals) + axis.unit + kReadoutSeparator;
+        }
+        const int decimals = DecimalsToTellApart(curve.values, i, kReadoutFewestDecimals, kReadoutMostDecimals);
+        line += curve.name + " = " + ReadoutNumber(curve.values[i], decimals);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string ReadoutText(const ChartReadings& readings, std::size_t i)
+{
+    std::string text;
+    for (const std::string& line : ReadoutLines(readings, i))
+        text += (text.empty() ? "" : kReadoutSeparator) + line;
+    return text;
+}
+
+std::vector<std::size_t> ProminentMinima(const std::vector<double>& values, double prominence)
+{
+    std::vector<std::size_t> minima;
+    const std::size_t n = values.size();
+    // The curve rises by `prominence` from v going outward before it meets a
+    // value at or below `stopBelowOrEqual`? An end of the range counts as a rise.
+    auto risesTo = [&](std::size_t from, int step, double v, bool stopOnEqual) {
+        for (std::size_t k = from; k < n; k += static_cast<std::size_t>(step)) {
+            if (values[k] < v || (stopOnEqual && values[k] == v))
+                return false;
+            if (values[k] - v >= prominence)
+                return true;
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = values[i];
+        // Only local lows can be the lowest of a valley.
+        if ((i > 0 && values[i - 1] <= v) || (i + 1 < n && values[i + 1] < v))
+            continue;
+        if (risesTo(i - 1, -1, v, true) && risesTo(i + 1, 1, v, false))
+            minima.push_back(i);
+    }
+    return minima;
+}
+
+std::vector<double> ZeroCrossings(const std::vector<double>& positions, const std::vector<double>& values,
+                                  double tolerance)
+{
+    std::vector<double> crossings;
+    const std::size_t n = std::min(positions.size(), values.size());
+    auto zero = [&](std::size_t k) { return std::fabs(values[k]) <= tolerance; };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (zero(i)) {
+            // One crossing per run of samples at zero: the middle of the run.
+            std::size_t end = i;
+            while (end + 1 < n && zero(end + 1))
+                ++end;
+            crossings.push_back((positions[i] + positions[end]) / 2);
+            i = end;
+            continue;
+        }
+        if (i + 1 < n && !zero(i + 1) && (values[i] < 0) != (values[i + 1] < 0)) {
+            const double t = values[i] / (values[i] - values[i + 1]);
+            crossings.push_back(positions[i] + t * (positions[i + 1] - positions[i]));
+        }
+    }
+    return crossings;
+}

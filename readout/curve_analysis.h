@@ -1,0 +1,44 @@
+#pragma once
+// The pure rules of reading values off a chart: the sample nearest a
+// position, the digits that tell neighbouring samples apart, the labels at a
+// sample, and where a curve has its minima and crosses zero. No widgets.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "readout/readings.h"
+
+// Never fewer decimals than the axes' tick labels; about as many as single
+// precision holds at most.
+inline constexpr int kReadoutFewestDecimals = 1;
+inline constexpr int kReadoutMostDecimals = 7;
+// Between two labels on one line.
+inline constexpr const char* kReadoutSeparator = "   ";
+
+// Index of the position nearest `value` (the lower one on a tie); positions increase.
+std::size_t NearestSample(const std::vector<double>& positions, double value);
+
+// Fixed notation with `decimals` digits, the program's decimal separator and a
+// true minus sign (U+2212); a value that rounds to zero has no sign.
+std::string ReadoutNumber(double value, int decimals);
+
+// The fewest decimals, from `fewest` up to `most`, at which sample i reads
+// differently from each neighbour of a different value.
+int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most);
+
+// One label per curve at sample i; the first curve on an axis also names the position.
+std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i);
+
+// "θ = 41,81°   I = 0,0003": every curve's value at sample i, each axis's
+// position before the first curve on it.
+std::string ReadoutText(const ChartReadings& readings, std::size_t i);
+
+// Samples that are the lowest of their valley: on each side the curve rises
+// by at least `prominence` before it goes lower (an end of the range counts
+// as a rise). Of equal lowest samples the first counts.
+std::vector<std::size_t> ProminentMinima(const std::vector<double>& values, double prominence);
+
+// Where the curve crosses zero, interpolated between samples; samples within
+// `tolerance` of zero count as crossings themselves.
+std::vector<double> ZeroCrossings(const std::vector<double>& positions, const std::vector<double>& values,
+                                  double tolerance);

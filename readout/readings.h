@@ -1,0 +1,55 @@
+#pragma once
+// What a chart shows, as its window declares it: the plot boxes, the sample
+// positions and the curves. Each window only declares what it drew, through
+// a ReadoutSource; the readout and the descriptions work from these alone.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QRect>
+
+// Client pixels of a plot box: the columns of the axis ends and the rows of
+// the lowest and highest value.
+struct PlotBox {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// Sample positions shared by one or more curves.
+struct ReadoutAxis {
+    std::string name;              // "θ"
+    std::string unit;              // written right after the number: "°", " m"
+    double scale = 1.0;            // the label shows position · scale (metres as km)
+    std::vector<double> positions; // increasing
+    double min = 0.0;              // axis ends, drawn at the box's left and right
+    double max = 1.0;
+};
+
+struct ReadoutCurve {
+    std::string name;           // "I"
+    std::vector<double> values; // one per position of its axis
+    std::size_t axis = 0;       // index into ChartReadings::axes
+    PlotBox box;
+    double min = 0.0; // value drawn at box.bottom
+    double max = 1.0; // value drawn at box.top
+};
+
+// What a chart shows at the moment; no curves when nothing is drawn.
+struct ChartReadings {
+    std::vector<ReadoutAxis> axes;
+    std::vector<ReadoutCurve> curves; // all with the same number of samples
+    // A band whose columns read like the first curve's (the intensity strip);
+    // empty when there is none.
+    QRect band;
+};
+
+struct ReadoutSource {
+    std::string title; // the chart's name for screen readers
+    std::function<ChartReadings()> readings;
+    // A short Greek summary of the curves, read after every pass.
+    std::function<std::string()> description;
+};
