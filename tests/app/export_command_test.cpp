@@ -15,7 +15,7 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/standing_waves/standing_waves_window.h"
-#include "tests/app/export_checks.h"
+#include "tests/export/export_checks.h"
 #include "tests/support/gui_fixture.h"
 
 namespace {
