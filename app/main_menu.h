@@ -1,7 +1,6 @@
 #pragma once
 // The main menu: opens one simulation window at a time and ends the program.
 #include <array>
-#include <string>
 
 #include "platform/kit.h"
 

@@ -112,9 +112,8 @@ void Application::Terminate() { QApplication::exit(0); }
 
 void Application::ProcessMessages() { QApplication::processEvents(); }
 
-void Application::ShowException(const std::string& message, Form* form)
+void Application::ShowException(const std::string& message)
 {
-    (void)form;
     MessageRequest request;
     request.text = ExceptionDisplayText(message);
     request.caption = title_;

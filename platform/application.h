@@ -49,7 +49,7 @@ public:
 
     // Default exception display: the message (with the full-stop rule), the
     // application title, an error icon and OK. Waits until dismissed.
-    void ShowException(const std::string& message, Form* form = nullptr);
+    void ShowException(const std::string& message);
 
     std::string Title() const { return title_; }
     Form* MainForm() const { return mainForm_; }

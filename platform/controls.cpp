@@ -330,9 +330,9 @@ void RadioButton::SetColor(kit::Color color) { Control::SetColor(color); }
 namespace {
 
 // The spinner's frame: with the focus it answers the arrow and page keys.
-class UpDownWidget : public QWidget {
+class SpinnerWidget : public QWidget {
 public:
-    UpDownWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step))
+    SpinnerWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step))
     {
         SetAccessibleRole(this, QAccessible::SpinBox);
     }
@@ -369,7 +369,7 @@ private:
 } // namespace
 
 Spinner::Spinner(Form* form, QWidget* parent)
-    : Control(form, new UpDownWidget(ParentOf(form, parent), [this](int steps) { Step(steps); }))
+    : Control(form, new SpinnerWidget(ParentOf(form, parent), [this](int steps) { Step(steps); }))
 {
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);

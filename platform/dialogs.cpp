@@ -49,7 +49,7 @@ void ShowMessageBox(const MessageRequest& request)
 {
     if (ModalBoxScope::AnyOpen())
         return;
-    ModalBoxScope scope(CurrentHandlerForm());
+    ModalBoxScope scope(CurrentHandlerWindow());
     Sink()(request);
 }
 

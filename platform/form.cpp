@@ -26,15 +26,15 @@ namespace kit {
 
 namespace {
 
-// With VELORIN_REPORT_FIRST_PAINT set, the program says "painted" on its output
-// once the main window's first paint has gone to the window system; the start-up
-// timing in bench/ waits for it.
 std::function<void()>& MainFormPainted()
 {
     static std::function<void()> hook;
     return hook;
 }
 
+// With VELORIN_REPORT_FIRST_PAINT set, the program says "painted" on its output
+// once the main window's first paint has gone to the window system; the start-up
+// timing in bench/ waits for it.
 void ReportFirstPaint()
 {
     static bool reported = !qEnvironmentVariableIsSet("VELORIN_REPORT_FIRST_PAINT");
@@ -444,8 +444,8 @@ void Form::ApplyTabOrder()
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
     for (Control* control : controls_)
-        if (auto* upDown = dynamic_cast<Spinner*>(control); upDown && upDown->Widget()->accessibleName().isEmpty())
-            upDown->Widget()->setAccessibleName(QString::fromStdString(upDown->AccessibleName()));
+        if (auto* spinner = dynamic_cast<Spinner*>(control); spinner && spinner->Widget()->accessibleName().isEmpty())
+            spinner->Widget()->setAccessibleName(QString::fromStdString(spinner->AccessibleName()));
 }
 
 } // namespace kit

@@ -34,7 +34,7 @@ void ShowCaught(const std::string& message)
 
 void SetGuardHooks(GuardHooks hooks) { g_hooks = std::move(hooks); }
 
-GuardedWindow* CurrentHandlerForm() { return g_running.empty() ? nullptr : g_running.back(); }
+GuardedWindow* CurrentHandlerWindow() { return g_running.empty() ? nullptr : g_running.back(); }
 
 HandlerOrigin CurrentHandlerOrigin() { return g_running.empty() ? HandlerOrigin{} : g_origin; }
 

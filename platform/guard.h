@@ -42,8 +42,8 @@ enum class HandlerKind {
 
 void RunGuarded(GuardedWindow* form, HandlerKind kind, const std::function<void()>& handler);
 
-// The form whose handler is running (innermost), or nullptr.
-GuardedWindow* CurrentHandlerForm();
+// The window whose handler is running (innermost), or nullptr.
+GuardedWindow* CurrentHandlerWindow();
 
 // What started the handlers now running: the kind of the outermost one, and a
 // number that differs for every outermost handler, so that a nested resize

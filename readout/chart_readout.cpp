@@ -2,13 +2,225 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <QAccessible>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLine>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QString>
 #include <QWidget>
 
+#include "platform/canvas.h"
+#include "platform/guard.h"
 #include "readout/curve_analysis.h"
 #include "readout/readout_accessible.h"
-#include "readout/readout_overlay.h"
+
+// The widget over the chart: takes the pointer and the keys and paints the
+// marker after the form has presented its surface.
+class ReadoutOverlay : public QWidget, public AccessibleChart {
+public:
+    ReadoutOverlay(ChartReadout* readout, QWidget* parent) : QWidget(parent), readout_(readout)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    std::string AccessibleTitle() const override { return readout_->Title(); }
+    std::string AccessibleDescription() const override { return readout_->Description(); }
+    std::string AccessibleValue() const override { return readout_->Text(); }
+
+    // Repaints where the marker was and where it is now, nothing else.
+    void Refresh();
+    // The whole overlay moved or resized: Qt repaints all of it.
+    void Forget() { shown_ = QRegion(); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint client = mapToParent(event->position().toPoint());
+        Run([&] { readout_->PointAt(client.x(), client.y()); });
+    }
+    void leaveEvent(QEvent*) override
+    {
+        Run([&] { readout_->Hide(); });
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int direction = event->key() == Qt::Key_Left ? -1 : 1;
+            Run([&] { shift ? readout_->MoveByHundredth(direction) : readout_->MoveBy(direction); });
+            break;
+        }
+        case Qt::Key_Home:
+            Run([&] { readout_->MoveToEnd(false); });
+            break;
+        case Qt::Key_End:
+            Run([&] { readout_->MoveToEnd(true); });
+            break;
+        case Qt::Key_Escape:
+            if (!readout_->Marker()) {
+                event->ignore();
+                return;
+            }
+            Run([&] { readout_->Hide(); });
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void Run(const std::function<void()>& handler) { kit::RunGuarded(readout_->form_, kit::HandlerKind::Input, handler); }
+
+    // What the marker draws for one curve, in client coordinates.
+    struct Mark {
+        QLine line;     // across the plot box
+        QLine bandLine; // across the band, for the first curve
+        QPoint dot;     // on the curve
+        QRect label;
+        QString text;
+    };
+    std::vector<Mark> Marks() const;
+    QRegion RegionOf(const std::vector<Mark>& marks) const; // in overlay coordinates
+
+    ChartReadout* readout_;
+    QRegion shown_; // where the marker was last painted
+};
+
+namespace {
+
+int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
+{
+    return static_cast<int>(std::floor((position - axis.min) * (box.right - box.left) / (axis.max - axis.min) +
+                                       box.left + 0.5));
+}
+
+int Row(const ReadoutCurve& curve, double value)
+{
+    return static_cast<int>(std::floor((value - curve.min) * (curve.box.top - curve.box.bottom) /
+                                       (curve.max - curve.min) +
+                                       curve.box.bottom + 0.5));
+}
+
+} // namespace
+
+std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
+{
+    std::vector<Mark> marks;
+    if (!readout_->marker_)
+        return marks;
+    const ChartReadings& readings = readout_->readings_;
+    const std::size_t i = *readout_->marker_;
+    const std::vector<std::string>& lines = readout_->lines_;
+    const QFontMetrics metrics(font());
+    const QRect area = geometry();
+    for (std::size_t c = 0; c < readings.curves.size(); ++c) {
+        const ReadoutCurve& curve = readings.curves[c];
+        const ReadoutAxis& axis = readings.axes[curve.axis];
+        Mark mark;
+        const int x = Column(axis, curve.box, axis.positions[i]);
+        mark.dot = QPoint(x, Row(curve, curve.values[i]));
+        mark.line = QLine(x, curve.box.top, x, curve.box.bottom);
+        if (c == 0 && !readings.band.isEmpty())
+            mark.bandLine = QLine(x, readings.band.top(), x, readings.band.bottom());
+        mark.text = QString::fromStdString(lines[c]);
+        // Beside the dot, above it; on the left where the right has no room.
+        QRect label(0, 0, metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4);
+        label.moveTopLeft(QPoint(x + 8, mark.dot.y() - label.height() - 4));
+        if (label.right() > area.right())
+            label.moveRight(x - 8);
+        label.moveTop(std::clamp(label.top(), area.top(), std::max(area.top(), area.bottom() - label.height())));
+        label.moveLeft(std::max(label.left(), area.left()));
+        mark.label = label;
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+QRegion ReadoutOverlay::RegionOf(const std::vector<Mark>& marks) const
+{
+    QRegion region;
+    auto lineArea = [](const QLine& line) {
+        return QRect(QPoint(line.x1() - 1, std::min(line.y1(), line.y2()) - 1),
+                     QPoint(line.x1() + 1, std::max(line.y1(), line.y2()) + 1));
+    };
+    for (const Mark& mark : marks) {
+        region += lineArea(mark.line);
+        if (!mark.bandLine.isNull())
+            region += lineArea(mark.bandLine);
+        region += QRect(mark.dot - QPoint(6, 6), QSize(13, 13));
+        region += mark.label.adjusted(-1, -1, 1, 1);
+    }
+    return region.translated(-pos());
+}
+
+void ReadoutOverlay::Refresh()
+{
+    const QRegion now = RegionOf(Marks());
+    update(shown_ + now);
+    shown_ = now;
+}
+
+void ReadoutOverlay::paintEvent(QPaintEvent*)
+{
+    const ChartReadings& readings = readout_->readings_;
+    QPainter painter(this);
+    painter.translate(-pos()); // client coordinates, as the pass draws
+    // Lines as thick as the chart's own: whole device pixels at any screen ratio.
+    const int weight = kit::LineWeightAt(devicePixelRatioF());
+    auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+        QPen pen(colour, weight, style);
+        pen.setCosmetic(true);
+        return pen;
+    };
+    if (hasFocus() && !readings.curves.empty()) {
+        const PlotBox& box = readings.curves.front().box;
+        painter.setPen(linePen(Qt::darkGray, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
+    }
+    const QColor markerColour(200, 0, 0);
+    for (const Mark& mark : Marks()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(linePen(markerColour));
+        painter.drawLine(mark.line);
+        if (!mark.bandLine.isNull())
+            painter.drawLine(mark.bandLine);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(markerColour);
+        painter.drawEllipse(QPointF(mark.dot.x() + 0.5, mark.dot.y() + 0.5), 3.5, 3.5);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(linePen(QColor(64, 64, 64)));
+        painter.setBrush(QColor(255, 255, 225));
+        painter.drawRect(mark.label.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(mark.label, Qt::AlignCenter, mark.text);
+    }
+}
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 #include "platform/hook.h"
-#include "readout/readout_overlay.h"
 
 namespace {
 
@@ -33,28 +33,35 @@ namespace {
 
 class ReadoutAccessible : public QAccessibleWidget {
 public:
-    explicit ReadoutAccessible(ReadoutOverlay* overlay) : QAccessibleWidget(overlay, QAccessible::Chart) {}
+    ReadoutAccessible(QWidget* widget, const AccessibleChart* chart)
+        : QAccessibleWidget(widget, QAccessible::Chart), chart_(chart)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        const ChartReadout* readout = static_cast<ReadoutOverlay*>(widget())->Readout();
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(readout->Title());
+            return QString::fromStdString(chart_->AccessibleTitle());
         case QAccessible::Description:
-            return QString::fromStdString(readout->Description());
+            return QString::fromStdString(chart_->AccessibleDescription());
         case QAccessible::Value:
-            return QString::fromStdString(readout->Text());
+            return QString::fromStdString(chart_->AccessibleValue());
         default:
             return QAccessibleWidget::text(t);
         }
     }
+
+private:
+    const AccessibleChart* chart_;
 };
 
 QAccessibleInterface* ReadoutAccessibleFactory(const QString&, QObject* object)
 {
-    if (auto* overlay = dynamic_cast<ReadoutOverlay*>(object))
-        return new ReadoutAccessible(overlay);
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* chart = dynamic_cast<AccessibleChart*>(object);
+    if (widget && chart)
+        return new ReadoutAccessible(widget, chart);
     return nullptr;
 }
 

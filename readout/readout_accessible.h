@@ -2,6 +2,7 @@
 // The chart as an accessible object: its name, description and value for a
 // screen reader, and the events that tell it they changed.
 #include <functional>
+#include <string>
 
 class QAccessibleEvent;
 
@@ -15,5 +16,17 @@ AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink);
 // Hands `event` to the installed sink, or else to Qt.
 void Announce(QAccessibleEvent* event);
 
-// Lets Qt make the accessible object of every readout's overlay.
+// A widget that a screen reader reads as a chart: its name, its description
+// and the value now shown.
+class AccessibleChart {
+public:
+    virtual std::string AccessibleTitle() const = 0;
+    virtual std::string AccessibleDescription() const = 0;
+    virtual std::string AccessibleValue() const = 0;
+
+protected:
+    ~AccessibleChart() = default;
+};
+
+// Lets Qt make the accessible object of every widget that is an AccessibleChart.
 void InstallAccessibleFactoryOnce();

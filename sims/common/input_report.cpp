@@ -88,5 +88,5 @@ void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const st
         return;
     shown_ = message;
     shownFor_ = origin.serial;
-    kit::ShowMessage(message.c_str());
+    kit::ShowMessage(message);
 }

@@ -30,7 +30,7 @@ const char* MessageText(RangeMessage message)
     case RangeMessage::None:
         break;
     }
-    return nullptr;
+    return "";
 }
 
 void FillRect(kit::Canvas* canvas, const PixelRect& rect)

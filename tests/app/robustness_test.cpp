@@ -83,8 +83,8 @@ protected:
                 button->Click();
             else if (auto* edit = dynamic_cast<kit::Edit*>(control); edit && !edit->ReadOnly() && edit->Enabled())
                 edit->SetText(texts[random() % std::size(texts)]);
-            else if (auto* upDown = dynamic_cast<kit::Spinner*>(control))
-                upDown->Step(random() % 2 ? +1 : -1);
+            else if (auto* spinner = dynamic_cast<kit::Spinner*>(control))
+                spinner->Step(random() % 2 ? +1 : -1);
             else if (auto* radio = dynamic_cast<kit::RadioButton*>(control))
                 radio->SetChecked(true);
         } else if (choice < 70) {

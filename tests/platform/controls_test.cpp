@@ -9,73 +9,73 @@
 
 namespace {
 
-class UpDownTest : public PlatformTest {
+class SpinnerTest : public PlatformTest {
 protected:
     void SetUp() override
     {
         PlatformTest::SetUp();
         edit = new kit::Edit(form.get());
-        upDown = new kit::Spinner(form.get());
-        upDown->SetRange(0, 500);
-        upDown->SetIncrement(10);
-        upDown->SetAssociate(edit);
+        spinner = new kit::Spinner(form.get());
+        spinner->SetRange(0, 500);
+        spinner->SetIncrement(10);
+        spinner->SetAssociate(edit);
         edit->OnChange = [this]() { ++changes; };
     }
     void TearDown() override
     {
-        delete upDown;
+        delete spinner;
         delete edit;
         PlatformTest::TearDown();
     }
     kit::Edit* edit = nullptr;
-    kit::Spinner* upDown = nullptr;
+    kit::Spinner* spinner = nullptr;
     int changes = 0;
 };
 
-TEST_F(UpDownTest, WritesItsPositionAsIntegerTextIntoTheEdit)
+TEST_F(SpinnerTest, WritesItsPositionAsIntegerTextIntoTheEdit)
 {
     EXPECT_EQ(edit->Text(), "0");
-    upDown->Step(+1);
-    upDown->Step(+1);
+    spinner->Step(+1);
+    spinner->Step(+1);
     EXPECT_EQ(edit->Text(), "20");
-    EXPECT_EQ(upDown->Position(), 20);
+    EXPECT_EQ(spinner->Position(), 20);
     EXPECT_EQ(changes, 2);
-    upDown->Step(-1);
+    spinner->Step(-1);
     EXPECT_EQ(edit->Text(), "10");
 }
 
-TEST_F(UpDownTest, StopsAtBothEndsUnlessItWraps)
+TEST_F(SpinnerTest, StopsAtBothEndsUnlessItWraps)
 {
-    upDown->SetPosition(500);
-    upDown->Step(+1);
+    spinner->SetPosition(500);
+    spinner->Step(+1);
     EXPECT_EQ(edit->Text(), "500");
-    upDown->SetPosition(0);
-    upDown->Step(-1);
+    spinner->SetPosition(0);
+    spinner->Step(-1);
     EXPECT_EQ(edit->Text(), "0");
-    upDown->SetWrap(true);
-    upDown->Step(-1);
+    spinner->SetWrap(true);
+    spinner->Step(-1);
     EXPECT_EQ(edit->Text(), "500");
-    upDown->Step(+1);
+    spinner->Step(+1);
     EXPECT_EQ(edit->Text(), "0");
 }
 
-TEST_F(UpDownTest, TakesTypedTextAsItsPositionOnlyWhenAWholeNumberInRange)
+TEST_F(SpinnerTest, TakesTypedTextAsItsPositionOnlyWhenAWholeNumberInRange)
 {
     struct Case {
         const char* typed;
         const char* afterUp;
     } cases[] = {{"120", "130"}, {"abc", "130"}, {"12.5", "130"}, {"900", "130"}, {"-5", "130"}, {"499", "500"}};
     for (const Case& c : cases) {
-        upDown->SetPosition(120);
+        spinner->SetPosition(120);
         edit->SetText(c.typed);
-        upDown->Step(+1);
+        spinner->Step(+1);
         EXPECT_EQ(edit->Text(), c.afterUp) << "typed " << c.typed;
     }
 }
 
-TEST_F(UpDownTest, ArrowButtonsStepThroughTheSameRule)
+TEST_F(SpinnerTest, ArrowButtonsStepThroughTheSameRule)
 {
-    const auto arrows = upDown->Widget()->findChildren<QToolButton*>();
+    const auto arrows = spinner->Widget()->findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
     arrows[0]->click();
     EXPECT_EQ(edit->Text(), "10");
@@ -83,10 +83,10 @@ TEST_F(UpDownTest, ArrowButtonsStepThroughTheSameRule)
     EXPECT_EQ(edit->Text(), "0");
 }
 
-TEST_F(UpDownTest, ArrowAndPageKeysStepWithinTheRange)
+TEST_F(SpinnerTest, ArrowAndPageKeysStepWithinTheRange)
 {
-    upDown->SetTabOrder(0);
-    EXPECT_TRUE(upDown->Widget()->focusPolicy() & Qt::TabFocus);
+    spinner->SetTabOrder(0);
+    EXPECT_TRUE(spinner->Widget()->focusPolicy() & Qt::TabFocus);
     const struct {
         int from;
         Qt::Key key;
@@ -98,22 +98,22 @@ TEST_F(UpDownTest, ArrowAndPageKeysStepWithinTheRange)
         {250, Qt::Key_A, "250"},
     };
     for (const auto& c : cases) {
-        upDown->SetPosition(c.from);
+        spinner->SetPosition(c.from);
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QCoreApplication::sendEvent(upDown->Widget(), &press);
+        QCoreApplication::sendEvent(spinner->Widget(), &press);
         EXPECT_EQ(edit->Text(), c.after) << "key " << c.key << " from " << c.from;
-        EXPECT_EQ(upDown->Position(), std::stoi(c.after));
+        EXPECT_EQ(spinner->Position(), std::stoi(c.after));
     }
 
-    upDown->SetEnabled(false);
-    upDown->SetPosition(250);
+    spinner->SetEnabled(false);
+    spinner->SetPosition(250);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(upDown->Widget(), &press);
+    QCoreApplication::sendEvent(spinner->Widget(), &press);
     EXPECT_EQ(edit->Text(), "250") << "a disabled spinner does not step";
 }
 
 // A screen reader announces each control by its role; a bare QWidget reads as "filler".
-TEST_F(UpDownTest, ScreenReadersReadEachControlByItsRoleAndName)
+TEST_F(SpinnerTest, ScreenReadersReadEachControlByItsRoleAndName)
 {
     edit->SetHint("Μήκος κύματος");
     form->ApplyTabOrder();
@@ -124,7 +124,7 @@ TEST_F(UpDownTest, ScreenReadersReadEachControlByItsRoleAndName)
         QString name;
     } cases[] = {
         {form->ClientWidget(), QAccessible::Window, QStringLiteral("Πόλωση")},
-        {upDown->Widget(), QAccessible::SpinBox, QStringLiteral("Μήκος κύματος")},
+        {spinner->Widget(), QAccessible::SpinBox, QStringLiteral("Μήκος κύματος")},
         {edit->Widget(), QAccessible::EditableText, QStringLiteral("Μήκος κύματος")},
         {panel.Widget(), QAccessible::Grouping, QString()},
     };

@@ -24,14 +24,14 @@ const char* const kRangeMessage = "Το λ πρέπει να είναι στο �
 
 // Which controls are live: the window's state as the student sees it.
 struct Controls {
-    bool timer, button1, button3, edit1;
+    bool timer, start, pause, wavelength;
     bool operator==(const Controls&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Controls& c)
 {
-    return out << "{timer " << c.timer << ", startButton " << c.button1 << ", pauseButton " << c.button3 << ", wavelengthEdit "
-               << c.edit1 << "}";
+    return out << "{timer " << c.timer << ", startButton " << c.start << ", pauseButton " << c.pause << ", wavelengthEdit "
+               << c.wavelength << "}";
 }
 
 constexpr Controls kCreated{false, true, true, true};
