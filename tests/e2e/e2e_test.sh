@@ -206,7 +206,9 @@ changes() {
       mv "$ART/$name-2.png" "$ART/$name-1.png"
     return 1
   }
-  shot "$id" "$ART/$name-1.png" || return 1
+  # The first shot too: a window that widens between reading its size and the
+  # shot is shot again.
+  wait_until "$E2E_TIMEOUT" shot "$id" "$ART/$name-1.png" || return 1
   wait_shot "$id" "$ART/$name-2.png" _differs_or_resized "$@"
 }
 

@@ -77,7 +77,10 @@ SINGLE=$WINDOW
 # No window manager here: a click on the drawing area makes the window active.
 click_at "$SINGLE" 600 300
 xdotool key ctrl+e
-wait_window "Εξαγωγή δεδομένων" >/dev/null || fail "the export dialog did not open"
+DIALOG=$(wait_window "Εξαγωγή δεδομένων") || fail "the export dialog did not open"
+# Keys go where the input focus is: wait until the dialog has it, as a user would.
+focus_in_dialog() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$DIALOG" ]]; }
+wait_until "$E2E_TIMEOUT" focus_in_dialog || fail "the export dialog did not take the keyboard focus"
 # The name field has the focus with the suggested name selected: replace it.
 xdotool key ctrl+a
 xdotool type --delay 5 "$ART/single-window.csv"
