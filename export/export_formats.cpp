@@ -117,7 +117,10 @@ std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return FailureMessage(path, FailureReason(errno, file));
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    // The last part of the bytes sits in Qt's buffer until a flush, and
+    // commit() ignores a failed flush: flush and check it first, or a full
+    // disk would leave a cut-short file in the old one's place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int code = errno;
         file.cancelWriting();
         return FailureMessage(path, FailureReason(code, file));

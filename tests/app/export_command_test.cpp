@@ -241,8 +241,9 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
 TEST_F(ExportCommandTest, FailedWriteExitsOneAndKeepsTheOldFile)
 {
     QDir(folder.path()).mkdir("taken.png");
-    {
-        QFile old(PathOf("old.svg"));
+    const QStringList oldFiles = {"old.csv", "old.png", "old.svg"};
+    for (const QString& name : oldFiles) {
+        QFile old(PathOf(name));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the old file");
     }
@@ -255,6 +256,11 @@ TEST_F(ExportCommandTest, FailedWriteExitsOneAndKeepsTheOldFile)
         {"missing folder", {"export", "single-slit", "-o", "no/such/a.png"}, {}, "δεν υπάρχει"},
         {"name of a folder", {"export", "polarization", "-o", "taken.png"}, {}, "υπάρχει φάκελος με αυτό το όνομα"},
         {"file size limit", {"export", "single-slit", "-o", "old.svg"}, "ulimit -f 16", "ξεπερνά το επιτρεπόμενο μέγεθος"},
+        // Files that fit in Qt's write buffer: only the final flush fails (4 KB).
+        {"small picture at the limit", {"export", "single-slit", "-o", "old.png"}, "ulimit -f 8",
+         "ξεπερνά το επιτρεπόμενο μέγεθος"},
+        {"small data at the limit", {"export", "standing-waves", "-o", "old.csv"}, "ulimit -f 8",
+         "ξεπερνά το επιτρεπόμενο μέγεθος"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -265,8 +271,9 @@ TEST_F(ExportCommandTest, FailedWriteExitsOneAndKeepsTheOldFile)
             << run.err.toStdString();
         EXPECT_NE(run.err.toStdString().find(row.reason), std::string::npos) << run.err.toStdString();
     }
-    EXPECT_EQ(ReadAll(PathOf("old.svg")), QByteArray("the old file"));
-    EXPECT_EQ(Files(), QStringList{"old.svg"});
+    for (const QString& name : oldFiles)
+        EXPECT_EQ(ReadAll(PathOf(name)), QByteArray("the old file")) << name.toStdString();
+    EXPECT_EQ(Files(), oldFiles);
 }
 
 TEST_F(ExportCommandTest, HelpVersionAndNoDisplay)

@@ -415,29 +415,49 @@ TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
 TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
 {
     KeepRunningAtFileSizeLimit();
+    // A file smaller than Qt's write buffer reaches the disk only when it is
+    // flushed at the end; a larger one is written straight through.
+    const struct {
+        const char* name;
+        rlim_t limit;
+        std::function<void()> trigger;
+    } rows[] = {
+        {"old.png", 4 * 1024, [] { singleSlitWindow->chartExport->SavePictureAction()->trigger(); }},
+        {"old.svg", 16 * 1024, [] { singleSlitWindow->chartExport->SavePictureAction()->trigger(); }},
+        {"old.csv", 1024, [] { polarizationWindow->chartExport->ExportDataAction()->trigger(); }},
+        {"big.csv", 16 * 1024, [] { singleSlitWindow->chartExport->ExportDataAction()->trigger(); }},
+    };
     singleSlitWindow->calculateButton->Click();
-    const QString path = PathOf("old.svg");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old file");
-    }
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024; // far below the picture's SVG
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    answer = path;
-    singleSlitWindow->chartExport->SavePictureAction()->trigger();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    polarizationWindow->calculateButton->Click();
+    QStringList names;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = PathOf(row.name);
+        names << row.name;
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file");
+        }
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = row.limit; // below the file, above "the old file"
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        boxes.clear();
+        answer = path;
+        row.trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
 
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("old.svg"), std::string::npos);
-    EXPECT_NE(boxes[0].text.find("ξεπερνά το επιτρεπόμενο μέγεθος"), std::string::npos) << boxes[0].text;
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("the old file"));
-    EXPECT_EQ(FilesInFolder(), QStringList{"old.svg"}); // no temporary file left behind
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find(row.name), std::string::npos);
+        EXPECT_NE(boxes[0].text.find("ξεπερνά το επιτρεπόμενο μέγεθος"), std::string::npos) << boxes[0].text;
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the old file"));
+    }
+    names.sort();
+    EXPECT_EQ(FilesInFolder(), names); // no temporary file left behind
 }
 
 TEST_F(ExportTest, DataOfAFailedPassIsRefused)
