@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -81,13 +82,22 @@ struct UsageError {
 
 [[noreturn]] void Refuse(const std::string& message) { throw UsageError{message}; }
 
-// A number as the command line gives it: '.' as the decimal point, the whole text.
+// A number as the command line gives it: '.' as the decimal point, the whole
+// text, whatever the locale.
 double ParseNumber(const std::string& what, const QString& text)
 {
     const std::string s = text.trimmed().toStdString();
     double value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    const bool whole = !s.empty() && end == s.data() + s.size();
+    if (whole && error == std::errc::result_out_of_range) {
+        // Read again with the wider type only to say which way it is out of range.
+        long double wide = 0;
+        std::from_chars(s.data(), s.data() + s.size(), wide);
+        Refuse(what + ": «" + text.toStdString() + "» " +
+               (std::fabs(wide) >= 1 ? "είναι πολύ μεγάλος αριθμός" : "είναι πολύ κοντά στο 0"));
+    }
+    if (!whole || error != std::errc() || !std::isfinite(value))
         Refuse(what + ": «" + text.toStdString() + "» δεν είναι αριθμός");
     return value;
 }
@@ -123,6 +133,7 @@ const std::vector<WindowKind>& Windows()
 struct Input {
     QString name;
     QString value;
+    double number = 0; // the value as checked, for the numeric inputs
 };
 
 struct ExportRequest {
@@ -167,9 +178,9 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
             if (!QStringList{"0.5m", "100km", "500km", "1000km"}.contains(input.value))
                 Refuse("length: «" + input.value.toStdString() + "» δεν είναι ένα από 0.5m, 100km, 500km, 1000km");
         } else if (input.name == QLatin1String("speed")) {
-            ParseWholeNumber("speed", input.value, 0, 500);
+            input.number = ParseWholeNumber("speed", input.value, 0, 500);
         } else {
-            ParseNumber(input.name.toStdString(), input.value);
+            input.number = ParseNumber(input.name.toStdString(), input.value);
         }
         request.inputs.push_back(input);
     }
@@ -213,17 +224,25 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
     return request;
 }
 
-// The window's edit text for a number given with '.', in the program's separator.
-std::string EditText(const QString& value) { return kit::FormatFloat(std::stod(value.trimmed().toStdString())); }
-
-// The value given last for `name`, as a later --set overrides an earlier one.
-QString ValueOf(const ExportRequest& request, const char* name)
+// The input given last for `name`, as a later --set overrides an earlier one;
+// null if it was not given.
+const Input* InputOf(const ExportRequest& request, const char* name)
 {
-    QString value;
+    const Input* given = nullptr;
     for (const Input& input : request.inputs)
         if (input.name == QLatin1String(name))
-            value = input.value;
-    return value;
+            given = &input;
+    return given;
+}
+
+// The text a user would type for a checked number: the digits as given, with
+// the program's decimal separator. The window reads it with its own
+// locale-independent reader, so it gets the number that was checked.
+std::string EditText(const Input& input)
+{
+    std::string text = input.value.trimmed().toStdString();
+    std::replace(text.begin(), text.end(), '.', kit::DecimalSeparator());
+    return text;
 }
 
 // Creates the window, enters the inputs as a user would and runs its pass
@@ -232,9 +251,8 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
 {
     const std::string window = request.window->name;
     auto setEdit = [&request](kit::Edit* edit, const char* name) {
-        const QString value = ValueOf(request, name);
-        if (!value.isEmpty())
-            edit->SetText(EditText(value));
+        if (const Input* input = InputOf(request, name))
+            edit->SetText(EditText(*input));
     };
     ChartExport* chart = nullptr;
     if (window == "single-slit") {
@@ -266,9 +284,10 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
         chart = standingWavesWindow->chartExport;
     } else {
         kit::App()->CreateForm(radarWindow);
-        if (const QString speed = ValueOf(request, "speed"); !speed.isEmpty())
-            radarWindow->speedSpinner->SetPosition(static_cast<int>(std::stod(speed.toStdString())));
-        const QString length = ValueOf(request, "length");
+        if (const Input* speed = InputOf(request, "speed"))
+            radarWindow->speedSpinner->SetPosition(static_cast<int>(speed->number));
+        const Input* lengthInput = InputOf(request, "length");
+        const QString length = lengthInput ? lengthInput->value : QString();
         kit::RadioButton* radio = length == QLatin1String("100km")    ? radarWindow->length100kmRadio
                               : length == QLatin1String("500km")  ? radarWindow->length500kmRadio
                               : length == QLatin1String("1000km") ? radarWindow->length1000kmRadio

@@ -1,11 +1,13 @@
 // The `velorin` command line, run as a separate process: `velorin export`
 // writes what the window exports for the same inputs, and refuses or fails
 // with its exit code, one line on stderr and no file written or damaged.
+#include <clocale>
 #include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,13 +28,18 @@ struct ProcessRun {
     QByteArray err;
 };
 
-// Runs the program with no display, as over ssh.
+// The locale the program runs in: C, or the one this run of the tests names.
+QString CommandLocale() { return qEnvironmentVariable("VELORIN_COMMAND_LOCALE", QStringLiteral("C")); }
+
+// Runs the program with no display, as over ssh, in CommandLocale().
 ProcessRun Velorin(const QStringList& arguments, const QString& folder, const QString& shellPrefix = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
         environment.remove(name);
+    environment.insert("LC_ALL", CommandLocale());
+    environment.insert("LANG", CommandLocale());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     if (shellPrefix.isEmpty()) {
@@ -68,6 +75,14 @@ protected:
     {
         GuiTest::SetUp();
         ASSERT_TRUE(folder.isValid());
+        // A locale that is not installed would quietly run the program in C.
+        const std::string locale = CommandLocale().toStdString();
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        const bool installed = std::setlocale(LC_ALL, locale.c_str()) != nullptr;
+        std::setlocale(LC_ALL, before.c_str());
+        ASSERT_TRUE(installed) << "locale " << locale << " is not installed (tools/setup.sh generates it)";
+        // The windows compared with write numbers as the program does there.
+        kit::SetDecimalSeparator(QLocale(CommandLocale()).decimalPoint().front().toLatin1());
     }
     QString PathOf(const QString& name) const { return folder.filePath(name); }
     QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -96,6 +111,15 @@ const std::vector<SameAsWindow>& WindowRows()
              singleSlitWindow->slitWidthEdit->SetText("8.5");
              singleSlitWindow->minAngleEdit->SetText("-30");
              singleSlitWindow->maxAngleEdit->SetText("45");
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->chartExport;
+         }},
+        {"single slit, fractions both sides of 0",
+         {"single-slit", "--set", "lambda=4.5", "--set", "min=-0.5", "--set", "max=0.5"},
+         [] {
+             singleSlitWindow->wavelengthEdit->SetText("4.5");
+             singleSlitWindow->minAngleEdit->SetText("-0.5");
+             singleSlitWindow->maxAngleEdit->SetText("0.5");
              singleSlitWindow->calculateButton->Click();
              return singleSlitWindow->chartExport;
          }},
@@ -201,6 +225,11 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
         {{"export", "single-slit", "--set", "lambda=abc", "-o", "a.png"}, "«abc» δεν είναι αριθμός"},
         {{"export", "single-slit", "--set", "lambda=4,5", "-o", "a.png"}, "«4,5» δεν είναι αριθμός"},
         {{"export", "single-slit", "--set", "lambda=inf", "-o", "a.png"}, "δεν είναι αριθμός"},
+        {{"export", "single-slit", "--set", "lambda=1e400", "-o", "a.png"}, "lambda: «1e400» είναι πολύ μεγάλος αριθμός"},
+        {{"export", "single-slit", "--set", "d=-1e400", "-o", "a.png"}, "d: «-1e400» είναι πολύ μεγάλος αριθμός"},
+        {{"export", "single-slit", "--set", "d=1e-400", "-o", "a.png"}, "d: «1e-400» είναι πολύ κοντά στο 0"},
+        // Within the command's range, but 0 in the window's single precision.
+        {{"export", "single-slit", "--set", "d=1e-310", "-o", "a.png"}, "Το d πρέπει να είναι μεγαλύτερο από το 0.", true},
         {{"export", "single-slit", "--set", "min=30", "--set", "max=30", "-o", "a.png"},
          "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!", true},
         {{"export", "double-slit", "--set", "min=-100", "-o", "a.csv"},
