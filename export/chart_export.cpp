@@ -1,5 +1,7 @@
 #include "export/chart_export.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -75,6 +77,22 @@ private:
 };
 
 const char* const kNoData = "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
+const char* const kNoPicture = "Δεν υπάρχει εικόνα για αποθήκευση: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
+
+QString SuffixOf(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Png:
+        return QStringLiteral(".png");
+    case ExportFormat::Svg:
+        return QStringLiteral(".svg");
+    case ExportFormat::Csv:
+        return QStringLiteral(".csv");
+    case ExportFormat::Unknown:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -156,15 +174,31 @@ QByteArray ChartExport::PictureSvg()
 
 QByteArray ChartExport::DataCsv() const { return CsvOfColumns(Describe().columns); }
 
+ChartExport::Snapshot ChartExport::Take(ExportFormat format)
+{
+    Snapshot snapshot;
+    snapshot.description = Describe();
+    if (snapshot.description.columns.empty())
+        return snapshot; // nothing drawn: nothing to take
+    if (format == ExportFormat::Png || format == ExportFormat::Unknown)
+        snapshot.png = EncodePng(Picture());
+    if (format == ExportFormat::Svg || format == ExportFormat::Unknown)
+        snapshot.svg = PictureSvg();
+    if (format == ExportFormat::Csv)
+        snapshot.csv = CsvOfColumns(snapshot.description.columns);
+    return snapshot;
+}
+
 QByteArray ChartExport::Encode(ExportFormat format)
 {
+    const Snapshot snapshot = Take(format);
     switch (format) {
     case ExportFormat::Png:
-        return EncodePng(Picture());
+        return snapshot.png;
     case ExportFormat::Svg:
-        return PictureSvg();
+        return snapshot.svg;
     case ExportFormat::Csv:
-        return DataCsv();
+        return snapshot.csv;
     case ExportFormat::Unknown:
         break;
     }
@@ -178,51 +212,84 @@ std::string ChartExport::WriteTo(const QString& path)
         return QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι .png, .svg ή .csv.")
             .arg(QuotedPath(path))
             .toStdString();
-    if (format == ExportFormat::Csv && Describe().columns.empty())
-        return kNoData;
-    return WriteFileSafely(path, Encode(format));
+    return Write(path, format, Take(format));
 }
 
-void ChartExport::SaveAs(const QString& title, const QString& suggested, const QStringList& filters,
-                         ExportFormat fallback)
+std::string ChartExport::Write(const QString& path, ExportFormat format, const Snapshot& snapshot)
 {
-    QString path = SaveNames()({title, suggested, filters});
-    if (path.isEmpty())
-        return; // cancelled
-    if (QFileInfo(path).suffix().isEmpty())
-        path += fallback == ExportFormat::Csv ? QStringLiteral(".csv") : QStringLiteral(".png");
+    if (snapshot.description.columns.empty())
+        return format == ExportFormat::Csv ? kNoData : kNoPicture;
+    switch (format) {
+    case ExportFormat::Png:
+        return WriteFileSafely(path, snapshot.png);
+    case ExportFormat::Svg:
+        return WriteFileSafely(path, snapshot.svg);
+    case ExportFormat::Csv:
+        return WriteFileSafely(path, snapshot.csv);
+    case ExportFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
+void ChartExport::SaveAs(const QString& title, const QStringList& filters, const std::vector<ExportFormat>& formats)
+{
+    // Everything is taken now, before the dialog opens: an animation runs on
+    // behind it, and the file must hold the moment its name was given for.
+    const bool data = formats.front() == ExportFormat::Csv;
+    const Snapshot snapshot = Take(data ? ExportFormat::Csv : ExportFormat::Unknown);
+    if (snapshot.description.columns.empty()) {
+        ShowError(data ? kNoData : kNoPicture);
+        return;
+    }
+    const QString folder = LastSaveFolder().isEmpty() ? (data ? DefaultDataFolder() : DefaultPictureFolder())
+                                                      : LastSaveFolder();
+    QString suggested =
+        QDir(folder).filePath(QString::fromStdString(snapshot.description.fileStem) + SuffixOf(formats.front()));
+    QString path;
+    for (;;) {
+        path = SaveNames()({title, suggested, filters});
+        if (path.isEmpty())
+            return; // cancelled
+        if (!QFileInfo(path).suffix().isEmpty())
+            break;
+        // A name without an extension takes the first format's; if that names
+        // an existing file, the dialog did not ask about it: ask again.
+        path += SuffixOf(formats.front());
+        if (!QFileInfo::exists(path))
+            break;
+        suggested = path;
+    }
+    RememberSaveFolder(QFileInfo(path).absolutePath());
     const ExportFormat format = FormatOfFileName(path);
-    const bool allowed = fallback == ExportFormat::Csv ? format == ExportFormat::Csv
-                                                       : (format == ExportFormat::Png || format == ExportFormat::Svg);
     std::string failure;
-    if (!allowed)
+    if (std::find(formats.begin(), formats.end(), format) == formats.end())
         failure = QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι %2.")
-                      .arg(QuotedPath(path), fallback == ExportFormat::Csv ? QStringLiteral(".csv")
-                                                                       : QStringLiteral(".png ή .svg"))
+                      .arg(QuotedPath(path), data ? QStringLiteral(".csv") : QStringLiteral(".png ή .svg"))
                       .toStdString();
     else
-        failure = WriteTo(path);
+        failure = Write(path, format, snapshot);
     if (!failure.empty())
         ShowError(failure);
 }
 
 void ChartExport::SavePicture()
 {
-    const QString stem = QString::fromStdString(Describe().fileStem);
-    SaveAs(QStringLiteral("Αποθήκευση εικόνας"), QDir(DefaultPictureFolder()).filePath(stem + QStringLiteral(".png")),
-           {QStringLiteral("Εικόνα PNG (*.png)"), QStringLiteral("Σχέδιο SVG (*.svg)")}, ExportFormat::Png);
+    SaveAs(QStringLiteral("Αποθήκευση εικόνας"),
+           {QStringLiteral("Εικόνα PNG (*.png)"), QStringLiteral("Σχέδιο SVG (*.svg)")},
+           {ExportFormat::Png, ExportFormat::Svg});
 }
 
-void ChartExport::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+void ChartExport::CopyPicture()
+{
+    if (Describe().columns.empty()) {
+        ShowError(kNoPicture);
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(Picture());
+}
 
 void ChartExport::ExportData()
 {
-    const ChartDescription description = Describe();
-    if (description.columns.empty()) {
-        ShowError(kNoData);
-        return;
-    }
-    SaveAs(QStringLiteral("Εξαγωγή δεδομένων"),
-           QDir(DefaultDataFolder()).filePath(QString::fromStdString(description.fileStem) + QStringLiteral(".csv")),
-           {QStringLiteral("Δεδομένα CSV (*.csv)")}, ExportFormat::Csv);
+    SaveAs(QStringLiteral("Εξαγωγή δεδομένων"), {QStringLiteral("Δεδομένα CSV (*.csv)")}, {ExportFormat::Csv});
 }

@@ -4,6 +4,7 @@
 // window only declares what it has, through a ChartSource.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QImage>
@@ -42,11 +43,11 @@ public:
     // the canvas's vector target attached. Raises what the drawing raises.
     QByteArray PictureSvg();
     QByteArray DataCsv() const;
-    // The bytes of `format` (Unknown gives none).
+    // The bytes of `format` (Unknown, or nothing drawn, gives none).
     QByteArray Encode(ExportFormat format);
 
     // Writes `path` in the format its extension names; the empty string on
-    // success, otherwise the message of the failure.
+    // success, otherwise the message of the failure (also when nothing is drawn).
     std::string WriteTo(const QString& path);
 
     // The three menu commands; failures are reported in a message box.
@@ -63,8 +64,19 @@ public:
     bool OpenMenuAt(const QPoint& clientPos);
 
 private:
+    // What an export writes, all taken at one moment.
+    struct Snapshot {
+        ChartDescription description; // no columns: nothing drawn, nothing taken
+        QByteArray png;
+        QByteArray svg;
+        QByteArray csv;
+    };
+    // The bytes of `format`; Unknown takes both picture formats.
+    Snapshot Take(ExportFormat format);
+    static std::string Write(const QString& path, ExportFormat format, const Snapshot& snapshot);
     void Run(const std::function<void()>& command);
-    void SaveAs(const QString& title, const QString& suggested, const QStringList& filters, ExportFormat fallback);
+    // Asks for a name in one of `formats` (the first is the default) and writes what was taken before asking.
+    void SaveAs(const QString& title, const QStringList& filters, const std::vector<ExportFormat>& formats);
 
     kit::Form* form_;
     ChartSource source_;

@@ -9,21 +9,41 @@
 
 namespace {
 
+// The extension a filter such as "Εικόνα PNG (*.png)" names, without the dot.
+QString SuffixOfFilter(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0)
+        return {};
+    return filter.mid(star + 2, filter.indexOf(QLatin1Char(')'), star) - star - 2);
+}
+
 QString AskRealDialog(const SaveNameRequest& request)
 {
-    QString selected = request.filters.isEmpty() ? QString() : request.filters.front();
-    QString path = QFileDialog::getSaveFileName(nullptr, request.title, request.suggestedPath,
-                                                request.filters.join(QStringLiteral(";;")), &selected);
-    // A name typed without an extension takes the one of the chosen type.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        const qsizetype star = selected.indexOf(QStringLiteral("*."));
-        if (star >= 0)
-            path += selected.mid(star + 1, selected.indexOf(QLatin1Char(')'), star) - star - 1);
-    }
-    return path;
+    QFileDialog dialog(nullptr, request.title, QString(), request.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(request.suggestedPath);
+    // The dialog adds the chosen type's extension itself, so it asks before
+    // replacing the file of that full name.
+    dialog.setDefaultSuffix(SuffixOfFilter(request.filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
 }
 
 } // namespace
+
+QString LastSaveFolder() { return LastFolder(); }
+
+void RememberSaveFolder(const QString& folder) { LastFolder() = folder; }
 
 SaveNameSink& SaveNames()
 {

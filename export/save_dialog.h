@@ -20,6 +20,11 @@ SaveNameSink SetSaveNameSink(SaveNameSink sink);
 QString DefaultPictureFolder();
 QString DefaultDataFolder();
 
+// The folder of the last file saved during this run (empty before the first):
+// the next dialog starts there.
+QString LastSaveFolder();
+void RememberSaveFolder(const QString& folder);
+
 // The installed sink, the real dialog unless a test replaced it; ChartExport
 // asks it for every name.
 SaveNameSink& SaveNames();

@@ -38,6 +38,43 @@ void FillRect(kit::Canvas* canvas, const PixelRect& rect)
     canvas->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
 }
 
+// The clearing reaches the outer size; what lies beyond the client is clipped.
+void ClearDrawingArea(kit::Form* form, const Geometry& g)
+{
+    kit::Canvas* canvas = form->Canvas();
+    canvas->brush.color = kit::kNavy;
+    canvas->pen.color = kit::kNavy;
+    canvas->Rectangle(g.clearLeft, 0, form->Width(), form->Height());
+    canvas->brush.color = kit::kWhite;
+    canvas->pen.color = kit::kBlack;
+}
+
+// The strip, the axes and the curve of a computed pattern.
+void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern, const std::string& angleAxisTitle)
+{
+    canvas->pen.color = kit::kNavy;
+    FillRect(canvas, g.stripPanel);
+    DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
+                       pattern.intensities, pattern.range.min, pattern.range.max);
+
+    canvas->pen.color = kit::kNavy;
+    FillRect(canvas, g.chartPanel);
+    DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
+              angleAxisTitle, TickLabelStyle::Fixed);
+    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
+
+    // The curve runs over the chart's device pixels, so it is as smooth as the screen allows.
+    Geometry device = g;
+    device.chartLeft = canvas->ToDevice(g.chartLeft);
+    device.chartRight = canvas->ToDevice(g.chartRight);
+    device.chartBottom = canvas->ToDevice(g.chartBottom);
+    device.chartTop = canvas->ToDevice(g.chartTop);
+    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, device);
+    canvas->DeviceMoveTo(curve.front().x, curve.front().y);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        canvas->DeviceLineTo(curve[i].x, curve[i].y);
+}
+
 } // namespace
 
 void PlaceLabel(kit::Label* label, int left, int top, int width, const std::string& caption)
@@ -101,20 +138,15 @@ void RunPlotPass(const PlotWindow& window)
         window.drawn->drawn = false;
     }
 
-    // The clearing reaches the outer size; what lies beyond the client is clipped.
+    ClearDrawingArea(form, g);
     kit::Canvas* canvas = form->Canvas();
-    canvas->brush.color = kit::kNavy;
-    canvas->pen.color = kit::kNavy;
-    canvas->Rectangle(g.clearLeft, 0, form->Width(), form->Height());
-    canvas->brush.color = kit::kWhite;
-    canvas->pen.color = kit::kBlack;
 
     InputReport unshared;
     InputReport& report = window.report ? *window.report : unshared;
-    PatternOfRange patternOf;
+    SlitInputs slits;
     AngleRange requested;
     try {
-        patternOf = window.readSlits();
+        slits = window.readSlits();
         requested.min = ReadInput({window.minAngleEdit, "Το Θ min"});
         requested.max = ReadInput({window.maxAngleEdit, "Το Θ max"});
     } catch (const InputError& e) {
@@ -132,36 +164,25 @@ void RunPlotPass(const PlotWindow& window)
     }
 
     // Raises for unusable inputs before anything is drawn from them.
-    const Pattern pattern = patternOf(check.range);
-
-    canvas->pen.color = kit::kNavy;
-    FillRect(canvas, g.stripPanel);
-    DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
-                       pattern.intensities, pattern.range.min, pattern.range.max);
-
-    canvas->pen.color = kit::kNavy;
-    FillRect(canvas, g.chartPanel);
-    DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
-              window.angleAxisTitle, TickLabelStyle::Fixed);
-    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
-
-    // The curve runs over the chart's device pixels, so it is as smooth as the screen allows.
-    Geometry device = g;
-    device.chartLeft = canvas->ToDevice(g.chartLeft);
-    device.chartRight = canvas->ToDevice(g.chartRight);
-    device.chartBottom = canvas->ToDevice(g.chartBottom);
-    device.chartTop = canvas->ToDevice(g.chartTop);
-    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, device);
-    canvas->DeviceMoveTo(curve.front().x, curve.front().y);
-    for (std::size_t i = 1; i < curve.size(); ++i)
-        canvas->DeviceLineTo(curve[i].x, curve[i].y);
+    const Pattern pattern = slits.patternOf(check.range);
+    DrawPattern(canvas, g, pattern, window.angleAxisTitle);
     if (window.drawn) {
         window.drawn->pattern = pattern;
+        window.drawn->fileStem = std::move(slits.fileStem);
+        window.drawn->angleAxisTitle = window.angleAxisTitle;
         window.drawn->drawn = true;
     }
 }
 
-ChartDescription DescribePlot(const DrawnPlot& plot, std::string fileStem)
+void RedrawPlot(kit::Form* form, const DrawnPlot& plot)
+{
+    if (!plot.drawn)
+        return;
+    ClearDrawingArea(form, plot.geometry);
+    DrawPattern(form->Canvas(), plot.geometry, plot.pattern, plot.angleAxisTitle);
+}
+
+ChartDescription DescribePlot(const DrawnPlot& plot)
 {
     const Geometry& g = plot.geometry;
     ChartDescription description;
@@ -169,8 +190,8 @@ ChartDescription DescribePlot(const DrawnPlot& plot, std::string fileStem)
     description.picture =
         RectangleArea(g.chartPanel.left, g.chartPanel.top, g.chartPanel.right, g.chartPanel.bottom)
             .united(RectangleArea(g.stripPanel.left, g.stripPanel.top, g.stripPanel.right, g.stripPanel.bottom));
-    description.fileStem = std::move(fileStem);
     if (plot.drawn) {
+        description.fileStem = plot.fileStem;
         description.columns = {
             {"theta_deg", {plot.pattern.angles.begin(), plot.pattern.angles.end()}, false},
             {"intensity", {plot.pattern.intensities.begin(), plot.pattern.intensities.end()}, false},

@@ -37,10 +37,20 @@ void RequireComputable(const InputField& lengthField, float length, float wavele
 // Computes the pattern over a checked angle range.
 using PatternOfRange = std::function<Pattern(AngleRange range)>;
 
-// What the last pass drew: its geometry and, when it got that far, its samples.
+// The slit inputs as read: what computes the pattern, and the file name that
+// says what it shows.
+struct SlitInputs {
+    PatternOfRange patternOf;
+    std::string fileStem;
+};
+
+// What the last pass drew: its geometry and, when it got that far, its samples
+// and the name of the picture. Exports redraw from this, never from the edits.
 struct DrawnPlot {
     Geometry geometry;
     Pattern pattern;
+    std::string fileStem;
+    std::string angleAxisTitle;
     bool drawn = false;
 };
 
@@ -54,13 +64,17 @@ struct PlotWindow {
     // Reads the slit inputs from their edits, in the window's order, raising
     // InputError for the first unusable one; the pattern is computed only
     // after the angle range has been checked.
-    std::function<PatternOfRange()> readSlits;
+    std::function<SlitInputs()> readSlits;
     DrawnPlot* drawn = nullptr; // receives what the pass drew
     InputReport* report = nullptr;
 };
 
 // The chart of the last pass for export: both white panels, angle and intensity columns.
-ChartDescription DescribePlot(const DrawnPlot& plot, std::string fileStem);
+ChartDescription DescribePlot(const DrawnPlot& plot);
+
+// Draws the last pass's chart once more, exactly as it was drawn; nothing if
+// the last pass drew none.
+void RedrawPlot(kit::Form* form, const DrawnPlot& plot);
 
 // Enforces the minimum size, clears the area right of the controls, reads and
 // checks the inputs (a message box and reset range edits for a bad range),

@@ -76,9 +76,9 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     PlaceLabel(rangeHeading, 88, 248, 124, "Περιοχή σχεδίασης");
 
     chartExport = Make<ChartExport>(ChartSource{
-        .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
-        .drawAgain = [this] { OnCalculate(); },
-        .surfaceToo = true,
+        .describe = [this] { return diffraction::DescribePlot(drawn_); },
+        .drawAgain = [this] { diffraction::RedrawPlot(this, drawn_); },
+        .surfaceToo = false,
     });
 
     OnClose = std::bind_front(&DoubleSlitWindow::OnClosing, this);
@@ -110,11 +110,11 @@ void DoubleSlitWindow::OnCalculate()
                 slits.wavelength = ReadInput({wavelengthEdit, "Το λ", false, true});
                 diffraction::RequireComputable(widthField, slits.width, slits.wavelength);
                 diffraction::RequireComputable(separationField, slits.separation, slits.wavelength);
-                fileStem_ = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
-                            RoundTripText(slits.width, false) + "_D" + RoundTripText(slits.separation, false);
-                return diffraction::PatternOfRange([slits](diffraction::AngleRange range) {
-                    return double_slit::ComputePattern(range, slits);
-                });
+                return diffraction::SlitInputs{
+                    .patternOf = [slits](diffraction::AngleRange range) { return double_slit::ComputePattern(range, slits); },
+                    .fileStem = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
+                                RoundTripText(slits.width, false) + "_D" + RoundTripText(slits.separation, false),
+                };
             },
         .drawn = &drawn_,
         .report = &inputReport_,

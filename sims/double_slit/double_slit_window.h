@@ -49,7 +49,6 @@ public:
 private:
     MenuReturn returnToMenu_;
     diffraction::DrawnPlot drawn_;
-    std::string fileStem_;
     InputReport inputReport_;
 };
 

@@ -67,8 +67,8 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
 
     chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return Describe(); },
-        .drawAgain = [this] { OnCalculate(); },
-        .surfaceToo = true,
+        .drawAgain = [this] { Redraw(); },
+        .surfaceToo = false,
     });
 
     OnClose = std::bind_front(&PolarizationWindow::OnClosing, this);
@@ -99,11 +99,8 @@ void PolarizationWindow::OnCalculate()
     geometry_ = g;
     drawn_ = false;
 
+    ClearDrawingArea();
     kit::Canvas* canvas = Canvas();
-    canvas->brush.color = kit::kMaroon;
-    canvas->pen.color = kit::kMaroon;
-    canvas->Rectangle(g.clearLeft, 0, Width(), Height());
-    canvas->brush.color = kit::kWhite;
 
     float detectorAngle = 0.0f;
     try {
@@ -116,6 +113,33 @@ void PolarizationWindow::OnCalculate()
     // Raises before anything is drawn if the samples are unusable.
     const polarization::Curve curve = polarization::ComputeCurve(detectorAngle);
 
+    curve_ = curve;
+    detectorAngle_ = detectorAngle;
+    drawn_ = true;
+    DrawCurve();
+}
+
+void PolarizationWindow::ClearDrawingArea()
+{
+    kit::Canvas* canvas = Canvas();
+    canvas->brush.color = kit::kMaroon;
+    canvas->pen.color = kit::kMaroon;
+    canvas->Rectangle(geometry_.clearLeft, 0, Width(), Height());
+    canvas->brush.color = kit::kWhite;
+}
+
+void PolarizationWindow::Redraw()
+{
+    if (!drawn_)
+        return;
+    ClearDrawingArea();
+    DrawCurve();
+}
+
+void PolarizationWindow::DrawCurve()
+{
+    kit::Canvas* canvas = Canvas();
+    const polarization::Geometry& g = geometry_;
     canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
     DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
@@ -128,13 +152,10 @@ void PolarizationWindow::OnCalculate()
     device.plotRight = canvas->ToDevice(g.plotRight);
     device.plotBottom = canvas->ToDevice(g.plotBottom);
     device.plotTop = canvas->ToDevice(g.plotTop);
-    const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve, device);
+    const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve_, device);
     canvas->DeviceMoveTo(points.front().x, points.front().y);
     for (std::size_t i = 1; i < points.size(); ++i)
         canvas->DeviceLineTo(points[i].x, points[i].y);
-    curve_ = curve;
-    detectorAngle_ = detectorAngle;
-    drawn_ = true;
 }
 
 ChartDescription PolarizationWindow::Describe() const
@@ -143,12 +164,18 @@ ChartDescription PolarizationWindow::Describe() const
     description.drawingLeft = geometry_.clearLeft;
     const PixelRect& frame = geometry_.frame;
     description.picture = RectangleArea(frame.left, frame.top, frame.right, frame.bottom);
-    description.fileStem = "polarization_detector" + RoundTripText(detectorAngle_, false);
     if (drawn_) {
-        description.columns = {
-            {"theta_deg", {curve_.angles.begin(), curve_.angles.end()}, false},
-            {"intensity", {curve_.intensities.begin(), curve_.intensities.end()}, false},
-        };
+        description.fileStem = "polarization_detector" + RoundTripText(detectorAngle_, false);
+        // The rows the axis shows: the first sample lies left of it, outside the plot.
+        SampleColumn angles{"theta_deg", {}, false};
+        SampleColumn intensities{"intensity", {}, false};
+        for (std::size_t i = 0; i < curve_.angles.size(); ++i) {
+            if (curve_.angles[i] < polarization::kAngleMin || curve_.angles[i] > polarization::kAngleMax)
+                continue;
+            angles.values.push_back(curve_.angles[i]);
+            intensities.values.push_back(curve_.intensities[i]);
+        }
+        description.columns = {std::move(angles), std::move(intensities)};
     }
     return description;
 }

@@ -32,6 +32,9 @@ public:
 private:
     MenuReturn returnToMenu_;
     ChartDescription Describe() const;
+    void ClearDrawingArea();
+    void DrawCurve(); // the frame, axes and curve of the last computed curve
+    void Redraw();    // the last drawn chart once more, as it was
     ChartReadings Readings() const;
 
     // What the last pass drew.

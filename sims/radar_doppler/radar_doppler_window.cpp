@@ -279,12 +279,14 @@ ChartDescription RadarDopplerWindow::Describe() const
     description.drawingLeft = layout_.clearLeft;
     description.picture =
         BoxArea(layout_.emittedBox).united(BoxArea(layout_.echoBox)).united(BoxArea(layout_.resultantBox));
-    description.fileStem = "radar_speed" + RoundTripText(speed_, false) + "_length" +
-                           LengthName(state_->resultantSpan) + "_t" + RoundTripText(state_->simTime, false);
     if (frameShown_) {
+        description.fileStem = "radar_speed" + RoundTripText(speed_, false) + "_length" +
+                               LengthName(state_->resultantSpan) + "_t" + RoundTripText(state_->simTime, false);
         const rd::RadarState& s = *state_;
+        // Single precision like the other windows' data: far finer than any
+        // pixel, without twenty digits of which most say nothing.
         auto column = [](const char* name, const rd::Samples& samples) {
-            return SampleColumn{name, {samples.begin(), samples.end()}, true};
+            return SampleColumn{name, {samples.begin(), samples.end()}, false};
         };
         description.columns = {column("x_m", s.xEmitted), column("emitted", s.yEmitted), column("echo", s.yEcho)};
         // The resultant shares the x column only while it spans the same length.

@@ -68,9 +68,9 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     PlaceLabel(rangeHeading, 88, 176, 124, "Περιοχή σχεδίασης");
 
     chartExport = Make<ChartExport>(ChartSource{
-        .describe = [this] { return diffraction::DescribePlot(drawn_, fileStem_); },
-        .drawAgain = [this] { OnCalculate(); },
-        .surfaceToo = true,
+        .describe = [this] { return diffraction::DescribePlot(drawn_); },
+        .drawAgain = [this] { diffraction::RedrawPlot(this, drawn_); },
+        .surfaceToo = false,
     });
 
     OnClose = std::bind_front(&SingleSlitWindow::OnClosing, this);
@@ -96,11 +96,14 @@ void SingleSlitWindow::OnCalculate()
                 const float slitWidth = ReadInput(slitWidthField);
                 const float wavelength = ReadInput({wavelengthEdit, "Το λ", false, true});
                 diffraction::RequireComputable(slitWidthField, slitWidth, wavelength);
-                fileStem_ = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
-                            RoundTripText(slitWidth, false);
-                return diffraction::PatternOfRange([slitWidth, wavelength](diffraction::AngleRange range) {
-                    return single_slit::ComputePattern(range, slitWidth, wavelength);
-                });
+                return diffraction::SlitInputs{
+                    .patternOf =
+                        [slitWidth, wavelength](diffraction::AngleRange range) {
+                            return single_slit::ComputePattern(range, slitWidth, wavelength);
+                        },
+                    .fileStem = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
+                                RoundTripText(slitWidth, false),
+                };
             },
         .drawn = &drawn_,
         .report = &inputReport_,

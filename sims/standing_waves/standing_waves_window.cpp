@@ -193,13 +193,13 @@ ChartDescription StandingWavesWindow::Describe() const
     description.drawingLeft = layout.clearLeft;
     description.picture =
         BoxArea(layout.travellingBox).united(BoxArea(layout.reflectedBox)).united(BoxArea(layout.standingBox));
-    description.fileStem = "standing_waves_lambda" + RoundTripText(animation_.wavelength, false) + "_t" +
-                           RoundTripText(animation_.simTime, false);
     if (frameShown_) {
+        description.fileStem = "standing_waves_lambda" + RoundTripText(animation_.wavelength, false) + "_t" +
+                               RoundTripText(animation_.simTime, false);
         auto column = [](const char* name, const sw::Samples& samples) {
             return SampleColumn{name, {samples.begin(), samples.end()}, false};
         };
-        description.columns = {column("x", animation_.xSamples), column("travelling", animation_.yTravelling),
+        description.columns = {column("x_m", animation_.xSamples), column("travelling", animation_.yTravelling),
                                column("reflected", animation_.yReflected), column("standing", animation_.yStanding)};
     }
     return description;

@@ -37,6 +37,12 @@ namespace {
 
 using export_checks::ReadCsv;
 
+QByteArray ReadAllOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // One window as the export tests see it: how to bring it to a drawn picture,
 // its export, the colour of its curves and the samples it must export.
 struct WindowCase {
@@ -94,8 +100,18 @@ const std::vector<WindowCase>& Cases()
          },
          [] { return polarizationWindow->chartExport; }, kit::kNavy,
          [] {
+             // Only the samples on the 0-180° axis: the first one lies left of it.
              const auto curve = polarization::ComputeCurve(0.0f);
-             return Columns({{"theta_deg", Values(curve.angles)}, {"intensity", Values(curve.intensities)}}, false);
+             std::vector<long double> angles;
+             std::vector<long double> intensities;
+             for (std::size_t i = 0; i < curve.angles.size(); ++i) {
+                 if (curve.angles[i] >= 0.0f && curve.angles[i] <= 180.0f) {
+                     angles.push_back(curve.angles[i]);
+                     intensities.push_back(curve.intensities[i]);
+                 }
+             }
+             EXPECT_EQ(angles.size(), curve.angles.size() - 1);
+             return Columns({{"theta_deg", angles}, {"intensity", intensities}}, false);
          }},
         {"standing-waves",
          [] {
@@ -107,7 +123,7 @@ const std::vector<WindowCase>& Cases()
          [] { return standingWavesWindow->chartExport; }, kit::kPurple,
          [] {
              const auto& a = standingWavesWindow->Animation();
-             return Columns({{"x", Values(a.xSamples)},
+             return Columns({{"x_m", Values(a.xSamples)},
                              {"travelling", Values(a.yTravelling)},
                              {"reflected", Values(a.yReflected)},
                              {"standing", Values(a.yStanding)}},
@@ -129,7 +145,7 @@ const std::vector<WindowCase>& Cases()
                              {"echo", Values(s.yEcho)},
                              {"resultant_x_m", Values(s.xResultant)},
                              {"resultant", Values(s.yResultant)}},
-                            true);
+                            false);
          }},
     };
     return cases;
@@ -141,8 +157,16 @@ protected:
     {
         GuiTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
+        RememberSaveFolder(QString()); // each test starts as a fresh run
         previousNames_ = SetSaveNameSink([this](const SaveNameRequest& request) {
             requests.push_back(request);
+            if (whileAsking)
+                whileAsking();
+            if (!answers.empty()) {
+                const QString next = answers.front();
+                answers.erase(answers.begin());
+                return next;
+            }
             return answer;
         });
     }
@@ -156,6 +180,8 @@ protected:
 
     std::vector<SaveNameRequest> requests;
     QString answer; // what the save dialog answers; empty: cancelled
+    std::vector<QString> answers; // answered first, one per request, before `answer`
+    std::function<void()> whileAsking; // what happens while the dialog is open
 
 private:
     QTemporaryDir folder_;
@@ -492,6 +518,207 @@ TEST(CsvTest, HeaderThenOneRowPerSampleShortColumnsLeftEmpty)
 {
     const std::vector<SampleColumn> columns = {{"a_deg", {1.5L, 2.0L, 3.25L}, false}, {"b", {-1.0L}, false}};
     EXPECT_EQ(CsvOfColumns(columns), QByteArray("a_deg,b\n1.5,-1\n2,\n3.25,\n"));
+}
+
+} // namespace
+
+namespace {
+
+class ExportMomentTest : public ExportTest {};
+
+TEST_F(ExportMomentTest, AnimatedWindowsExportTheMomentTheDialogOpened)
+{
+    // The animation runs on behind the dialog; the file holds what was on
+    // screen when it opened, under the name it suggested.
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::function<void()> tick;
+        ChartExport* chart;
+        kit::Form* form;
+    } rows[] = {
+        {"standing-waves",
+         [] {
+             standingWavesWindow->startButton->Click();
+             standingWavesWindow->animationTimer->Tick();
+         },
+         [] { standingWavesWindow->animationTimer->Tick(); }, standingWavesWindow->chartExport, standingWavesWindow},
+        {"radar",
+         [] {
+             radarWindow->OnRestart();
+             radarWindow->animationTimer->Tick();
+         },
+         [] { radarWindow->animationTimer->Tick(); }, radarWindow->chartExport, radarWindow},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.start();
+        whileAsking = [&row] {
+            for (int i = 0; i < 5; ++i)
+                row.tick();
+        };
+        for (const char* extension : {"png", "svg", "csv"}) {
+            SCOPED_TRACE(extension);
+            const std::string stem = row.chart->Describe().fileStem;
+            const QImage picture = row.chart->Picture();
+            const QByteArray data = row.chart->DataCsv();
+            const QByteArray svg = row.chart->PictureSvg();
+            requests.clear();
+            answer = PathOf(QString(row.name) + "." + extension);
+            if (QString(extension) == "csv")
+                row.chart->ExportDataAction()->trigger();
+            else
+                row.chart->SavePictureAction()->trigger();
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_TRUE(requests[0].suggestedPath.contains(QString::fromStdString(stem + ".")));
+            ASSERT_NE(row.chart->Describe().fileStem, stem); // it did run on
+            if (QString(extension) == "png")
+                EXPECT_EQ(export_checks::DifferingPixels(QImage(answer), picture), 0);
+            else if (QString(extension) == "csv")
+                EXPECT_EQ(ReadAllOf(answer), data);
+            else
+                EXPECT_EQ(ReadAllOf(answer), svg);
+        }
+        whileAsking = nullptr;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportMomentTest, PicturesAreTheLastDrawingNotWhatTheFieldsSayNow)
+{
+    // Text changed after the pass (a spinner click, a typing slip, a range the
+    // pass would refuse) is not drawn yet: the exports hold the chart on screen.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<kit::Edit*()> watched;
+    } rows[] = {
+        {"spinner click", [] { singleSlitWindow->wavelengthSpinner->SetPosition(5); },
+         [] { return singleSlitWindow->wavelengthEdit; }},
+        {"bad text", [] { singleSlitWindow->slitWidthEdit->SetText("abc"); },
+         [] { return singleSlitWindow->slitWidthEdit; }},
+        {"min above max",
+         [] {
+             singleSlitWindow->minAngleEdit->SetText("-20");
+             singleSlitWindow->maxAngleEdit->SetText("-40");
+         },
+         [] { return singleSlitWindow->maxAngleEdit; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        kit::App()->DestroyForms();
+        CreateVelorinForms();
+        singleSlitWindow->calculateButton->Click();
+        ChartExport* chart = singleSlitWindow->chartExport;
+        const QByteArray svg = chart->PictureSvg();
+        const QImage surface = singleSlitWindow->Surface().copy();
+        row.change();
+        const std::string typed = row.watched()->Text();
+        boxes.clear();
+        requests.clear();
+        answer = PathOf("figure.svg");
+        chart->SavePictureAction()->trigger();
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_TRUE(requests[0].suggestedPath.endsWith("/single_slit_lambda4_d6.png"));
+        EXPECT_EQ(ReadAllOf(answer), svg);
+        EXPECT_TRUE(ReadAllOf(answer).contains("single_slit_lambda4_d6"));
+        EXPECT_EQ(singleSlitWindow->Surface(), surface);
+        EXPECT_EQ(row.watched()->Text(), typed); // nothing reset behind the user's back
+    }
+}
+
+TEST_F(ExportMomentTest, AnInputErrorOnScreenIsNotExported)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        ChartExport* chart;
+    } rows[] = {
+        {"single-slit",
+         [] {
+             singleSlitWindow->calculateButton->Click();
+             singleSlitWindow->wavelengthEdit->SetText("4x");
+             singleSlitWindow->calculateButton->Click();
+         },
+         singleSlitWindow->chartExport},
+        {"polarization",
+         [] {
+             polarizationWindow->calculateButton->Click();
+             polarizationWindow->detectorAngleEdit->SetText("");
+             polarizationWindow->calculateButton->Click();
+         },
+         polarizationWindow->chartExport},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.fail();
+        const struct {
+            QAction* action;
+            const char* said;
+        } commands[] = {
+            {row.chart->SavePictureAction(), "Δεν υπάρχει εικόνα για αποθήκευση"},
+            {row.chart->CopyPictureAction(), "Δεν υπάρχει εικόνα για αποθήκευση"},
+            {row.chart->ExportDataAction(), "Δεν υπάρχουν δεδομένα για εξαγωγή"},
+        };
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.action->text().toStdString());
+            boxes.clear();
+            requests.clear();
+            answer = PathOf("x.png");
+            command.action->trigger();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].text.find(command.said), std::string::npos) << boxes[0].text;
+            EXPECT_TRUE(requests.empty()); // no dialog for nothing to save
+        }
+        EXPECT_EQ(row.chart->WriteTo(PathOf("x.svg")).find("Δεν υπάρχει εικόνα"), 0u);
+    }
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+TEST_F(ExportMomentTest, AnAddedExtensionDoesNotReplaceAFileUnasked)
+{
+    polarizationWindow->calculateButton->Click();
+    {
+        QFile existing(PathOf("figure.png"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+    }
+    // "figure" means figure.png, which exists: the dialog opens again on that
+    // name; cancelling there keeps the file.
+    answers = {PathOf("figure"), QString()};
+    polarizationWindow->chartExport->SavePictureAction()->trigger();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].suggestedPath, PathOf("figure.png"));
+    EXPECT_EQ(ReadAllOf(PathOf("figure.png")), QByteArray("keep me"));
+
+    // A new name takes the extension with no second question.
+    requests.clear();
+    answers = {PathOf("other")};
+    answer = QString();
+    polarizationWindow->chartExport->SavePictureAction()->trigger();
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(QImage(PathOf("other.png")).size().isValid());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExportMomentTest, TheDialogStartsInTheFolderUsedLast)
+{
+    singleSlitWindow->calculateButton->Click();
+    answer = QString(); // cancelled: remembers nothing
+    singleSlitWindow->chartExport->SavePictureAction()->trigger();
+    ASSERT_TRUE(QDir(PathOf("")).mkdir("report"));
+    answer = PathOf("report/a.png");
+    singleSlitWindow->chartExport->SavePictureAction()->trigger();
+    answer = QString();
+    singleSlitWindow->chartExport->ExportDataAction()->trigger();
+    polarizationWindow->calculateButton->Click();
+    polarizationWindow->chartExport->SavePictureAction()->trigger();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].suggestedPath, QDir(DefaultPictureFolder()).filePath("single_slit_lambda4_d6.png"));
+    EXPECT_EQ(requests[1].suggestedPath, requests[0].suggestedPath);
+    EXPECT_EQ(requests[2].suggestedPath, PathOf("report/single_slit_lambda4_d6.csv"));
+    EXPECT_EQ(requests[3].suggestedPath, PathOf("report/polarization_detector0.png"));
 }
 
 } // namespace

@@ -250,8 +250,9 @@ TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
             [w] {
                 const float d = diffraction::ReadSingle(w->slitWidthEdit);
                 const float lambda = diffraction::ReadSingle(w->wavelengthEdit);
-                return diffraction::PatternOfRange(
-                    [d, lambda](diffraction::AngleRange range) { return single_slit::ComputePattern(range, d, lambda); });
+                return diffraction::SlitInputs{
+                    [d, lambda](diffraction::AngleRange range) { return single_slit::ComputePattern(range, d, lambda); },
+                    "single"};
             },
     });
     EXPECT_EQ(doubleSlitWindow->Surface(), doubleSlit);
