@@ -211,8 +211,11 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
             Refuse(std::string("--time: το παράθυρο ") + window.name + " δεν έχει κίνηση");
         const double time = ParseNumber("--time", parser.value(QStringLiteral("time")));
         const double ticks = std::round(time / window.timeStep);
-        if (time < 0 || ticks > kMaxTicks)
-            Refuse("--time: πρέπει να είναι από 0 έως " + QString::number(kMaxTicks * window.timeStep).toStdString());
+        // The first frame is one step after the start; a time that rounds to
+        // no step would export empty panels.
+        if (ticks < 1 || ticks > kMaxTicks)
+            Refuse("--time: πρέπει να είναι από " + QString::number(window.timeStep).toStdString() +
+                   " (το πρώτο καρέ) έως " + QString::number(kMaxTicks * window.timeStep).toStdString());
         request.ticks = static_cast<long long>(ticks);
     }
 
@@ -302,9 +305,16 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
     // What showing the window does: its paint handler, the pass or the start.
     kit::RunGuarded(form, kit::HandlerKind::Input, [form] { form->OnPaint(); });
     if (request.window->timeStep > 0) {
-        kit::Timer* timer = window == "radar" ? radarWindow->animationTimer : standingWavesWindow->animationTimer;
-        for (long long i = 0; i < request.ticks; ++i)
-            timer->Tick();
+        // Straight to the frame asked for: only the last frame is drawn.
+        const bool running = window == "radar" ? radarWindow->animationTimer->Enabled()
+                                               : standingWavesWindow->animationTimer->Enabled();
+        if (running)
+            kit::RunGuarded(form, kit::HandlerKind::Timer, [&request, &window] {
+                if (window == "radar")
+                    radarWindow->AdvanceTicks(request.ticks);
+                else
+                    standingWavesWindow->AdvanceTicks(request.ticks);
+            });
     }
     return chart;
 }

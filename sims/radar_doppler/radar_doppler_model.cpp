@@ -148,6 +148,16 @@ void RadarState::Step()
     SampleAll(*this);
 }
 
+void RadarState::Skip(std::uint64_t steps)
+{
+    if (steps == 0)
+        return;
+    stepCount += steps;
+    for (std::uint64_t i = 0; i < steps; ++i)
+        simTime += kTimeStep; // summed as Step() sums it, rounding included
+    SampleAll(*this);
+}
+
 PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
 {
     const PanelSamples samples = SamplesOf(*this, panel);

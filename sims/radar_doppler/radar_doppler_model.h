@@ -112,6 +112,10 @@ struct RadarState {
     // Advances t by one step, keeps the current values as the previous ones
     // and samples again at the same abscissae.
     void Step();
+    // The time, step count and current samples `steps` Step() calls give,
+    // sampling only the last frame; the previous samples are left as they
+    // were, for the next Step() replaces them.
+    void Skip(std::uint64_t steps);
 
     // Maps one panel's previous and current values onto `bounds`: columns
     // from xMin…(its span) onto left…right, rows from ampMin…ampMax onto

@@ -148,6 +148,14 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     });
 }
 
+void RadarDopplerWindow::AdvanceTicks(long long ticks)
+{
+    if (ticks <= 0)
+        return;
+    state_->Skip(static_cast<std::uint64_t>(ticks - 1));
+    OnTick();
+}
+
 void RadarDopplerWindow::OnTick()
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);

@@ -40,6 +40,9 @@ public:
     kit::Label* echoHeading;
 
     void OnTick();
+    // What `ticks` timer ticks show, drawing only the last frame: the same
+    // picture, without the frames on the way.
+    void AdvanceTicks(long long ticks);
     void OnRestart();
     void OnExit();
     void OnLengthHalfMetre();

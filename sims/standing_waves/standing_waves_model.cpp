@@ -80,6 +80,15 @@ void AnimationState::Tick()
     SampleFrame(*this);
 }
 
+void AnimationState::Skip(long long ticks)
+{
+    if (ticks <= 0)
+        return;
+    for (long long i = 0; i < ticks; ++i)
+        simTime = static_cast<float>(static_cast<double>(simTime) + kTimeStep);
+    SampleFrame(*this);
+}
+
 PanelPixels AnimationState::PanelPoints(Wave wave, PanelBounds bounds) const
 {
     const Samples* previous = &yTravellingPrev;

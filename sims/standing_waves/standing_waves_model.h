@@ -82,6 +82,10 @@ struct AnimationState {
     // Advances t by one step, keeps the current frame as the previous one and
     // samples the new frame.
     void Tick();
+    // The time and current frame `ticks` Tick() calls give (the time summed
+    // step by step as they sum it), sampling only that frame; the previous
+    // frame is left as it was, for the next Tick() replaces it.
+    void Skip(long long ticks);
 
     // Maps one wave's previous and current frame onto `bounds`: columns from
     // xMin…xMax onto left…right, rows from ampMin…ampMax onto bottom…top.

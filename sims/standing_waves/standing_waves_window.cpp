@@ -154,6 +154,14 @@ void StandingWavesWindow::OnStart()
     animationTimer->SetEnabled(true);
 }
 
+void StandingWavesWindow::AdvanceTicks(long long ticks)
+{
+    if (ticks <= 0)
+        return;
+    animation_.Skip(ticks - 1);
+    OnTick();
+}
+
 void StandingWavesWindow::OnTick()
 {
     EnforceMinimumSize(this, kAnimatedWindowMinimum);

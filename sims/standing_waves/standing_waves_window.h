@@ -24,6 +24,9 @@ public:
 
     void OnStart(); // start: also the paint and resize handler
     void OnTick();  // one animation tick
+    // What `ticks` timer ticks show, drawing only the last frame: the same
+    // picture, without the frames on the way.
+    void AdvanceTicks(long long ticks);
     void OnPause(); // pause
     void OnExit(); // exit
     void OnClosing(kit::CloseAction& action);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -156,6 +157,24 @@ const std::vector<SameAsWindow>& WindowRows()
                  standingWavesWindow->animationTimer->Tick();
              return standingWavesWindow->chartExport;
          }},
+        // The command goes straight to the frame; the window ticks its way there.
+        {"standing waves, a thousand ticks on", {"standing-waves", "--set", "lambda=3.5", "--time", "70"},
+         [] {
+             standingWavesWindow->wavelengthEdit->SetText("3.5");
+             standingWavesWindow->startButton->Click();
+             for (int i = 0; i < 1000; ++i)
+                 standingWavesWindow->animationTimer->Tick();
+             return standingWavesWindow->chartExport;
+         }},
+        {"radar, far on", {"radar", "--set", "speed=120", "--set", "length=1000km", "--time", "7.77e-9"},
+         [] {
+             radarWindow->speedSpinner->SetPosition(120);
+             radarWindow->length1000kmRadio->SetChecked(true);
+             radarWindow->OnRestart();
+             for (int i = 0; i < 777; ++i)
+                 radarWindow->animationTimer->Tick();
+             return radarWindow->chartExport;
+         }},
         {"radar", {"radar", "--set", "speed=300", "--set", "length=100km", "--time", "7e-11"},
          [] {
              radarWindow->speedSpinner->SetPosition(300);
@@ -194,6 +213,17 @@ TEST_F(ExportCommandTest, WritesWhatTheWindowExportsForTheSameInputs)
             CreateVelorinForms();
         }
     }
+}
+
+TEST_F(ExportCommandTest, ALateFrameComesWithoutDrawingTheOnesBefore)
+{
+    // A hundred thousand ticks: drawn one by one this took most of a minute.
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRun run = Velorin({"export", "standing-waves", "--time", "7000", "-o", "late.png"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(clock.elapsed(), 10000); // generous: sanitizers, a busy machine
+    EXPECT_FALSE(QImage(PathOf("late.png")).isNull());
 }
 
 TEST_F(ExportCommandTest, ScaleSetsThePixelDensityOfThePng)
@@ -244,8 +274,11 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
         {{"export", "single-slit", "-o", "noextension"}, "άγνωστη κατάληξη"},
         {{"export", "single-slit"}, "λείπει το αρχείο εξόδου"},
         {{"export", "single-slit", "--time", "1", "-o", "a.png"}, "--time: το παράθυρο single-slit δεν έχει κίνηση"},
-        {{"export", "radar", "--time", "-1e-11", "-o", "a.png"}, "--time: πρέπει να είναι από 0"},
-        {{"export", "standing-waves", "--time", "1e9", "-o", "a.png"}, "--time: πρέπει να είναι από 0"},
+        {{"export", "radar", "--time", "-1e-11", "-o", "a.png"}, "--time: πρέπει να είναι από 1e-11 (το πρώτο καρέ)"},
+        {{"export", "standing-waves", "--time", "1e9", "-o", "a.png"}, "--time: πρέπει να είναι από 0.07"},
+        // Before the first frame: the panels would be empty.
+        {{"export", "radar", "--time", "0", "-o", "a.png"}, "--time: πρέπει να είναι από 1e-11"},
+        {{"export", "standing-waves", "--time", "0.03", "-o", "a.csv"}, "--time: πρέπει να είναι από 0.07"},
         {{"export", "single-slit", "--size", "640", "-o", "a.png"}, "ΠΛΑΤΟΣxΥΨΟΣ"},
         {{"export", "single-slit", "--size", "300x200", "-o", "a.png"}, "το μικρότερο μέγεθος"},
         {{"export", "radar", "--size", "700x500", "-o", "a.png"}, "792x526"},
