@@ -75,10 +75,11 @@ _e2e_tmp() {
 # shellcheck source=tests/support/need_tools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/need_tools.sh"
 
-# Exits (skipped or failed, see need_tools) when a tool is missing.
+# e2e_need_tools [TOOL..]: the X tools every end-to-end test uses, and any more the test
+# names (from the same packages). Exits (skipped or failed, see need_tools) when one is missing.
 e2e_need_tools() {
   need_tools "xvfb xdotool imagemagick openbox wmctrl xclip x11-utils" \
-    Xvfb xdotool import convert identify openbox wmctrl xclip xprop
+    Xvfb xdotool import convert identify openbox wmctrl xclip xprop "$@"
 }
 
 # One try: a server on a free display that a client can reach.
