@@ -17,6 +17,8 @@ VELORIN_PACKAGES=(
   clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
   g++-mingw-w64-x86-64 wine wine64
   locales openbox wmctrl xclip x11-utils at-spi2-core python3-pyatspi dbus
+  # dbus-launch, as on most desktops: the end-to-end tests must hold where Qt could autolaunch a bus.
+  dbus-x11
 )
 
 # Locales the end-to-end test runs the program in, besides the build machine's.

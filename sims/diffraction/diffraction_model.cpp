@@ -118,7 +118,6 @@ void FillIntensities(Pattern& pattern, const IntensityFormula& intensityAt, int 
 // helper that starts late finds nothing left and costs the caller nothing.
 class ChunkedFill {
 public:
-    static constexpr int kChunkSize = 500;
     static constexpr int kChunkCount = (kSampleCount + kChunkSize - 1) / kChunkSize;
 
     ChunkedFill(Pattern& pattern, const IntensityFormula& intensityAt) : pattern_(pattern), intensityAt_(intensityAt)

@@ -88,6 +88,10 @@ std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry&
 enum class Computation { Fast, Literal };
 Computation SetComputation(Computation how);
 
+// Fast hands the samples out in chunks of this many consecutive indices; a
+// chunk stops at its first failing sample.
+inline constexpr int kChunkSize = 500;
+
 // Building blocks of the formulas.
 
 // length / wavelength * pi in double precision; raises for a zero wavelength,

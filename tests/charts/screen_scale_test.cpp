@@ -29,6 +29,7 @@
 #include "sims/single_slit/single_slit_model.h"
 #include "sims/single_slit/single_slit_window.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/missing_setup.h"
 
 namespace {
 
@@ -84,15 +85,21 @@ TEST_F(ScreenScale, TheSurfaceHoldsEveryDevicePixelOfTheClientArea)
 }
 
 // A window dragged from one screen to another of a different ratio (a laptop
-// and a projector) draws at the new ratio. Runs where there are such screens.
-TEST_F(ScreenScale, AWindowMovedToAScreenOfAnotherRatioDrawsAtThatRatio)
+// and a projector) draws at the new ratio. Only the run given two_screens.json
+// runs these (CMakeLists.txt); a single ratio there means the screens were not set up.
+class AcrossScreens : public ScreenScale {};
+
+TEST_F(AcrossScreens, AWindowMovedToAScreenOfAnotherRatioDrawsAtThatRatio)
 {
     QScreen* other = nullptr;
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->devicePixelRatio() != ratio)
             other = screen;
-    if (!other)
-        GTEST_SKIP() << "a single screen ratio here";
+    if (!other) {
+        if (MissingSetupFails())
+            FAIL() << "every screen has ratio " << ratio << ": two_screens.json was not set up";
+        GTEST_SKIP() << "a single screen ratio here: two_screens.json was not set up (a failure under CI=true or test.sh)";
+    }
     singleSlitWindow->Show();
     ProcessEvents();
     const double newRatio = other->devicePixelRatio();
@@ -164,6 +171,8 @@ TEST_F(SingleSlitAtScale, TheCurvePassesThroughEverySampleAtDeviceResolution)
 
 TEST_F(SingleSlitAtScale, TheCurveClimbsBySingleDeviceRows)
 {
+    // Not a missing setup: the runs at 2 and 3 always check this, and the
+    // runner fails them if they do not get their ratio.
     if (ratio < 2)
         GTEST_SKIP() << "below 2 device pixels per pixel a logical step is already at most one device row";
     // The topmost curve pixel of every device column right of the vertical axis.

@@ -56,6 +56,7 @@ close_with() {
 step "Start Velorin on a private X server${E2E_WM:+, managed by $E2E_WM}"
 check "Xvfb started" start_xvfb
 ok "display $DISPLAY"
+check "a session bus of its own" start_session_bus
 if [[ ${E2E_WM:-} == openbox ]]; then
   check "openbox manages the display" start_wm
 fi
@@ -374,6 +375,7 @@ leave_by_close_box() {
   check "$1: no process left behind" eval "[[ -z '$children' ]] || ! kill -0 $children 2>/dev/null"
   check "$1: no window left behind" eval '! xwininfo -id "$MENU" >/dev/null 2>&1 && ! window_visible "$SINGLE_TITLE" &&
     ! window_visible "$RADAR_TITLE" && ! window_visible "$BOX_TITLE"'
+  # The folder is the program's alone: the session bus keeps its files in its own.
   check "$1: nothing left in its runtime folder" equals "$(ls -A "$E2E_TMP/runtime")" ""
   APP_PID=
 }

@@ -3,7 +3,8 @@
 # the same picture as a screenshot of the real window under Xvfb, and the
 # window's own Ctrl+E writes, through the real file dialog, the same data.
 # Usage: export_e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]
-# Exit 0 on success, 1 on failure (pictures kept in ARTIFACT-DIR), 77 if X tools are missing.
+# Exit 0 on success, 1 on failure (pictures kept in ARTIFACT-DIR); a missing tool is a
+# failure under CI=true or test.sh, and 77 (skipped) in a plain ctest run.
 set -uo pipefail
 
 BIN=${1:?usage: export_e2e_test.sh PATH-TO-VELORIN [ARTIFACT-DIR]}
@@ -12,8 +13,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$HERE/lib.sh"
 
-e2e_need_tools || exit 77
-command -v compare >/dev/null 2>&1 || { echo "missing tool: compare (imagemagick)" >&2; exit 77; }
+e2e_need_tools compare
 [[ -x $BIN ]] || { echo "not an executable: $BIN" >&2; exit 1; }
 rm -rf "$ART" && mkdir -p "$ART"
 trap 'stop_app; stop_xvfb' EXIT
@@ -49,6 +49,7 @@ ok "pictures and data written"
 
 printf '== the real windows under Xvfb\n'
 start_xvfb || fail "Xvfb did not start"
+start_session_bus || fail "the session bus did not start"
 start_app "$BIN"
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 

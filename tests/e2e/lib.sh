@@ -9,6 +9,9 @@
 #   stop_xvfb
 #   start_wm                    start openbox on $DISPLAY and wait until it manages windows (sets WM_PID)
 #   stop_wm
+#   start_session_bus           start a private session bus, as a desktop has, and export
+#                               DBUS_SESSION_BUS_ADDRESS (sets BUS_PID); after start_xvfb
+#   stop_session_bus            (stop_xvfb stops the window manager and the bus too)
 #   start_app BINARY [ARGS..]   start Velorin on $DISPLAY with the xcb platform (sets APP_PID)
 #   stop_app
 #   wait_exit PID [TIMEOUT]     wait for PID to end; returns its status, 124 on timeout
@@ -48,6 +51,7 @@ E2E_POLLS=(0.037 0.053 0.071 0.097 0.131 0.173)
 
 XVFB_PID=
 WM_PID=
+BUS_PID=
 APP_PID=
 E2E_TMP=
 
@@ -75,10 +79,12 @@ _e2e_tmp() {
 # shellcheck source=tests/support/need_tools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/need_tools.sh"
 
-# Exits (skipped or failed, see need_tools) when a tool is missing.
+# e2e_need_tools [TOOL..]: the X tools and the session bus every end-to-end test uses, and any
+# more the test names (from the same packages). Exits (skipped or failed, see need_tools)
+# when one is missing.
 e2e_need_tools() {
-  need_tools "xvfb xdotool imagemagick openbox wmctrl xclip x11-utils" \
-    Xvfb xdotool import convert identify openbox wmctrl xclip xprop
+  need_tools "xvfb xdotool imagemagick openbox wmctrl xclip x11-utils dbus" \
+    Xvfb xdotool import convert identify openbox wmctrl xclip xprop dbus-daemon "$@"
 }
 
 # One try: a server on a free display that a client can reach.
@@ -128,6 +134,7 @@ stop_xvfb() {
     XVFB_PID=
   fi
   stop_wm
+  stop_session_bus
   if [[ -n $E2E_TMP ]]; then
     rm -rf "$E2E_TMP"
     E2E_TMP=
@@ -159,6 +166,37 @@ stop_wm() {
     kill "$WM_PID" 2>/dev/null || true
     wait "$WM_PID" 2>/dev/null || true
     WM_PID=
+  fi
+}
+
+# Without a session bus of its own, Qt's accessibility bridge would reach the developer's
+# desktop bus, or have dbus-launch start one that outlives the program. The bus keeps its
+# files in a runtime folder of its own: what is left in the program's is the program's.
+start_session_bus() {
+  _e2e_tmp
+  [[ -d $E2E_TMP/bus-runtime ]] || mkdir -m 700 "$E2E_TMP/bus-runtime"
+  # --fork returns once the bus accepts connections, having told its address and process.
+  if ! XDG_RUNTIME_DIR=$E2E_TMP/bus-runtime dbus-daemon --session --fork \
+    --print-address=3 --print-pid=4 3>"$E2E_TMP/bus-address" 4>"$E2E_TMP/bus-pid" 2>>"$E2E_TMP/bus.log"; then
+    echo "the session bus did not start:" >&2
+    cat "$E2E_TMP/bus.log" >&2
+    return 1
+  fi
+  BUS_PID=$(tr -dc '0-9' <"$E2E_TMP/bus-pid")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  [[ -n $BUS_PID && -n $DBUS_SESSION_BUS_ADDRESS ]]
+}
+
+_bus_gone() { ! kill -0 "$BUS_PID" 2>/dev/null; }
+
+stop_session_bus() {
+  if [[ -n $BUS_PID ]]; then
+    # It forked away from this shell, so it is waited for by polling.
+    kill "$BUS_PID" 2>/dev/null || true
+    wait_until 5 _bus_gone || kill -9 "$BUS_PID" 2>/dev/null || true
+    BUS_PID=
+    unset DBUS_SESSION_BUS_ADDRESS
   fi
 }
 

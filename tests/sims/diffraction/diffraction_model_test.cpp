@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/sims/diffraction/math_error.h"
 
@@ -226,30 +228,55 @@ TEST(ComputePatternTest, FormulaErrorsPassThrough)
 // first, the error raised is the one a single loop meets first.
 TEST(ComputePatternTest, RaisesTheErrorOfTheLowestFailingSample)
 {
+    constexpr AngleRange kRange{-90.0f, 90.0f};
+    constexpr int kLastChunk = (kSampleCount - 1) / kChunkSize;
     struct Case {
         const char* name;
-        float first;  // the formula raises kit::FloatOverflow at the sample nearest this angle
-        float second; // and kit::DivisionByZero at the one nearest this
+        float first;     // the formula raises kit::FloatOverflow at the sample nearest this angle
+        float second;    // and kit::DivisionByZero at the one nearest this
+        int chunksApart; // from the chunk of the first failing sample to the chunk of the second
         const char* error;
     };
     const Case cases[] = {
-        {"FirstChunkBeforeLast", -89.5f, 89.5f, "kit::FloatOverflow"},
-        {"LastChunkBeforeFirst", 89.5f, -89.5f, "kit::DivisionByZero"},
-        {"SameChunk", 10.0f, 10.01f, "kit::FloatOverflow"},
-        {"NeighbouringChunks", -0.05f, 0.05f, "kit::FloatOverflow"},
+        {"FirstChunkBeforeLast", -90.0f, 90.0f, kLastChunk, "kit::FloatOverflow"},
+        {"LastChunkBeforeFirst", 90.0f, -90.0f, -kLastChunk, "kit::DivisionByZero"},
+        // A chunk stops at its first failure, whichever of the two errors that is.
+        {"SameChunk", 10.0f, 12.0f, 0, "kit::FloatOverflow"},
+        {"SameChunkSecondLower", 12.0f, 10.0f, 0, "kit::DivisionByZero"},
+        {"NeighbouringChunks", -0.05f, 0.05f, 1, "kit::FloatOverflow"},
     };
+    // Half a sample step: an angle's window holds the one sample nearest it.
+    const float window = (kRange.max - kRange.min) / (kSampleCount - 1) / 2;
+    const std::vector<float> angles = SampleAngles(kRange);
+    // The samples whose formula call falls in the window of `near` (the exact zero never calls it).
+    const auto samplesNear = [&](float near) {
+        std::vector<int> found;
+        for (int i = 0; i < kSampleCount; ++i)
+            if (angles[i] != 0.0f && std::fabs(angles[i] - near) < window)
+                found.push_back(i);
+        return found;
+    };
+    for (const Case& c : cases) {
+        // Each error has its own failing sample, in the chunks the case is about.
+        const std::vector<int> first = samplesNear(c.first);
+        const std::vector<int> second = samplesNear(c.second);
+        ASSERT_EQ(first.size(), 1u) << c.name;
+        ASSERT_EQ(second.size(), 1u) << c.name;
+        EXPECT_NE(first[0], second[0]) << c.name << ": one sample cannot fail twice";
+        EXPECT_EQ(second[0] / kChunkSize - first[0] / kChunkSize, c.chunksApart) << c.name;
+    }
     for (const Computation how : {Computation::Fast, Computation::Literal}) {
         const Computation previous = SetComputation(how);
         for (const Case& c : cases) {
-            const auto formula = [&c](float angle) -> float {
-                if (std::fabs(angle - c.first) < 0.009f)
+            const auto formula = [&c, window](float angle) -> float {
+                if (std::fabs(angle - c.first) < window)
                     throw kit::FloatOverflow();
-                if (std::fabs(angle - c.second) < 0.009f)
+                if (std::fabs(angle - c.second) < window)
                     throw kit::DivisionByZero();
                 return 0.5f;
             };
             for (int repeat = 0; repeat < 20; ++repeat)
-                EXPECT_EQ(MathErrorRaisedBy([&] { ComputePattern({-90.0f, 90.0f}, formula); }), c.error) << c.name;
+                EXPECT_EQ(MathErrorRaisedBy([&] { ComputePattern(kRange, formula); }), c.error) << c.name;
         }
         SetComputation(previous);
     }
