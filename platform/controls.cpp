@@ -172,7 +172,14 @@ Edit::Edit(Form* form, QWidget* parent) : Control(form, new QLineEdit(ParentOf(f
 
 std::string Edit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
 
-void Edit::SetText(const std::string& text) { static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text)); }
+void Edit::SetText(const std::string& text)
+{
+    auto* edit = static_cast<QLineEdit*>(widget_);
+    edit->setText(QString::fromStdString(text));
+    // A value shown, not typed: from its first character, not scrolled to its end.
+    if (edit->isReadOnly())
+        edit->setCursorPosition(0);
+}
 
 bool Edit::ReadOnly() const { return static_cast<QLineEdit*>(widget_)->isReadOnly(); }
 

@@ -107,7 +107,7 @@ class Edit : public Control {
 public:
     explicit Edit(Form* form, QWidget* parent = nullptr);
     std::string Text() const;
-    void SetText(const std::string& text);
+    void SetText(const std::string& text); // a read-only edit shows it from its start
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     Event OnChange;

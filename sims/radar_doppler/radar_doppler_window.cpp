@@ -37,9 +37,11 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     speedLabel = makeLabel(16, 68, 21, 19, "υ =");
     speedUnitLabel = makeLabel(122, 68, 30, 19, "km/h");
     emittedFrequencyLabel = makeLabel(26, 172, 17, 19, "f =");
-    emittedUnitLabel = makeLabel(146, 172, 28, 19, "GHz");
+    // The frequency boxes are wide enough for a whole f' such as
+    // 10.0000009259259 (the shift lies in its last digits); the units follow.
+    emittedUnitLabel = makeLabel(153, 172, 28, 19, "GHz");
     echoFrequencyLabel = makeLabel(26, 236, 20, 19, "f' =");
-    echoUnitLabel = makeLabel(146, 235, 28, 19, "GHz");
+    echoUnitLabel = makeLabel(153, 235, 28, 19, "GHz");
     lengthHeading = makeLabel(19, 288, 153, 65, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος");
     lengthHeading->SetAlignment(kit::Alignment::Center);
     lengthHeading->SetWordWrap(true);
@@ -68,8 +70,8 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         return edit;
     };
     speedEdit = makeReadOnlyEdit(48, 64, 49, "0", "Ταχύτητα αντικειμένου", 1);
-    emittedFrequencyEdit = makeReadOnlyEdit(50, 168, 89, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
-    echoFrequencyEdit = makeReadOnlyEdit(50, 232, 89, "10", "Συχνότητα ανακλώμενου κύματος", 3);
+    emittedFrequencyEdit = makeReadOnlyEdit(46, 168, 104, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
+    echoFrequencyEdit = makeReadOnlyEdit(46, 232, 104, "10", "Συχνότητα ανακλώμενου κύματος", 3);
 
     speedSpinner = Make<kit::Spinner>();
     speedSpinner->SetBounds(97, 64, 15, 21);

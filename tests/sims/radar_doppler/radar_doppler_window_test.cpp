@@ -3,6 +3,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -131,9 +134,9 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         {w->speedLabel, {16, 68, 21, 19}, "υ =", false},
         {w->speedUnitLabel, {122, 68, 30, 19}, "km/h", false},
         {w->emittedFrequencyLabel, {26, 172, 17, 19}, "f =", false},
-        {w->emittedUnitLabel, {146, 172, 28, 19}, "GHz", false},
+        {w->emittedUnitLabel, {153, 172, 28, 19}, "GHz", false},
         {w->echoFrequencyLabel, {26, 236, 20, 19}, "f' =", false},
-        {w->echoUnitLabel, {146, 235, 28, 19}, "GHz", false},
+        {w->echoUnitLabel, {153, 235, 28, 19}, "GHz", false},
         {w->lengthHeading, {19, 288, 153, 65}, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος", true},
         {w->speedHeading, {27, 32, 110, 19}, "Ταχύτητα στόχου", true},
         {w->emittedHeading, {3, 144, 169, 19}, "Εκπεμπόμενη ακτινοβολία", true},
@@ -163,8 +166,8 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         int tabOrder;
     } edits[] = {
         {w->speedEdit, {48, 64, 49, 21}, "0", "Ταχύτητα αντικειμένου", 1},
-        {w->emittedFrequencyEdit, {50, 168, 89, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", 2},
-        {w->echoFrequencyEdit, {50, 232, 89, 21}, "10", "Συχνότητα ανακλώμενου κύματος", 3},
+        {w->emittedFrequencyEdit, {46, 168, 104, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", 2},
+        {w->echoFrequencyEdit, {46, 232, 104, 21}, "10", "Συχνότητα ανακλώμενου κύματος", 3},
     };
     for (const auto& e : edits) {
         EXPECT_EQ(e.edit->Widget()->geometry(), e.bounds) << e.hint;
@@ -646,6 +649,32 @@ TEST_F(RadarWindowTest, FastTicksDrawTheSamePixelsAsTheLiteralCalls)
         EXPECT_EQ(FirstDifference(fast, literal), "") << s.name;
     }
     EXPECT_EQ(w->Width(), 1000) << "the last scenario ran at its own size";
+}
+
+} // namespace
+
+namespace {
+
+// The frequency boxes show their value from its first digit, all of it: the
+// shift lies in the last digits, and a box scrolled to its end hides the "10".
+TEST_F(RadarWindowTest, FrequencyBoxesShowTheWholeValue)
+{
+    radarWindow->Show();
+    for (const int speed : {0, 10, 200, 500}) {
+        SCOPED_TRACE(speed);
+        radarWindow->speedSpinner->SetPosition(speed);
+        for (kit::Edit* edit : {radarWindow->emittedFrequencyEdit, radarWindow->echoFrequencyEdit}) {
+            auto* box = static_cast<QLineEdit*>(edit->Widget());
+            EXPECT_EQ(box->cursorPosition(), 0) << edit->Text();
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+            const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            const int room = contents.width() - 2 * 2; // the line edit's own margin each side
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << edit->Text();
+        }
+    }
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text().rfind("10.", 0), 0u) << radarWindow->echoFrequencyEdit->Text();
 }
 
 } // namespace
