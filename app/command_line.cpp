@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/qt_messages.h"
 #include "app/windows.h"
 #include "export/chart_export.h"
 #include "export/export_formats.h"
@@ -327,8 +328,9 @@ int Export(const ExportRequest& request)
     qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
-    // Success prints nothing: Qt's own notes (fonts, runtime folder) stay quiet.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Success prints nothing: Qt's own notes (fonts, runtime folder) stay
+    // quiet; a fatal one still says what went wrong.
+    InstallQtMessageHandler(QtMessages::Quiet);
 
     kit::Application application;
     kit::App()->Initialize();

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/qt_messages.h"
 #include "app/startup.h"
 #include "app/system.h"
 #include "platform/kit.h"
@@ -16,7 +17,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::jthread fontConfiguration = PreloadFontConfiguration();
+    // A display that is set but cannot be opened ends here with one line.
+    InstallQtMessageHandler(QtMessages::Opening);
     kit::Application application;
+    DisplayOpened();
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     try {

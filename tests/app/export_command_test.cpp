@@ -357,6 +357,19 @@ TEST_F(ExportCommandTest, HelpVersionAndNoDisplay)
     EXPECT_TRUE(OneLine(program.err)) << program.err.toStdString();
     EXPECT_TRUE(program.err.contains("velorin export"));
     EXPECT_FALSE(program.err.contains("plugin"));
+
+    // A display named but not there (a closed ssh forwarding, a stale
+    // variable; no server can have this number): one line, no abort. The
+    // export needs no display whatever the variable says.
+    const QString staleDisplay = "export DISPLAY=:65000";
+    const ProcessRun stale = Velorin({}, folder.path(), staleDisplay);
+    EXPECT_EQ(stale.exitCode, 1);
+    EXPECT_TRUE(OneLine(stale.err)) << stale.err.toStdString();
+    EXPECT_TRUE(stale.err.contains("δεν ήταν δυνατό να ανοίξει η οθόνη «:65000»")) << stale.err.toStdString();
+    EXPECT_TRUE(stale.err.contains("velorin export"));
+    const ProcessRun exported = Velorin({"export", "polarization", "-o", "p.png"}, folder.path(), staleDisplay);
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_FALSE(QImage(PathOf("p.png")).isNull());
 }
 
 } // namespace
