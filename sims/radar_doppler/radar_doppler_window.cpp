@@ -134,7 +134,10 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         .readings = [this] { return Readings(frameShown_); },
         .description =
             [this] {
-                const ChartReadings readings = Readings(true);
+                // Of the moment it names, t = 0, whichever frame is on screen when asked.
+                const auto atStart = std::make_unique<rd::RadarState>(*state_);
+                atStart->ResetAndSample();
+                const ChartReadings readings = ReadingsOf(*atStart, true);
                 const ReadoutAxis& wave = readings.axes.front();
                 const ReadoutAxis& resultant = readings.axes[readings.curves.back().axis];
                 auto range = [](const ReadoutAxis& axis) {
@@ -245,9 +248,10 @@ std::string LengthName(Extended span)
 
 } // namespace
 
-ChartReadings RadarDopplerWindow::Readings(bool withValues) const
+ChartReadings RadarDopplerWindow::Readings(bool withValues) const { return ReadingsOf(*state_, withValues); }
+
+ChartReadings RadarDopplerWindow::ReadingsOf(const rd::RadarState& state, bool withValues) const
 {
-    const rd::RadarState& state = *state_;
     ChartReadings readings;
     auto axisOf = [&](long double span, const rd::Samples& positions) {
         // Lengths of a kilometre and more read in km.

@@ -68,6 +68,7 @@ private:
     ChartDescription Describe() const;
     // The three waves as sampled last; their values only when `withValues`.
     ChartReadings Readings(bool withValues) const;
+    ChartReadings ReadingsOf(const radar_doppler::RadarState& state, bool withValues) const;
     // The boxes and the frame on screen once more, for a vector target.
     void DrawFrameAgain();
     // The navy clearing right of the controls and the three framed white boxes.

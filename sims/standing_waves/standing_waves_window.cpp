@@ -92,7 +92,10 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
             [this] {
                 if (!(animation_.xMax > animation_.xMin))
                     return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
-                const ChartReadings readings = Readings(true);
+                // Of the moment it names, t = 0, whichever frame is on screen when asked.
+                sw::AnimationState atStart = animation_;
+                atStart.Start(animation_.wavelength);
+                const ChartReadings readings = ReadingsOf(atStart, true);
                 const ReadoutAxis& x = readings.axes.front();
                 return "Τρία κύματα για x από " + ReadoutNumber(x.min, 2) + " έως " + ReadoutNumber(x.max, 2) +
                        ", πλάτος από −2 έως 2, λ = " + ReadoutNumber(animation_.wavelength, 2) +
@@ -213,23 +216,25 @@ ChartDescription StandingWavesWindow::Describe() const
     return description;
 }
 
-ChartReadings StandingWavesWindow::Readings(bool withValues) const
+ChartReadings StandingWavesWindow::Readings(bool withValues) const { return ReadingsOf(animation_, withValues); }
+
+ChartReadings StandingWavesWindow::ReadingsOf(const sw::AnimationState& animation, bool withValues) const
 {
     const sw::PanelLayout layout = CurrentLayout();
     ChartReadings readings;
-    ReadoutAxis x{.name = "x", .unit = "", .scale = 1.0, .positions = {}, .min = animation_.xMin,
-                  .max = animation_.xMax};
+    ReadoutAxis x{.name = "x", .unit = "", .scale = 1.0, .positions = {}, .min = animation.xMin,
+                  .max = animation.xMax};
     if (withValues)
-        x.positions.assign(animation_.xSamples.begin(), animation_.xSamples.end());
+        x.positions.assign(animation.xSamples.begin(), animation.xSamples.end());
     readings.axes.push_back(std::move(x));
     const struct {
         const char* name;
         const sw::Samples& values;
         PanelBounds bounds;
     } panels[] = {
-        {"Οδεύον", animation_.yTravelling, layout.travellingPanel},
-        {"Ανακλώμενο", animation_.yReflected, layout.reflectedPanel},
-        {"Στάσιμο", animation_.yStanding, layout.standingPanel},
+        {"Οδεύον", animation.yTravelling, layout.travellingPanel},
+        {"Ανακλώμενο", animation.yReflected, layout.reflectedPanel},
+        {"Στάσιμο", animation.yStanding, layout.standingPanel},
     };
     for (const auto& panel : panels) {
         ReadoutCurve curve{.name = panel.name, .values = {}, .axis = 0,

@@ -45,6 +45,7 @@ private:
     ChartDescription Describe() const;
     // The three waves as sampled last; their values only when `withValues`.
     ChartReadings Readings(bool withValues) const;
+    ChartReadings ReadingsOf(const standing_waves::AnimationState& animation, bool withValues) const;
     // The boxes and the frame on screen once more, for a vector target.
     void DrawFrameAgain();
 

@@ -573,9 +573,55 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
           "34 σημεία μηδενισμού, από x = 0,0000 m έως x = 0,4950 m."}},
     };
     for (const DescriptionCase& c : cases) {
-        const std::string description = c.draw()->Description();
+        ChartReadout* readout = c.draw();
+        // A screen reader asks later, while the animations run on: the
+        // description still tells of the moment it names, t = 0.
+        for (int i = 0; i < 7; ++i) {
+            standingWavesWindow->animationTimer->Tick();
+            radarWindow->animationTimer->Tick();
+        }
+        const std::string description = readout->Description();
         for (const std::string& part : c.contains)
             EXPECT_NE(description.find(part), std::string::npos) << c.what << ": " << description;
+    }
+}
+
+TEST_F(ReadoutTest, AnAnimatedWindowsDescriptionTellsOfTheMomentItNames)
+{
+    // The description names t = 0; a screen reader asks for it frames later.
+    const struct {
+        const char* name;
+        std::function<ChartReadout*()> start;
+        std::function<void()> tick;
+    } rows[] = {
+        {"standing waves",
+         [] {
+             standingWavesWindow->wavelengthEdit->SetText("3");
+             standingWavesWindow->startButton->Click();
+             return standingWavesWindow->readout;
+         },
+         [] { standingWavesWindow->animationTimer->Tick(); }},
+        {"radar, a moving target over 100 km",
+         [] {
+             radarWindow->speedSpinner->SetPosition(300);
+             radarWindow->length100kmRadio->SetChecked(true);
+             radarWindow->OnRestart();
+             return radarWindow->readout;
+         },
+         [] { radarWindow->animationTimer->Tick(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string atStart = row.start()->Description();
+        for (const int ticks : {1, 7, 40}) {
+            SCOPED_TRACE(ticks);
+            kit::App()->DestroyForms();
+            CreateVelorinForms();
+            ChartReadout* readout = row.start();
+            for (int i = 0; i < ticks; ++i)
+                row.tick();
+            EXPECT_EQ(readout->Description(), atStart);
+        }
     }
 }
 
