@@ -103,14 +103,23 @@ std::vector<float> SampleAngles(AngleRange range)
 
 namespace {
 
-void FillIntensities(Pattern& pattern, const IntensityFormula& intensityAt, int begin, int end)
+void FillIntensities(Pattern& pattern, const IntensityRun& fillRun, int begin, int end)
 {
-    for (int i = begin; i < end; ++i) {
-        const float angle = pattern.angles[i];
-        const float intensity = angle == 0.0f ? 1.0f : intensityAt(angle);
+    // Runs of non-zero angles go to the formula whole; an exact 0 is 1.
+    for (int i = begin; i < end;) {
+        if (pattern.angles[i] == 0.0f) {
+            pattern.intensities[i++] = 1.0f;
+            continue;
+        }
+        int runEnd = i + 1;
+        while (runEnd < end && pattern.angles[runEnd] != 0.0f)
+            ++runEnd;
+        const auto count = static_cast<std::size_t>(runEnd - i);
+        fillRun(std::span<const float>(pattern.angles.data() + i, count),
+                std::span<float>(pattern.intensities.data() + i, count));
         // The formulas raise their own specific errors; this guards the arrays.
-        RequireFinite(intensity);
-        pattern.intensities[i] = intensity;
+        for (; i < runEnd; ++i)
+            RequireFiniteIntensity(pattern.intensities[i]);
     }
 }
 
@@ -120,9 +129,7 @@ class ChunkedFill {
 public:
     static constexpr int kChunkCount = (kSampleCount + kChunkSize - 1) / kChunkSize;
 
-    ChunkedFill(Pattern& pattern, const IntensityFormula& intensityAt) : pattern_(pattern), intensityAt_(intensityAt)
-    {
-    }
+    ChunkedFill(Pattern& pattern, const IntensityRun& fillRun) : pattern_(pattern), fillRun_(fillRun) {}
 
     // Touches the pattern only for a chunk it has claimed.
     void Work()
@@ -130,7 +137,7 @@ public:
         for (int chunk; (chunk = next_.fetch_add(1)) < kChunkCount;) {
             if (chunk < firstFailed_.load()) { // nothing beyond the first error is used
                 try {
-                    FillIntensities(pattern_, intensityAt_, chunk * kChunkSize,
+                    FillIntensities(pattern_, fillRun_, chunk * kChunkSize,
                                     std::min(kSampleCount, (chunk + 1) * kChunkSize));
                 } catch (...) {
                     errors_[chunk] = std::current_exception();
@@ -163,7 +170,7 @@ public:
 
 private:
     Pattern& pattern_;
-    const IntensityFormula& intensityAt_;
+    const IntensityRun& fillRun_;
     std::atomic<int> next_{0};
     std::atomic<int> finished_{0};
     std::atomic<int> firstFailed_{kChunkCount};
@@ -228,16 +235,16 @@ private:
 
 } // namespace
 
-Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt)
+Pattern ComputePatternByRuns(AngleRange range, const IntensityRun& fillRun)
 {
     Pattern pattern{range, SampleAngles(range), std::vector<float>(kSampleCount)};
     // The formulas are pure, so samples computed on two threads are the very
     // values of one loop.
     if (computation.load() == Computation::Literal) {
-        FillIntensities(pattern, intensityAt, 0, kSampleCount);
+        FillIntensities(pattern, fillRun, 0, kSampleCount);
         return pattern;
     }
-    const auto fill = std::make_shared<ChunkedFill>(pattern, intensityAt);
+    const auto fill = std::make_shared<ChunkedFill>(pattern, fillRun);
     if (HelperThread* helper = HelperThread::Get())
         helper->Offer(fill);
     fill->Work();

@@ -5,10 +5,14 @@
 // Floating-point faults raise instead of yielding inf or NaN: a division by
 // zero raises kit::DivisionByZero, 0/0 or a NaN raises kit::InvalidOperation, and a value beyond
 // single precision (or an infinite input) raises kit::FloatOverflow.
+#include <cmath>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "charts/pixel_map.h"
+#include "platform/exceptions.h"
 
 namespace diffraction {
 
@@ -62,10 +66,20 @@ RangeCheck CheckAngleRange(AngleRange requested);
 // non-finite or unordered range.
 std::vector<float> SampleAngles(AngleRange range);
 
-// Intensity at a non-zero angle in degrees; raises rather than return a
-// non-finite value. Called from two threads at once: it must not change
-// anything shared.
-using IntensityFormula = std::function<float(float angle)>;
+// Fills intensities[i] for each of a run of non-zero angles in degrees, in
+// order, raising at the first sample it cannot compute rather than return a
+// non-finite value. Called once per run of samples (not per sample), from two
+// threads at once on different runs: it must not change anything shared.
+using IntensityRun = std::function<void(std::span<const float> angles, std::span<float> intensities)>;
+
+// A NaN intensity raises kit::InvalidOperation, an infinite one kit::FloatOverflow.
+inline void RequireFiniteIntensity(float intensity)
+{
+    if (std::isnan(intensity))
+        throw kit::InvalidOperation();
+    if (std::isinf(intensity))
+        throw kit::FloatOverflow();
+}
 
 struct Pattern {
     AngleRange range;
@@ -75,7 +89,21 @@ struct Pattern {
 
 // Samples the range and evaluates the formula at every angle except an exact
 // 0, where the intensity is 1. Returns only complete, finite arrays.
-Pattern ComputePattern(AngleRange range, const IntensityFormula& intensityAt);
+Pattern ComputePatternByRuns(AngleRange range, const IntensityRun& fillRun);
+
+// The same with a formula float(float angle) for one non-zero angle, which
+// the loop over each run calls directly (inlined), not through a function object.
+template <class Formula>
+Pattern ComputePattern(AngleRange range, Formula intensityAt)
+{
+    return ComputePatternByRuns(range, [intensityAt](std::span<const float> angles, std::span<float> intensities) {
+        for (std::size_t i = 0; i < angles.size(); ++i) {
+            const float intensity = intensityAt(angles[i]);
+            RequireFiniteIntensity(intensity); // stops where a loop over single samples would
+            intensities[i] = intensity;
+        }
+    });
+}
 
 // Curve points: angles from the range onto [chartLeft, chartRight], intensities
 // from [0, 1] onto [chartBottom, chartTop].
