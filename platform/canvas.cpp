@@ -172,8 +172,20 @@ void WalkLine(long long x0, long long y0, long long x1, long long y1, long long 
 
 } // namespace
 
+QPoint Canvas::PenPos() const
+{
+    if (penFromDevice_) {
+        const double ratio = DeviceRatio();
+        penPos_ = QPoint(static_cast<int>(std::floor(devicePos_.x() / ratio + 0.5)),
+                         static_cast<int>(std::floor(devicePos_.y() / ratio + 0.5)));
+        penFromDevice_ = false;
+    }
+    return penPos_;
+}
+
 void Canvas::MoveTo(int x, int y)
 {
+    penFromDevice_ = false;
     penPos_ = QPoint(x, y);
     devicePos_ = QPoint(ToDevice(x), ToDevice(y));
 }
@@ -181,7 +193,7 @@ void Canvas::MoveTo(int x, int y)
 void Canvas::LineTo(int x, int y)
 {
     // Our own line routine: Qt's drawLine always colours the end pixel.
-    const QPoint from = penPos_;
+    const QPoint from = PenPos();
     MoveTo(x, y);
     if (from == penPos_)
         return;
@@ -214,8 +226,7 @@ void Canvas::LineTo(int x, int y)
 void Canvas::DeviceMoveTo(int x, int y)
 {
     devicePos_ = QPoint(x, y);
-    const double ratio = DeviceRatio();
-    penPos_ = QPoint(static_cast<int>(std::floor(x / ratio + 0.5)), static_cast<int>(std::floor(y / ratio + 0.5)));
+    penFromDevice_ = true;
 }
 
 void Canvas::DeviceLineTo(int x, int y)
@@ -388,6 +399,7 @@ void Canvas::WriteText(int x, int y, const std::string& text)
     const QString qtext = QString::fromStdString(text);
     const int width = metrics.horizontalAdvance(qtext);
     const int height = metrics.height();
+    penFromDevice_ = false;
     penPos_ = QPoint(x + width, y);
     if (vector_) {
         FlushVectorLine();

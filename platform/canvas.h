@@ -53,7 +53,7 @@ public:
     // Text is drawn and measured in `font` (which must outlive its use) until
     // called again; nullptr goes back to the form's font.
     void UseFont(const Font* font);
-    QPoint PenPos() const { return penPos_; }
+    QPoint PenPos() const;
 
     // Device pixels per logical pixel, the device pixel a logical coordinate
     // starts on, and the thickness of every line in device pixels.
@@ -110,7 +110,10 @@ private:
     Font cachedFont_;
     QFont qfont_;
     std::unique_ptr<QFontMetrics> metrics_;
-    QPoint penPos_;
+    // A device move leaves the logical position to be worked out when it is
+    // asked for: a wave frame moves hundreds of times and never asks.
+    mutable QPoint penPos_;
+    mutable bool penFromDevice_ = false;
     QPoint devicePos_;
     bool dirty_ = false;
     QPainter* vector_ = nullptr;
