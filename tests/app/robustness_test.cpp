@@ -13,6 +13,7 @@
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/standing_waves/standing_waves_window.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/missing_setup.h"
 #include "tests/support/resident_memory.h"
 
 namespace {
@@ -139,11 +140,18 @@ TEST_F(RobustnessTest, RandomUseKeepsTheMenuContractAndNeverStacksBoxes)
 
 TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
 {
+    // AddressSanitizer's quarantine makes resident memory meaningless; the
+    // live Qt objects are still counted there.
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's quarantine makes resident memory meaningless here";
-#endif
-    if (ResidentBytes() < 0)
+    const bool countMemory = false;
+#else
+    const bool countMemory = true;
+    if (ResidentBytes() < 0) {
+        if (MissingSetupFails())
+            FAIL() << "this system does not report resident memory";
         GTEST_SKIP() << "this system does not report resident memory";
+    }
+#endif
     mainMenu->Show();
     long long baselineBytes = 0;
     std::size_t baselineObjects = 0;
@@ -178,7 +186,8 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
     const long long grownBytes = ResidentBytes() - baselineBytes;
     std::printf("[ soak     ] %d ticks per window; resident memory grew by %lld bytes; %zu live Qt objects\n",
                 kRounds * kTicksPerRound, grownBytes, LiveQtObjects().size());
-    EXPECT_LE(grownBytes, 2LL * 1024 * 1024);
+    if (countMemory)
+        EXPECT_LE(grownBytes, 2LL * 1024 * 1024);
     EXPECT_EQ(LiveQtObjects().size(), baselineObjects);
 }
 
