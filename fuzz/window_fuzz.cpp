@@ -3,6 +3,10 @@
 // arbitrary window sizes: never a crash, never undefined behaviour (a
 // non-finite value converted to a pixel coordinate is one), every failure a
 // platform exception, and the window never left below its minimum size.
+// The windows are made once and shown, resized and closed per input. What
+// lies below the widgets (the models, the layouts at any size, the charts)
+// pass_fuzz tries far faster; this target keeps the widget paths: the edits'
+// texts, showing, resizing and the minimum size, the handlers, closing.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -28,7 +32,14 @@ struct Input {
     std::size_t at = 0;
 
     unsigned Byte() { return at < size ? data[at++] : 0; }
-    int Dimension() { return static_cast<int>(((Byte() << 8) | Byte()) % 2500) + 1; }
+    // Below the minimum and well above the designed size: larger windows only
+    // cost more pixels (pass_fuzz tries the layouts at any size). The high byte
+    // first, as the corpus was written.
+    int Dimension()
+    {
+        const unsigned high = Byte();
+        return static_cast<int>(((high << 8) | Byte()) % 1300) + 1;
+    }
     std::string Text()
     {
         std::string text;
@@ -64,6 +75,10 @@ void Run(kit::Form* window, const std::vector<kit::Edit*>& edits, void (*pass)(k
     }
     Check(window->Width() >= minWidth && window->Height() >= minHeight);
     window->Close();
+    // What showing, resizing and closing posted (the window system's answers to
+    // the resizes, the paint of a now hidden window, which does nothing) is
+    // handled here, so no input leaves events waiting for the next.
+    kit::App()->ProcessMessages();
 }
 
 // The radar takes no typed text: the speed comes from its spinner, the length from a radio button.

@@ -1,0 +1,1317 @@
+// The passes below the windows, straight from the fuzz bytes: the five models,
+// the chart geometry and the charts, drawn through a kit::Canvas into a plain
+// image the way each window draws into its form's surface, but with no window:
+// the application object is made once and nothing per input but the image.
+//
+// Never a crash, never undefined behaviour (a non-finite value converted to a
+// pixel is one), every failure a kit::Error, every pixel where the model says
+// it falls, and what the headers promise: the fast and literal computations
+// agree, Skip gives the frame of as many ticks, a tracked panel equals one
+// mapped afresh, the fast panel frame equals the literal calls, a vector
+// target alone leaves the surface untouched. The canvas must clip: the band
+// right of every row of the image and the memory below it are poisoned, so a
+// write outside the image is an AddressSanitizer report.
+//
+// Input (missing bytes read as 0; floats and extended values are their raw
+// little-endian bytes, 4 and 10, so NaN, infinities and denormals come too):
+//   byte 0   the pass: its value mod 6 picks single slit, double slit,
+//            polarization, standing waves, radar or the charts alone
+//   byte 1   the screen: bits 0-2 the device pixel ratio (kRatios), bit 3 ','
+//            as the decimal separator, bit 4 the window's picture drawn (see below)
+//   byte 2,3 the client width and height above the window's least client size (low 6 bits)
+//   then the pass's own fields, in the order its function reads them.
+// In this build a picture costs as much as fifty passes' arithmetic (Qt's text
+// and glyphs, fills of a whole client area), so an input that asks for one
+// (the screen's bit 4, the charts' flags) gets it only when its bytes also sum
+// to a multiple of kDrawEvery: a run still draws hundreds of pictures and tries
+// tens of thousands of inputs, and the choice, a function of the bytes,
+// reproduces with every finding. The slits' whole pattern of 10,001 samples
+// costs nearly as much, and is computed the same way.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <sanitizer/asan_interface.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QSize>
+#include <QtGlobal>
+
+#include "charts/axes.h"
+#include "charts/pixel_map.h"
+#include "charts/wave_panel.h"
+#include "platform/kit.h"
+#include "sims/diffraction/diffraction_model.h"
+#include "sims/double_slit/double_slit_model.h"
+#include "sims/polarization/polarization_model.h"
+#include "sims/radar_doppler/radar_doppler_model.h"
+#include "sims/single_slit/single_slit_model.h"
+#include "sims/standing_waves/standing_waves_model.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "pass_fuzz: %s\n", what);
+    std::abort();
+}
+
+void Check(bool condition, const char* what)
+{
+    if (!condition)
+        Fail(what);
+}
+
+// Runs `work`; a kit::Error is an allowed outcome, anything else thrown is a finding.
+// Returns the type of the error, or nullptr when `work` finished.
+template <typename Work>
+const std::type_info* ErrorOf(Work&& work)
+{
+    try {
+        work();
+    } catch (const kit::Error& e) {
+        return &typeid(e);
+    } catch (...) {
+        Fail("a failure that is not a kit::Error");
+    }
+    return nullptr;
+}
+
+constexpr unsigned kDrawEvery = 64;
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size)
+    {
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            sum += data[i];
+        drawn_ = sum % kDrawEvery == 0;
+    }
+
+    // Whether a picture the input asks for is drawn.
+    bool Drawn() const { return drawn_; }
+
+    unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    unsigned Word()
+    {
+        const unsigned low = Byte();
+        return low | Byte() << 8;
+    }
+    bool More() const { return at_ < size_; }
+
+    float Float()
+    {
+        float value = 0;
+        Bytes(&value, sizeof value);
+        return value;
+    }
+
+    Extended Wide()
+    {
+        Extended value = 0;
+        Bytes(&value, std::min<std::size_t>(sizeof value, 10));
+        // Arithmetic turns the encodings no operation yields (pseudo-denormals, unnormals) into ordinary values.
+        static volatile Extended one = 1;
+        return value * one;
+    }
+
+    // Ticks to skip, from a byte: its low four bits shifted left by its bits 4-6,
+    // so 0 to 1,920, and the few that decide whether a panel is kept (0, 1, 2)
+    // come often.
+    unsigned Ticks()
+    {
+        const unsigned b = Byte();
+        return (b & 15) << ((b >> 4) & 7);
+    }
+
+    // Screen coordinates far beyond any screen, yet clear of int overflow in the layouts.
+    int Coordinate()
+    {
+        const unsigned low = Word();
+        return static_cast<int>(low | Byte() << 16) - (1 << 23);
+    }
+
+private:
+    void Bytes(void* to, std::size_t count)
+    {
+        auto* out = static_cast<std::uint8_t*>(to);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<std::uint8_t>(Byte());
+    }
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+    bool drawn_ = false;
+};
+
+// The ratios a screen (QT_SCALE_FACTOR) or velorin export --scale gives the surface.
+constexpr double kRatios[] = {1.0, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+struct Screen {
+    QSize client;
+    double ratio = 1.0;
+    bool draw = false; // the window's picture, not only its pixels
+};
+
+// A form's outer size is its client's plus this frame; the minimum sizes are outer ones.
+constexpr QSize kFrame(8, 34);
+constexpr QSize kPlottingClient(650 - 8, 400 - 34);
+constexpr QSize kAnimatedClient(800 - 8, 560 - 34);
+constexpr int kStatusBarHeight = kit::StatusBar::kHeight;
+
+Screen ReadScreen(Input& in, QSize least)
+{
+    const unsigned screen = in.Byte();
+    kit::SetDecimalSeparator((screen & 8) ? ',' : '.');
+    const int width = least.width() + static_cast<int>(in.Byte() & 63);
+    const int height = least.height() + static_cast<int>(in.Byte() & 63);
+    return {QSize(width, height), kRatios[screen & 7], (screen & 16) != 0 && in.Drawn()};
+}
+
+// A form's surface: the client's device pixels in RGB32 at the screen's ratio.
+// Each row is followed by a poisoned band the image does not own, and the
+// memory after the last row is poisoned too, so the canvas writing past its
+// clipping is an AddressSanitizer report. One buffer serves every size: made
+// afresh per input, a surface of millions of pixels cost more than its pass.
+// What is drawn stays (nothing reads it back); `blank` paints it white first.
+class Surface {
+public:
+    QImage* Make(QSize client, double ratio, bool blank)
+    {
+        const int width = static_cast<int>(std::ceil(client.width() * ratio));
+        const int height = static_cast<int>(std::ceil(client.height() * ratio));
+        // Even, so every row starts on a whole shadow granule.
+        const int stride = (width + 3) & ~1;
+        const std::size_t used = static_cast<std::size_t>(stride) * height;
+        if (width != width_ || height != height_) {
+            if (used > capacity_) {
+                pixels_.reset(); // freed memory is poisoned as freed, whatever was poisoned in it
+                pixels_.reset(new std::uint32_t[used]);
+                capacity_ = used;
+            } else {
+                ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), capacity_ * sizeof(std::uint32_t));
+            }
+            width_ = width;
+            height_ = height;
+            image_ = QImage(reinterpret_cast<uchar*>(pixels_.get()), width, height, stride * 4, QImage::Format_RGB32);
+            for (int y = 0; y < height; ++y)
+                ASAN_POISON_MEMORY_REGION(pixels_.get() + static_cast<std::ptrdiff_t>(y) * stride + width,
+                                          (stride - width) * sizeof(std::uint32_t));
+            ASAN_POISON_MEMORY_REGION(pixels_.get() + used, (capacity_ - used) * sizeof(std::uint32_t));
+        }
+        image_.setDevicePixelRatio(ratio);
+        // Qt's fill writes only the image's own pixels.
+        if (blank)
+            image_.fill(static_cast<uint>(0xFF000000u | kit::ColorToRgb(kit::kWhite)));
+        return &image_;
+    }
+
+private:
+    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::size_t capacity_ = 0;
+    int width_ = -1, height_ = -1;
+    QImage image_;
+};
+
+// The fonts the windows draw their charts in.
+const kit::Font kSansFont{"MS Sans Serif", 11, false, kit::kWindowText};
+const kit::Font kPolarizationFont{"Times New Roman", 13, true, kit::kWindowText};
+
+// One surface and canvas per role, made once: a window, too, draws every pass
+// on the same canvas. Each pass sets the pen, brush and font it needs. A pass
+// that only computes its pixels takes the device pixels from `ruler`, a
+// surface of one pixel at the screen's ratio.
+struct Drawing {
+    Surface surface;
+    kit::Font font = kSansFont;
+    QImage* image = nullptr;
+    std::unique_ptr<kit::Canvas> canvas;
+
+    // `blank`: the picture starts from white, for pictures that are compared.
+    kit::Canvas* Begin(QSize client, double ratio, const kit::Font& withFont, bool blank = false)
+    {
+        image = surface.Make(client, ratio, blank);
+        font = withFont;
+        if (!canvas)
+            canvas = std::make_unique<kit::Canvas>(image, &font);
+        canvas->UseFont(nullptr);
+        canvas->pen.color = kit::kBlack;
+        canvas->brush.color = kit::kWhite;
+        canvas->MoveTo(0, 0);
+        return canvas.get();
+    }
+};
+
+Drawing* window;                   // the models' passes
+Drawing* ruler;                    // their device pixels when nothing is drawn
+std::array<Drawing, 2>* compared; // two pictures of the same frame, drawn two ways
+
+kit::Canvas* Begin(const Screen& screen, const kit::Font& font)
+{
+    return screen.draw ? window->Begin(screen.client, screen.ratio, font)
+                       : ruler->Begin(QSize(1, 1), screen.ratio, font);
+}
+
+// Between a and b, in whichever order they come.
+bool Within(int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); }
+
+bool SameBits(std::span<const float> a, std::span<const float> b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+template <typename Array>
+bool SameArray(const Array& a, const Array& b)
+{
+    return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+}
+
+
+// --- Single and double slit -------------------------------------------------
+
+void CheckRangeCheck(diffraction::AngleRange requested, const diffraction::RangeCheck& check)
+{
+    using diffraction::RangeMessage;
+    const bool ordered = requested.min < requested.max;
+    const bool inside = !(requested.min < -90.0f || requested.max > 90.0f);
+    const auto is = [&check](float min, float max) { return check.range.min == min && check.range.max == max; };
+    switch (check.message) {
+    case RangeMessage::None:
+        Check(ordered && inside && is(requested.min, requested.max), "range check: a range kept must be ordered and inside");
+        break;
+    case RangeMessage::OutOfOrder:
+        Check(!ordered && is(-60.0f, 60.0f), "range check: only an unordered range is reset to -60..60");
+        break;
+    case RangeMessage::OutOfBounds:
+        Check(ordered && !inside && is(-90.0f, 90.0f), "range check: only an ordered range beyond -90..90 is reset to it");
+        break;
+    default:
+        Fail("range check: an unknown message");
+    }
+}
+
+// The sampled angles: the range's, in order but for the forced zero.
+void CheckAngles(const std::vector<float>& angles, diffraction::AngleRange range)
+{
+    using diffraction::kSampleCount;
+    Check(angles.size() == kSampleCount, "slit: a complete array of angles");
+    const bool zeroInside = range.min < 0.0f && range.max > 0.0f;
+    Check(angles.front() == range.min || (zeroInside && angles.front() == 0.0f), "slit: angles start at the range's start");
+    // The step is span * 0.0001 in double, a hair above a ten-thousandth: the
+    // last sample may pass the end by that much, which shows only when the end
+    // lies nearer zero than 1e-15 of the span.
+    const double overshoot = 1e-15 * (static_cast<double>(range.max) - range.min);
+    bool zero = false;
+    float previous = -std::numeric_limits<float>::infinity();
+    for (const float angle : angles) {
+        Check(std::isfinite(angle) && angle >= range.min && angle - static_cast<double>(range.max) <= overshoot,
+              "slit: angles inside the range");
+        if (angle == 0.0f) {
+            zero = true;
+            continue;
+        }
+        // The forced zero is the only sample that may step back.
+        Check(angle >= previous, "slit: angles never decrease");
+        previous = angle;
+    }
+    Check(!zeroInside || zero, "slit: zero inside the range gets its sample");
+}
+
+void CheckPattern(const diffraction::Pattern& p, diffraction::AngleRange range)
+{
+    Check(p.range.min == range.min && p.range.max == range.max, "pattern: keeps its range");
+    CheckAngles(p.angles, range);
+    Check(p.intensities.size() == p.angles.size(), "pattern: an intensity per angle");
+    for (std::size_t i = 0; i < p.intensities.size(); ++i) {
+        const float intensity = p.intensities[i];
+        Check(std::isfinite(intensity) && intensity >= 0.0f && intensity <= 1.0f, "pattern: intensities in [0, 1]");
+        Check(p.angles[i] != 0.0f || intensity == 1.0f, "pattern: 1 at the exact zero angle");
+    }
+}
+
+// The slit data as read: single slit (width, wavelength), double slit (width, separation, wavelength).
+struct SlitData {
+    bool twoSlits = false;
+    double_slit::Slits slits;
+
+    diffraction::Pattern Compute(diffraction::AngleRange range) const
+    {
+        return twoSlits ? double_slit::ComputePattern(range, slits)
+                        : single_slit::ComputePattern(range, slits.width, slits.wavelength);
+    }
+    float IntensityAt(float angle) const
+    {
+        return twoSlits ? double_slit::Intensity(angle, slits) : single_slit::Intensity(angle, slits.width, slits.wavelength);
+    }
+    // What the window asks before anything is drawn: the phase factors.
+    void RequireUsable() const
+    {
+        diffraction::SlitPhaseFactor(slits.width, slits.wavelength);
+        if (twoSlits)
+            diffraction::PhaseFactor(slits.separation, slits.wavelength);
+    }
+};
+
+bool SameError(const std::type_info* a, const std::type_info* b) { return a == b || (a && b && *a == *b); }
+
+// Whether `error` is what sampling `range` raises, as the model's header gives
+// it: nothing for an ordered finite range, InvalidOperation for a NaN bound or
+// an unordered range, FloatOverflow for an infinite bound (either, with both).
+bool FitsRange(const std::type_info* error, diffraction::AngleRange range)
+{
+    const bool nan = std::isnan(range.min) || std::isnan(range.max);
+    const bool infinite = std::isinf(range.min) || std::isinf(range.max);
+    if (!nan && !infinite && range.min < range.max)
+        return error == nullptr;
+    return (SameError(error, &typeid(kit::InvalidOperation)) && !(infinite && !nan)) ||
+           (SameError(error, &typeid(kit::FloatOverflow)) && infinite);
+}
+
+template <typename Result, typename Compute>
+const std::type_info* ComputeWith(diffraction::Computation how, std::optional<Result>& result, Compute&& compute)
+{
+    const diffraction::Computation before = diffraction::SetComputation(how);
+    const std::type_info* error = ErrorOf([&] { result = compute(); });
+    diffraction::SetComputation(before);
+    Check(result.has_value() != (error != nullptr), "slit: a result or an error");
+    return error;
+}
+
+std::vector<PixelPoint> MapWith(diffraction::Computation how, const diffraction::Pattern& pattern,
+                                const diffraction::Geometry& g)
+{
+    const diffraction::Computation before = diffraction::SetComputation(how);
+    std::vector<PixelPoint> points = diffraction::MapCurveToPixels(pattern, g);
+    diffraction::SetComputation(before);
+    return points;
+}
+
+// The curve's pixels inside the chart, the same both ways when asked.
+std::vector<PixelPoint> CurvePixels(const diffraction::Pattern& pattern, const diffraction::Geometry& g, bool literalToo)
+{
+    std::vector<PixelPoint> points = MapWith(diffraction::Computation::Fast, pattern, g);
+    if (literalToo)
+        Check(points == MapWith(diffraction::Computation::Literal, pattern, g), "slit curve: fast and literal pixels agree");
+    Check(points.size() == pattern.angles.size(), "slit curve: a point per sample");
+    for (const PixelPoint& p : points) {
+        Check(Within(p.x, g.chartLeft, g.chartRight), "slit curve: columns inside the chart");
+        Check(Within(p.y, g.chartBottom, g.chartTop), "slit curve: rows inside the chart");
+    }
+    return points;
+}
+
+// The window's DrawPattern: strip, axes and the curve over the chart's device pixels.
+void DrawSlitPattern(kit::Canvas* canvas, const diffraction::Geometry& g, const diffraction::Pattern& pattern,
+                     const std::vector<PixelPoint>& curve, QSize outer)
+{
+    canvas->brush.color = kit::kNavy;
+    canvas->pen.color = kit::kNavy;
+    canvas->Rectangle(g.clearLeft, 0, outer.width(), outer.height());
+    canvas->brush.color = kit::kWhite;
+    canvas->pen.color = kit::kNavy;
+    canvas->Rectangle(g.stripPanel.left, g.stripPanel.top, g.stripPanel.right, g.stripPanel.bottom);
+    DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
+                       pattern.intensities, pattern.range.min, pattern.range.max);
+    Check(canvas->pen.color == kit::kBlack && canvas->brush.color == kit::kWhite,
+          "intensity strip: leaves the pen black and the brush white");
+    canvas->pen.color = kit::kNavy;
+    canvas->Rectangle(g.chartPanel.left, g.chartPanel.top, g.chartPanel.right, g.chartPanel.bottom);
+    DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
+              "θ σε μοίρες", TickLabelStyle::Fixed);
+    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
+    canvas->DeviceMoveTo(curve.front().x, curve.front().y);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        canvas->DeviceLineTo(curve[i].x, curve[i].y);
+}
+
+// Fields: flags, θmin, θmax, slit width, wavelength, [separation], a sample
+// index, an angle, then an exit button and client size (Coordinates) for the
+// geometry at any size. Flags: bit 0 the range through the window's check;
+// bit 1 the whole pattern (10,001 samples: like a picture, computed for the
+// inputs drawn), else the sampling, the formula at the angle and three samples
+// mapped to pixels; bit 2 the literal computation too; bit 3 the curve mapped
+// onto the geometry at any size too.
+void SlitPass(Input& in, bool twoSlits)
+{
+    const Screen screen = ReadScreen(in, kPlottingClient);
+    const unsigned flags = in.Byte();
+    const bool wholePattern = (flags & 2) && in.Drawn(), literalToo = flags & 4;
+    const diffraction::AngleRange requested{in.Float(), in.Float()};
+    SlitData data;
+    data.twoSlits = twoSlits;
+    data.slits.width = in.Float();
+    data.slits.wavelength = in.Float();
+    if (twoSlits)
+        data.slits.separation = in.Float();
+    const int probe = static_cast<int>(in.Word() % diffraction::kSampleCount);
+    const float angle = in.Float();
+
+    const diffraction::RangeCheck check = diffraction::CheckAngleRange(requested);
+    CheckRangeCheck(requested, check);
+    const diffraction::AngleRange range = (flags & 1) ? check.range : requested;
+
+    // The pass raises for unusable slit data before it samples, then for an unusable range.
+    const std::type_info* unusable = ErrorOf([&] { data.RequireUsable(); });
+
+    std::optional<diffraction::Pattern> pattern;
+    if (wholePattern) {
+        const std::type_info* error = ComputeWith(diffraction::Computation::Fast, pattern, [&] { return data.Compute(range); });
+        Check(unusable ? SameError(error, unusable) : FitsRange(error, range),
+              "slit: the pattern raises the slit data's error, then the range's");
+        if (literalToo) {
+            std::optional<diffraction::Pattern> literal;
+            const std::type_info* literalError =
+                ComputeWith(diffraction::Computation::Literal, literal, [&] { return data.Compute(range); });
+            Check(SameError(error, literalError), "slit: fast and literal raise the same error");
+            if (pattern && literal)
+                Check(SameBits(pattern->angles, literal->angles) && SameBits(pattern->intensities, literal->intensities),
+                      "slit: fast and literal patterns have the same bits");
+        }
+        if (!pattern)
+            return;
+        CheckPattern(*pattern, range);
+        for (const int i : {0, probe, diffraction::kSampleCount - 1}) {
+            const float at = pattern->angles[i];
+            if (at != 0.0f)
+                Check(pattern->intensities[i] == data.IntensityAt(at), "slit: the formula at every non-zero angle");
+        }
+    } else {
+        // The sampling alone, the formula alone at any angle, and the map of three of the samples.
+        std::optional<std::vector<float>> angles;
+        const std::type_info* sampling =
+            ComputeWith(diffraction::Computation::Fast, angles, [&] { return diffraction::SampleAngles(range); });
+        Check(FitsRange(sampling, range), "slit: the sampling raises for a range it cannot sample");
+        if (angles) {
+            CheckAngles(*angles, range);
+            if (literalToo) {
+                // The zero search by bisection against the scan.
+                std::optional<std::vector<float>> scanned;
+                ComputeWith(diffraction::Computation::Literal, scanned, [&] { return diffraction::SampleAngles(range); });
+                Check(scanned && SameBits(*angles, *scanned), "slit: fast and literal angles have the same bits");
+            }
+        }
+        std::optional<float> intensity;
+        const std::type_info* error = ComputeWith(diffraction::Computation::Fast, intensity, [&] { return data.IntensityAt(angle); });
+        if (unusable)
+            Check(SameError(error, unusable), "slit: the formula raises what the slit data raise");
+        else if (std::isfinite(angle))
+            Check(intensity && *intensity >= 0.0f && *intensity <= 1.0f && (angle != 0.0f || *intensity == 1.0f),
+                  "slit: the formula gives an intensity in [0, 1], 1 at angle 0");
+        if (!angles || unusable)
+            return;
+        pattern = diffraction::Pattern{range, {}, {}};
+        for (const int i : {0, probe, diffraction::kSampleCount - 1}) {
+            const float at = (*angles)[i];
+            const float value = at == 0.0f ? 1.0f : data.IntensityAt(at);
+            Check(value >= 0.0f && value <= 1.0f, "slit: the formula gives an intensity in [0, 1]");
+            pattern->angles.push_back(at);
+            pattern->intensities.push_back(value);
+        }
+    }
+
+    // The window's layout: the designed exit button and status bar, the client at least the minimum.
+    const diffraction::Geometry g = diffraction::ComputeGeometry(twoSlits ? 48 : 40, 177, screen.client.width(),
+                                                                 screen.client.height(), kStatusBarHeight);
+    kit::Canvas* canvas = Begin(screen, kSansFont);
+    diffraction::Geometry device = g;
+    device.chartLeft = canvas->ToDevice(g.chartLeft);
+    device.chartRight = canvas->ToDevice(g.chartRight);
+    device.chartBottom = canvas->ToDevice(g.chartBottom);
+    device.chartTop = canvas->ToDevice(g.chartTop);
+    const std::vector<PixelPoint> curve = CurvePixels(*pattern, device, literalToo);
+    if (screen.draw && wholePattern)
+        DrawSlitPattern(canvas, g, *pattern, curve, screen.client + kFrame);
+
+    const int left = in.Coordinate(), width = in.Coordinate(), clientWidth = in.Coordinate(),
+              clientHeight = in.Coordinate();
+    const diffraction::Geometry anywhere =
+        diffraction::ComputeGeometry(left, width, clientWidth, clientHeight, kStatusBarHeight);
+    Check(anywhere.clearLeft == left + width + 20 && anywhere.chartLeft == left + width + 105,
+          "slit geometry: the drawing starts right of the buttons");
+    if (flags & 8)
+        CurvePixels(*pattern, anywhere, literalToo);
+}
+
+// --- Polarization -------------------------------------------------------------
+
+// Fields: the detector angle, then the geometry's own client size and exit button.
+void PolarizationPass(Input& in)
+{
+    const Screen screen = ReadScreen(in, kPlottingClient);
+    const float detector = in.Float();
+    std::optional<polarization::Curve> computed;
+    try {
+        computed = polarization::ComputeCurve(detector);
+    } catch (const kit::InvalidOperation&) {
+        Check(!std::isfinite(detector), "polarization: a finite detector angle gives a curve");
+        return;
+    } catch (...) {
+        Fail("polarization: raises only InvalidOperation");
+    }
+    Check(std::isfinite(detector), "polarization: a non-finite detector angle raises");
+    const polarization::Curve& curve = *computed;
+    float largest = 0.0f;
+    for (int i = 0; i < polarization::kSampleCount; ++i) {
+        Check(i == 0 || curve.angles[i] > curve.angles[i - 1], "polarization: angles increase");
+        Check(std::isfinite(curve.intensities[i]) && curve.intensities[i] >= 0.0f && curve.intensities[i] <= 1.0f,
+              "polarization: intensities in [0, 1]");
+        largest = std::max(largest, curve.intensities[i]);
+    }
+    Check(curve.angles.front() == -1.0f && curve.angles.back() < polarization::kAngleMax,
+          "polarization: from one degree early to short of the axis end");
+    Check(largest == 1.0f, "polarization: the largest sample is exactly 1");
+
+    const auto checkPixels = [&curve](const polarization::Geometry& g) {
+        const std::vector<PixelPoint> points = polarization::MapCurveToPixels(curve, g);
+        Check(points.size() == polarization::kSampleCount, "polarization curve: a point per sample");
+        // The first sample, one degree early, lies at most a 180th of the width (and a pixel) outside.
+        const int early = std::abs(g.plotRight - g.plotLeft) / 180 + 1;
+        const int sign = g.plotRight >= g.plotLeft ? 1 : -1;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Check(Within(points[i].x, g.plotLeft - sign * early, g.plotRight), "polarization curve: columns on the axis");
+            Check(i == 0 || (points[i].x - points[i - 1].x) * sign >= 0, "polarization curve: columns in order");
+            Check(Within(points[i].y, g.plotBottom, g.plotTop), "polarization curve: rows inside the plot");
+        }
+        return points;
+    };
+
+    const polarization::Geometry g =
+        polarization::ComputeGeometry(32, 107, screen.client.width(), screen.client.height());
+    kit::Canvas* canvas = Begin(screen, kPolarizationFont);
+    polarization::Geometry device = g;
+    device.plotLeft = canvas->ToDevice(g.plotLeft);
+    device.plotRight = canvas->ToDevice(g.plotRight);
+    device.plotBottom = canvas->ToDevice(g.plotBottom);
+    device.plotTop = canvas->ToDevice(g.plotTop);
+    const std::vector<PixelPoint> points = checkPixels(device);
+    if (screen.draw) {
+        // The window's ClearDrawingArea and DrawCurve.
+        canvas->brush.color = kit::kMaroon;
+        canvas->pen.color = kit::kMaroon;
+        const QSize outer = screen.client + kFrame;
+        canvas->Rectangle(g.clearLeft, 0, outer.width(), outer.height());
+        canvas->brush.color = kit::kWhite;
+        canvas->pen.color = kit::kNavy;
+        canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
+        DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
+                  polarization::kAngleMax, "Θ (σε μοίρες)", TickLabelStyle::General);
+        DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f, "I(Θ) / Imax", 70);
+        canvas->DeviceMoveTo(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            canvas->DeviceLineTo(points[i].x, points[i].y);
+    }
+
+    const int left = in.Coordinate(), width = in.Coordinate(), clientWidth = in.Coordinate(),
+              clientHeight = in.Coordinate();
+    checkPixels(polarization::ComputeGeometry(left, width, clientWidth, clientHeight));
+}
+
+// --- The animated windows' common checks ----------------------------------------
+
+void CheckStack(const PanelBounds& first, const PanelBounds& second, const PanelBounds& third, int height, int left,
+                int right)
+{
+    const PanelBounds panels[] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        Check(panels[i].left == left && panels[i].right == right, "panels: share their columns");
+        Check(panels[i].top == 45 + i * (height + 90) && panels[i].bottom == panels[i].top + height,
+              "panels: from row 45 down, each its height, 90 rows apart");
+    }
+}
+
+// The points of a frame drawn the fast way never fall back to the literal calls: inside the device panel.
+template <typename Pixels>
+void CheckInsidePanel(const Pixels& pixels, const PanelBounds& device, const char* what)
+{
+    for (std::size_t i = 0; i < pixels.columns.size(); ++i) {
+        Check(Within(pixels.columns[i], device.left, device.right), what);
+        Check(Within(pixels.oldRows[i], device.bottom, device.top) && Within(pixels.newRows[i], device.bottom, device.top),
+              what);
+    }
+    Check(pixels.columns.front() == device.left && pixels.columns.back() == device.right, what);
+}
+
+// --- Standing waves -------------------------------------------------------------
+
+namespace sw = standing_waves;
+
+void CheckWaves(const sw::AnimationState& s)
+{
+    for (int i = 0; i < sw::kSampleCount; ++i) {
+        Check(std::fabs(s.yTravelling[i]) <= 1.0f && std::fabs(s.yReflected[i]) <= 1.0f,
+              "standing waves: the two waves within -1..1");
+        Check(std::fabs(s.yStanding[i]) <= 2.0f, "standing waves: their sum within -2..2");
+        Check(s.yStanding[i] == s.yTravelling[i] + s.yReflected[i], "standing waves: the sum of the two");
+    }
+}
+
+struct StandingScene {
+    sw::AnimationState state;
+    bool frameShown = false;
+};
+
+float ReadWavelength(Input& in)
+{
+    const Extended read = in.Wide();
+    const float single = sw::WavelengthAsSingle(read);
+    constexpr Extended kLargest = std::numeric_limits<float>::max();
+    if (read >= -kLargest && read <= kLargest)
+        Check(single == static_cast<float>(read), "standing waves: a float-sized wavelength is narrowed");
+    else
+        Check(std::isnan(single), "standing waves: a wavelength beyond float is NaN");
+    const bool accepted = sw::WavelengthAccepted(single);
+    Check(accepted == (single >= 0.5f && single <= 5.0f), "standing waves: accepts exactly 0.5..5");
+    return accepted ? single : sw::kFallbackWavelength;
+}
+
+void StandingStart(StandingScene& scene, float wavelength)
+{
+    sw::AnimationState& s = scene.state;
+    const sw::AnimationState before = s;
+    s.Start(wavelength);
+    Check(s.wavelength == wavelength && s.waveNumber == s.angularFrequency &&
+              s.waveNumber == static_cast<float>(sw::kTwoPi / wavelength),
+          "standing waves: start sets k = ω = 2π/λ");
+    Check(s.simTime == 0.0f && s.xMin == sw::kXMin && s.xMax == sw::kXMax && s.ampMin == sw::kAmpMin &&
+              s.ampMax == sw::kAmpMax,
+          "standing waves: start rewinds and sets the ranges");
+    Check(s.xSamples.front() == s.xMin && s.xSamples.back() == s.xMax, "standing waves: samples span x");
+    for (int i = 1; i < sw::kSampleCount; ++i)
+        Check(s.xSamples[i] > s.xSamples[i - 1], "standing waves: x increases");
+    Check(SameArray(s.yTravellingPrev, before.yTravellingPrev) && SameArray(s.yReflectedPrev, before.yReflectedPrev) &&
+              SameArray(s.yStandingPrev, before.yStandingPrev),
+          "standing waves: start leaves the previous frame");
+    CheckWaves(s);
+    scene.frameShown = false;
+}
+
+void StandingTick(StandingScene& scene)
+{
+    sw::AnimationState& s = scene.state;
+    const sw::AnimationState before = s;
+    s.Tick();
+    Check(s.simTime == static_cast<float>(static_cast<double>(before.simTime) + sw::kTimeStep),
+          "standing waves: a tick adds the step");
+    Check(SameArray(s.yTravellingPrev, before.yTravelling) && SameArray(s.yReflectedPrev, before.yReflected) &&
+              SameArray(s.yStandingPrev, before.yStanding),
+          "standing waves: a tick keeps the frame as the previous one");
+    CheckWaves(s);
+}
+
+// `againstTicks`: a skip of up to two ticks is compared with the ticks
+// themselves, made on a copy; otherwise its time with the sum they make.
+void StandingSkip(StandingScene& scene, long long ticks, bool againstTicks)
+{
+    sw::AnimationState& s = scene.state;
+    const sw::AnimationState before = s;
+    s.Skip(ticks);
+    Check(SameArray(s.yTravellingPrev, before.yTravellingPrev) && SameArray(s.yStandingPrev, before.yStandingPrev) &&
+              SameArray(s.yReflectedPrev, before.yReflectedPrev),
+          "standing waves: skip leaves the previous frame");
+    if (againstTicks && ticks <= 2) {
+        sw::AnimationState ticked = before;
+        for (long long i = 0; i < ticks; ++i)
+            ticked.Tick();
+        Check(s.simTime == ticked.simTime && SameArray(s.yTravelling, ticked.yTravelling) &&
+                  SameArray(s.yReflected, ticked.yReflected) && SameArray(s.yStanding, ticked.yStanding),
+              "standing waves: skip gives the frame of as many ticks");
+    } else {
+        float time = before.simTime;
+        for (long long i = 0; i < ticks; ++i)
+            time = static_cast<float>(static_cast<double>(time) + sw::kTimeStep);
+        Check(s.simTime == time, "standing waves: skip sums the time as the ticks do");
+    }
+    CheckWaves(s);
+}
+
+// The window's OnTick (drawing Fast) or, for the export, DrawFrameAgain (Redraw
+// with the current frame alone, into the surface or a vector target only); the
+// points are mapped and checked, and drawn when `draw` says.
+void StandingDraw(StandingScene& scene, const sw::PanelLayout& layout, kit::Canvas* canvas, PanelDrawing drawing,
+                  bool draw)
+{
+    const struct {
+        sw::Wave wave;
+        PanelBounds bounds;
+        std::string_view title;
+    } panels[] = {
+        {sw::Wave::travelling, layout.travellingPanel, sw::kTravellingTitle},
+        {sw::Wave::reflected, layout.reflectedPanel, sw::kReflectedTitle},
+        {sw::Wave::standing, layout.standingPanel, sw::kStandingTitle},
+    };
+    for (const auto& panel : panels) {
+        const PanelBounds device = DevicePanelBounds(canvas, panel.bounds);
+        const sw::PanelPixels points = scene.state.PanelPoints(panel.wave, device);
+        CheckInsidePanel(points, device, "standing waves: points inside their panel");
+        if (!draw)
+            continue;
+        const bool redraw = drawing == PanelDrawing::Redraw;
+        const PanelFrame frame{points.columns, redraw ? points.newRows : points.oldRows, points.newRows,
+                               panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
+        DrawWavePanelFrame(canvas, frame, std::string(panel.title), drawing);
+    }
+}
+
+// The export's drawing into a vector target alone (a picture stands in for the
+// SVG): nothing marks the surface as drawn on. The charts pass compares the
+// pixels themselves, on surfaces small enough to copy.
+template <typename Draw>
+void DrawToVectorOnly(kit::Canvas* canvas, Draw&& draw)
+{
+    canvas->TakeDirty();
+    QPicture picture;
+    QPainter painter(&picture);
+    {
+        const kit::VectorTargetScope scope(canvas, &painter, false);
+        draw();
+    }
+    painter.end();
+    Check(!canvas->TakeDirty(), "vector target alone: the surface untouched");
+}
+
+// Fields: the wavelength (10 bytes), then up to kMaxOps operations, a byte
+// each: low two bits 0 start again (another wavelength follows), 1 tick, 2
+// advance (Skip then a tick; a byte follows, Input::Ticks; bit 4 the skip
+// compared with the ticks themselves), 3 the frame drawn again for the export
+// (bit 2: into a vector target only); then the layout's own metrics
+// (Coordinates and a byte).
+constexpr int kMaxOps = 4;
+
+void StandingPass(Input& in)
+{
+    const Screen screen = ReadScreen(in, kAnimatedClient);
+    const sw::PanelLayout layout = sw::ComputePanelLayout(
+        {screen.client.width(), screen.client.height(), 32, 161, kStatusBarHeight});
+    CheckStack(layout.travellingPanel, layout.reflectedPanel, layout.standingPanel, layout.panelHeight,
+               layout.clearLeft + 85, screen.client.width() - 75);
+    const QSize outer = screen.client + kFrame;
+    kit::Canvas* canvas = Begin(screen, kSansFont);
+    const auto background = [&] {
+        if (screen.draw)
+            DrawPanelsBackground(canvas, layout.clearLeft, outer.width(), outer.height(), kit::kBlack,
+                                 {layout.travellingBox, layout.reflectedBox, layout.standingBox});
+    };
+
+    static StandingScene scene;
+    scene = StandingScene{};
+    StandingStart(scene, ReadWavelength(in));
+    background();
+    for (int op = 0; op < kMaxOps && in.More(); ++op) {
+        const unsigned code = in.Byte();
+        switch (code & 3) {
+        case 0:
+            StandingStart(scene, ReadWavelength(in));
+            background();
+            break;
+        case 1:
+        case 2:
+            if ((code & 3) == 2)
+                StandingSkip(scene, in.Ticks(), code & 16);
+            StandingTick(scene);
+            StandingDraw(scene, layout, canvas, PanelDrawing::Fast, screen.draw);
+            scene.frameShown = true;
+            break;
+        default:
+            // Only a picture: the points were checked as the ticks drew them.
+            const auto again = [&] {
+                background();
+                if (scene.frameShown && screen.draw)
+                    StandingDraw(scene, layout, canvas, PanelDrawing::Redraw, true);
+            };
+            if ((code & 4) && screen.draw)
+                DrawToVectorOnly(canvas, again);
+            else
+                again();
+            break;
+        }
+    }
+
+    const sw::WindowMetrics metrics{in.Coordinate(), in.Coordinate(), in.Coordinate(), in.Coordinate(),
+                                    static_cast<int>(in.Byte())};
+    const sw::PanelLayout anywhere = sw::ComputePanelLayout(metrics);
+    CheckStack(anywhere.travellingPanel, anywhere.reflectedPanel, anywhere.standingPanel, anywhere.panelHeight,
+               anywhere.clearLeft + 85, metrics.clientWidth - 75);
+}
+
+// --- Radar Doppler --------------------------------------------------------------
+
+namespace rd = radar_doppler;
+
+void CheckDoppler(Extended speed, const rd::Doppler& d)
+{
+    Check(d.emittedFrequency == rd::kEmittedFrequency && d.wavelength == rd::kSpeedOfLight / rd::kEmittedFrequency,
+          "radar: the emitted wave is fixed");
+    if (!std::isfinite(speed) || std::fabs(speed) > 1e12L)
+        return; // beyond any target; only no undefined behaviour is asked of it
+    Check(std::isfinite(d.speed) && d.speed * speed >= 0, "radar: the speed in m/s keeps its sign");
+    if (speed == 0)
+        Check(d.echoFrequency == d.emittedFrequency && d.kEcho == d.kEmitted && d.omegaEcho == d.omegaEmitted,
+              "radar: a target at rest echoes the emitted wave");
+    // A speed far below a km/h changes f' by less than its last digit: no lower, then.
+    if (speed > 0)
+        Check(d.echoFrequency >= d.emittedFrequency && d.echoWavelength <= d.wavelength && d.kEcho >= d.kEmitted &&
+                  d.omegaEcho >= d.omegaEmitted,
+              "radar: a closing target never lowers the echo's frequency");
+    if (speed >= 1)
+        Check(d.echoFrequency > d.emittedFrequency && d.echoWavelength < d.wavelength && d.kEcho > d.kEmitted &&
+                  d.omegaEcho > d.omegaEmitted,
+              "radar: a closing target raises the echo's frequency");
+}
+
+void CheckRadarSamples(const rd::RadarState& s)
+{
+    for (int i = 0; i < rd::kSampleCount; ++i) {
+        Check(std::fabs(s.yEmitted[i]) <= 1 && std::fabs(s.yEcho[i]) <= 1, "radar: emitted and echo within -1..1");
+        Check(std::fabs(s.yResultant[i]) <= 2, "radar: the resultant within -2..2");
+    }
+}
+
+struct RadarScene {
+    rd::RadarState state;
+    std::array<rd::PanelTrack, 3> tracks;
+    bool frameShown = false;
+};
+
+// The window's PrepareRadarScene: the speed (0-500 km/h, as the spinner and the
+// command line give it) and the resultant's length, then the abscissae and the first samples.
+void RadarRestart(RadarScene& scene, int speed, rd::ResultantLength length)
+{
+    rd::RadarState& s = scene.state;
+    s.resultantSpan = rd::ResultantSpan(length);
+    const rd::Doppler doppler = rd::ComputeDoppler(speed);
+    CheckDoppler(speed, doppler);
+    s.SetWaveParameters(doppler);
+    const rd::Samples emittedBefore = s.yEmittedPrev, echoBefore = s.yEchoPrev, resultantBefore = s.yResultantPrev;
+    const std::uint64_t samplings = s.samplingCount;
+    s.ResetAndSample();
+    Check(s.samplingCount == samplings + 1 && s.stepCount == 0 && s.simTime == 0, "radar: reset rewinds");
+    Check(SameArray(emittedBefore, s.yEmittedPrev) && SameArray(echoBefore, s.yEchoPrev) &&
+              SameArray(resultantBefore, s.yResultantPrev),
+          "radar: reset leaves the previous values");
+    Check(s.xEmitted.front() == s.xMin && s.xResultant.front() == s.xMin && SameArray(s.xEmitted, s.xEcho),
+          "radar: abscissae from the start, shared by emitted and echo");
+    for (int i = 1; i < rd::kSampleCount; ++i)
+        Check(s.xEmitted[i] > s.xEmitted[i - 1] && s.xResultant[i] > s.xResultant[i - 1], "radar: abscissae increase");
+    Check(s.resultantSpan != s.waveSpan || SameArray(s.xEmitted, s.xResultant),
+          "radar: the same span, the same abscissae");
+    CheckRadarSamples(s);
+    scene.frameShown = false;
+}
+
+void RadarStep(RadarScene& scene)
+{
+    rd::RadarState& s = scene.state;
+    const rd::Samples emitted = s.yEmitted, echo = s.yEcho, resultant = s.yResultant;
+    const Extended time = s.simTime;
+    const std::uint64_t steps = s.stepCount;
+    s.Step();
+    Check(s.simTime == time + rd::kTimeStep && s.stepCount == steps + 1, "radar: a step adds the time step");
+    Check(SameArray(emitted, s.yEmittedPrev) && SameArray(echo, s.yEchoPrev) && SameArray(resultant, s.yResultantPrev),
+          "radar: a step keeps the values as the previous ones");
+    CheckRadarSamples(s);
+}
+
+// `againstSteps`: a skip of one step or none is compared with the step itself,
+// made on a copy; otherwise its time with the sum the steps make.
+void RadarSkip(RadarScene& scene, std::uint64_t steps, bool againstSteps)
+{
+    rd::RadarState& s = scene.state;
+    static rd::RadarState stepped; // 170 KB: off the stack
+    const rd::Samples emittedPrev = s.yEmittedPrev, echoPrev = s.yEchoPrev, resultantPrev = s.yResultantPrev;
+    againstSteps = againstSteps && steps <= 1;
+    if (againstSteps)
+        stepped = s;
+    const Extended time = s.simTime;
+    const std::uint64_t count = s.stepCount;
+    s.Skip(steps);
+    Check(s.stepCount == count + steps, "radar: skip counts its steps");
+    Check(SameArray(emittedPrev, s.yEmittedPrev) && SameArray(echoPrev, s.yEchoPrev) &&
+              SameArray(resultantPrev, s.yResultantPrev),
+          "radar: skip leaves the previous values");
+    if (againstSteps) {
+        for (std::uint64_t i = 0; i < steps; ++i)
+            stepped.Step();
+        Check(s.simTime == stepped.simTime && SameArray(s.yEmitted, stepped.yEmitted) &&
+                  SameArray(s.yEcho, stepped.yEcho) && SameArray(s.yResultant, stepped.yResultant),
+              "radar: skip gives the values of as many steps");
+    } else {
+        Extended sum = time;
+        for (std::uint64_t i = 0; i < steps; ++i)
+            sum += rd::kTimeStep;
+        Check(s.simTime == sum, "radar: skip sums the time as the steps do");
+    }
+    CheckRadarSamples(s);
+}
+
+const rd::Panel kRadarPanels[] = {rd::Panel::emitted, rd::Panel::echo, rd::Panel::resultant};
+
+PanelBounds RadarBounds(const rd::PanelLayout& layout, int i)
+{
+    return i == 0 ? layout.emittedPanel : i == 1 ? layout.echoPanel : layout.resultantPanel;
+}
+
+// The window's OnTick after its Step: every panel through its track, drawn when
+// `draw` says. The panel `compared` must equal the panel mapped afresh: one of
+// the three, picked by the input, as mapping it again costs as much as the tick.
+void RadarDrawTick(RadarScene& scene, const rd::PanelLayout& layout, kit::Canvas* canvas, bool draw, int compared)
+{
+    for (int i = 0; i < 3; ++i) {
+        const PanelBounds bounds = RadarBounds(layout, i);
+        const PanelBounds device = DevicePanelBounds(canvas, bounds);
+        const rd::PanelPixels& tracked = scene.state.TrackPanelPoints(kRadarPanels[i], device, scene.tracks[i]);
+        if (i == compared) {
+            const rd::PanelPixels fresh = scene.state.PanelPoints(kRadarPanels[i], device);
+            Check(SameArray(tracked.columns, fresh.columns) && SameArray(tracked.oldRows, fresh.oldRows) &&
+                      SameArray(tracked.newRows, fresh.newRows),
+                  "radar: a tracked panel equals the panel mapped afresh");
+        }
+        CheckInsidePanel(tracked, device, "radar: points inside their panel");
+        if (!draw)
+            continue;
+        const PanelFrame frame{tracked.columns, tracked.oldRows, tracked.newRows, bounds.left, bounds.right,
+                               bounds.bottom, bounds.top};
+        DrawWavePanelFrame(canvas, frame, PanelDrawing::Fast);
+    }
+    scene.frameShown = true;
+}
+
+// Fields: the speed (a word, mod 501) and length (a byte, mod 4), a speed for
+// the Doppler computation alone (10 bytes), then up to kMaxRadarOps operations,
+// a byte each: low two bits 0 restart (speed word and length byte follow), 1
+// tick, 2 advance (Skip then a tick; a byte follows, Input::Ticks; bit 4 the
+// skip compared with the steps themselves), 3 the frame drawn again for the
+// export (bit 2: into a vector target only); a tick's bits 2-3, mod 3, the
+// panel compared with one mapped afresh; then the layout's own metrics
+// (Coordinates and a byte). A radar frame is 3,600 samples, so fewer
+// operations than the standing waves'.
+constexpr int kMaxRadarOps = 3;
+
+void RadarPass(Input& in)
+{
+    const Screen screen = ReadScreen(in, kAnimatedClient);
+    const int speed = static_cast<int>(in.Word() % 501);
+    const auto length = static_cast<rd::ResultantLength>(in.Byte() % 4);
+    const Extended anySpeed = in.Wide();
+    CheckDoppler(anySpeed, rd::ComputeDoppler(anySpeed));
+
+    const rd::PanelLayout layout = rd::ComputePanelLayout(
+        {screen.client.width(), screen.client.height(), 26, 135, kStatusBarHeight});
+    CheckStack(layout.emittedPanel, layout.echoPanel, layout.resultantPanel, layout.panelHeight,
+               layout.clearLeft + 85, screen.client.width() - 75);
+    const QSize outer = screen.client + kFrame;
+    kit::Canvas* canvas = Begin(screen, kSansFont);
+    const auto background = [&] {
+        if (screen.draw)
+            DrawPanelsBackground(canvas, layout.clearLeft, outer.width(), outer.height(), kit::kMaroon,
+                                 {layout.emittedBox, layout.echoBox, layout.resultantBox});
+    };
+
+    // 200 KB: off the stack, and made afresh in place for every input.
+    static RadarScene scene;
+    std::destroy_at(&scene);
+    std::construct_at(&scene);
+    background();
+    RadarRestart(scene, speed, length);
+    for (int op = 0; op < kMaxRadarOps && in.More(); ++op) {
+        const unsigned code = in.Byte();
+        switch (code & 3) {
+        case 0: {
+            const int newSpeed = static_cast<int>(in.Word() % 501);
+            background();
+            RadarRestart(scene, newSpeed, static_cast<rd::ResultantLength>(in.Byte() % 4));
+            break;
+        }
+        case 1:
+        case 2:
+            if ((code & 3) == 2)
+                RadarSkip(scene, in.Ticks(), code & 16);
+            RadarStep(scene);
+            RadarDrawTick(scene, layout, canvas, screen.draw, static_cast<int>((code >> 2) & 3) % 3);
+            break;
+        default:
+            // Only a picture: the points were checked as the ticks drew them.
+            const auto again = [&] {
+                background();
+                if (!scene.frameShown || !screen.draw)
+                    return;
+                for (int i = 0; i < 3; ++i) {
+                    const PanelBounds bounds = RadarBounds(layout, i);
+                    const PanelBounds device = DevicePanelBounds(canvas, bounds);
+                    const rd::PanelPixels pixels = scene.state.PanelPoints(kRadarPanels[i], device);
+                    CheckInsidePanel(pixels, device, "radar: points inside their panel");
+                    const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows, bounds.left, bounds.right,
+                                           bounds.bottom, bounds.top};
+                    DrawWavePanelFrame(canvas, frame, PanelDrawing::Redraw);
+                }
+            };
+            if ((code & 4) && screen.draw)
+                DrawToVectorOnly(canvas, again);
+            else
+                again();
+            break;
+        }
+    }
+
+    const rd::WindowMetrics metrics{in.Coordinate(), in.Coordinate(), in.Coordinate(), in.Coordinate(),
+                                    static_cast<int>(in.Byte())};
+    const rd::PanelLayout anywhere = rd::ComputePanelLayout(metrics);
+    CheckStack(anywhere.emittedPanel, anywhere.echoPanel, anywhere.resultantPanel, anywhere.panelHeight,
+               anywhere.clearLeft + 85, metrics.clientWidth - 75);
+}
+
+// --- The charts alone -------------------------------------------------------------
+
+// FloorToPixel is floor() inside its limits and the nearest limit outside, NaN the lower one.
+template <typename Wide>
+void CheckFloor(Wide value)
+{
+    const int pixel = FloorToPixel(value);
+    constexpr Wide kLimit = 1.0e8;
+    if (std::isnan(value))
+        Check(pixel == -100000000, "floor to pixel: NaN clamps low");
+    else if (value <= -kLimit)
+        Check(pixel == -100000000, "floor to pixel: clamps low");
+    else if (value > kLimit)
+        Check(pixel == 100000000, "floor to pixel: clamps high");
+    else
+        Check(pixel == static_cast<int>(std::floor(value)), "floor to pixel: floor inside the limits");
+}
+
+// ValueToPixel against ValuesToPixels over the same values, and in single
+// precision (evaluated in double, where nothing overflows) its order and ends.
+void CheckPixelMap(Input& in)
+{
+    constexpr int kCount = 6;
+    const float a = in.Float(), b = in.Float();
+    const int pa = in.Coordinate(), pb = in.Coordinate();
+    std::array<float, kCount> values;
+    for (float& v : values)
+        v = in.Float();
+    std::array<int, kCount> many;
+    ValuesToPixels<float, float>(values, a, b, pa, pb, many);
+    for (int i = 0; i < kCount; ++i) {
+        Check(many[i] == ValueToPixel<float>(values[i], a, b, pa, pb), "pixel map: one by one as many at once");
+        CheckFloor<double>(values[i]);
+    }
+    if (std::isfinite(a) && std::isfinite(b) && a != b) {
+        Check(ValueToPixel<float>(a, a, b, pa, pb) == pa && ValueToPixel<float>(b, a, b, pa, pb) == pb,
+              "pixel map: the range's ends on their pixels");
+        std::vector<float> sorted;
+        std::copy_if(values.begin(), values.end(), std::back_inserter(sorted), [](float v) { return std::isfinite(v); });
+        std::sort(sorted.begin(), sorted.end());
+        const bool rising = (b > a) == (pb >= pa);
+        int previous = 0;
+        bool first = true;
+        for (const float v : sorted) {
+            const int p = ValueToPixel<float>(v, a, b, pa, pb);
+            Check(first || (rising ? p >= previous : p <= previous), "pixel map: keeps the values' order");
+            previous = p;
+            first = false;
+        }
+    }
+
+    const Extended wa = in.Wide(), wb = in.Wide();
+    std::array<Extended, 3> wide{in.Wide(), in.Wide(), in.Wide()};
+    std::array<int, 3> wideMany;
+    ValuesToPixels<Extended, Extended>(wide, wa, wb, pa, pb, wideMany);
+    for (int i = 0; i < 3; ++i) {
+        Check(wideMany[i] == ValueToPixel<Extended>(wide[i], wa, wb, pa, pb), "pixel map: extended, one by one as many");
+        CheckFloor<Extended>(wide[i]);
+    }
+
+    // Any intensity gives a valid grey, and a brighter one no darker a grey.
+    const float i1 = in.Float(), i2 = in.Float();
+    const int l1 = StripLevel(i1), l2 = StripLevel(i2);
+    Check(l1 >= 0 && l1 <= 255 && l2 >= 0 && l2 <= 255, "strip level: a byte");
+    if (!std::isnan(i1) && !std::isnan(i2))
+        Check((i1 <= i2) == (l1 <= l2) || l1 == l2, "strip level: keeps the intensities' order");
+
+    const int left = in.Coordinate(), right = in.Coordinate(), height = in.Coordinate() / 4;
+    const std::array<PanelBounds, 3> stacked = StackedPanels(left, right, height);
+    CheckStack(stacked[0], stacked[1], stacked[2], height, left, right);
+}
+
+const char* const kTitles[] = {"", "θ σε μοίρες", "Οδεύων Κύμα", "x"};
+
+// A panel frame drawn the fast way equals the literal calls while every point
+// lies inside the panel, and on a blank panel the redrawn frame equals the fast
+// one. Fields: ratio and kind (bit 3: untitled), the panel's corners and the
+// points, all inside the panel by construction.
+void CheckPanelFrames(Input& in)
+{
+    const unsigned kind = in.Byte();
+    const double ratio = kRatios[kind & 7];
+    const bool titled = !(kind & 8);
+    const int left = 90 + static_cast<int>(in.Byte() % 64), right = left + 1 + static_cast<int>(in.Byte() % 160);
+    const int top = 40 + static_cast<int>(in.Byte() % 32), bottom = top + static_cast<int>(in.Byte() % 96);
+    const QSize client(right + 40, bottom + 30);
+    // A literal frame writes its scale once per segment: few points keep it cheap.
+    const int count = 2 + static_cast<int>(in.Byte() % 3);
+
+    std::array<kit::Canvas*, 2> canvas;
+    for (int i = 0; i < 2; ++i)
+        canvas[i] = (*compared)[i].Begin(client, ratio, kSansFont, true);
+    const PanelBounds device = DevicePanelBounds(canvas[0], {left, right, bottom, top});
+    std::vector<int> columns(count), oldRows(count), newRows(count);
+    const unsigned columnsWide = static_cast<unsigned>(device.right - device.left + 1);
+    const unsigned rowsHigh = static_cast<unsigned>(device.bottom - device.top + 1);
+    for (int i = 0; i < count; ++i) {
+        columns[i] = device.left + static_cast<int>(in.Word() % columnsWide);
+        oldRows[i] = device.top + static_cast<int>(in.Word() % rowsHigh);
+        newRows[i] = device.top + static_cast<int>(in.Word() % rowsHigh);
+    }
+    const std::string title = kTitles[in.Byte() % 4];
+    const auto draw = [&](kit::Canvas* on, const PanelFrame& frame, PanelDrawing drawing) {
+        if (titled)
+            DrawWavePanelFrame(on, frame, title, drawing);
+        else
+            DrawWavePanelFrame(on, frame, drawing);
+    };
+
+    const PanelFrame frame{columns, oldRows, newRows, left, right, bottom, top};
+    draw(canvas[0], frame, PanelDrawing::Fast);
+    draw(canvas[1], frame, PanelDrawing::Literal);
+    Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: fast draws the literal calls' pixels");
+    Check(canvas[0]->PenPos() == canvas[1]->PenPos(), "panel frame: fast leaves the literal calls' pen");
+
+    for (int i = 0; i < 2; ++i)
+        canvas[i] = (*compared)[i].Begin(client, ratio, kSansFont, true);
+    const PanelFrame alone{columns, newRows, newRows, left, right, bottom, top};
+    draw(canvas[0], alone, PanelDrawing::Fast);
+    draw(canvas[1], alone, PanelDrawing::Redraw);
+    Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: redrawn on a blank panel as drawn fast");
+    // The export draws with a vector target beside the surface: the same pixels.
+    canvas[0] = (*compared)[0].Begin(client, ratio, kSansFont, true);
+    {
+        QPicture picture;
+        QPainter painter(&picture);
+        const kit::VectorTargetScope scope(canvas[0], &painter, true);
+        draw(canvas[0], alone, PanelDrawing::Redraw);
+    }
+    Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: a vector target beside changes no pixel");
+    // And a vector target alone changes none at all.
+    {
+        QPicture picture;
+        QPainter painter(&picture);
+        const kit::VectorTargetScope scope(canvas[0], &painter, false);
+        draw(canvas[0], frame, PanelDrawing::Fast);
+        DrawPanelsBackground(canvas[0], left, right, bottom, kit::kMaroon, {{left - 80, top - 40, right + 60, bottom + 40}});
+    }
+    Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: a vector target alone changes no pixel");
+}
+
+// The axes, the strip, the amplitude scales and the panels' background with
+// any values and coordinates near the surface: nothing but pixels on it.
+void DrawCharts(Input& in)
+{
+    const int width = 160 + static_cast<int>(in.Byte()), height = 120 + static_cast<int>(in.Byte());
+    const Screen screen{QSize(width, height), kRatios[in.Byte() & 7]};
+    kit::Canvas* canvas = window->Begin(screen.client, screen.ratio, kSansFont);
+    const auto near = [&in] { return static_cast<int>(in.Word()) - 20000; };
+    const int left = near(), bottom = near(), right = near(), top = near();
+    const float vmin = in.Float(), vmax = in.Float();
+    const unsigned which = in.Byte();
+    const std::string title = kTitles[which % 4];
+    DrawXAxis(canvas, left, bottom, right, top, vmin, vmax, title,
+              (which & 4) ? TickLabelStyle::General : TickLabelStyle::Fixed);
+    DrawYAxis(canvas, left, bottom, right, top, vmin, vmax, title, static_cast<int>(in.Byte()));
+
+    const std::size_t count = in.Byte() % 12;
+    std::vector<float> positions(count), intensities(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        positions[i] = in.Float();
+        intensities[i] = in.Float();
+    }
+    DrawIntensityStrip(canvas, left, bottom, right, top, positions, intensities, vmin, vmax);
+    Check(canvas->pen.color == kit::kBlack && canvas->brush.color == kit::kWhite,
+          "intensity strip: leaves the pen black and the brush white");
+
+    DrawAmplitudeAxis(canvas, left, bottom, top, vmin, vmax);
+    const Extended wideMin = in.Wide(), wideMax = in.Wide();
+    DrawAmplitudeAxis(canvas, right, bottom, top, wideMin, wideMax);
+
+    const RectCorners box{near(), near(), near(), near()};
+    const int clearLeft = near(), outerWidth = near(), outerHeight = near();
+    DrawPanelsBackground(canvas, clearLeft, outerWidth, outerHeight, kit::kMaroon, {box});
+    Check(canvas->brush.color == kit::kWhite && canvas->pen.color == kit::kMaroon,
+          "panels' background: leaves the brush white and the pen the outline");
+}
+
+// Fields: flags (bit 0 ',' as the decimal separator, bit 1 the panel frames,
+// bit 2 the drawings, both pictures), the pixel map's, then the panel frames'
+// and the drawings' when drawn.
+void ChartsPass(Input& in)
+{
+    const unsigned flags = in.Byte();
+    kit::SetDecimalSeparator((flags & 1) ? ',' : '.');
+    CheckPixelMap(in);
+    if ((flags & 2) && in.Drawn())
+        CheckPanelFrames(in);
+    if ((flags & 4) && in.Drawn())
+        DrawCharts(in);
+}
+
+} // namespace
+
+// Most of a pass's memory is freed within the input; with AddressSanitizer's
+// usual quarantine of 256 MB every allocation took fresh pages from the system,
+// a page fault each, nearly half the time of an input that draws. Use after
+// free is still caught for anything freed in the last 16 MB.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Fonts and painting need the application; it lives until the process ends,
+    // so Qt is not torn down by exit handlers.
+    new kit::Application();
+    kit::App()->Initialize();
+    window = new Drawing;
+    ruler = new Drawing;
+    compared = new std::array<Drawing, 2>;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Input in(data, size);
+    switch (in.Byte() % 6) {
+    case 0:
+        SlitPass(in, false);
+        break;
+    case 1:
+        SlitPass(in, true);
+        break;
+    case 2:
+        PolarizationPass(in);
+        break;
+    case 3:
+        StandingPass(in);
+        break;
+    case 4:
+        RadarPass(in);
+        break;
+    default:
+        ChartsPass(in);
+        break;
+    }
+    return 0;
+}
