@@ -747,16 +747,7 @@ void StandingSkip(StandingScene& scene, long long ticks, bool againstTicks)
 void StandingDraw(StandingScene& scene, const sw::PanelLayout& layout, kit::Canvas* canvas, PanelDrawing drawing,
                   bool draw)
 {
-    const struct {
-        sw::Wave wave;
-        PanelBounds bounds;
-        std::string_view title;
-    } panels[] = {
-        {sw::Wave::travelling, layout.travellingPanel, sw::kTravellingTitle},
-        {sw::Wave::reflected, layout.reflectedPanel, sw::kReflectedTitle},
-        {sw::Wave::standing, layout.standingPanel, sw::kStandingTitle},
-    };
-    for (const auto& panel : panels) {
+    for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         const PanelBounds device = DevicePanelBounds(canvas, panel.bounds);
         const sw::PanelPixels points = scene.state.PanelPoints(panel.wave, device);
         CheckInsidePanel(points, device, "standing waves: points inside their panel");

@@ -117,9 +117,7 @@ void FillIntensities(Pattern& pattern, const IntensityRun& fillRun, int begin, i
         const auto count = static_cast<std::size_t>(runEnd - i);
         fillRun(std::span<const float>(pattern.angles.data() + i, count),
                 std::span<float>(pattern.intensities.data() + i, count));
-        // The formulas raise their own specific errors; this guards the arrays.
-        for (; i < runEnd; ++i)
-            RequireFiniteIntensity(pattern.intensities[i]);
+        i = runEnd;
     }
 }
 

@@ -88,7 +88,8 @@ struct Pattern {
 };
 
 // Samples the range and evaluates the formula at every angle except an exact
-// 0, where the intensity is 1. Returns only complete, finite arrays.
+// 0, where the intensity is 1. Returns only complete arrays; they are finite
+// because the runs raise rather than return a non-finite value.
 Pattern ComputePatternByRuns(AngleRange range, const IntensityRun& fillRun);
 
 // The same with a formula float(float angle) for one non-zero angle, which

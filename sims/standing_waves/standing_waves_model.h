@@ -112,4 +112,19 @@ struct PanelLayout {
 // Integer geometry from the current client size; recomputed on every start and tick.
 PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
 
+// One of the three panels: its wave, where it lies and its title.
+struct WavePanel {
+    Wave wave;
+    PanelBounds bounds;
+    std::string_view title;
+};
+
+// The travelling, reflected and standing panels, top to bottom.
+inline std::array<WavePanel, 3> WavePanels(const PanelLayout& layout)
+{
+    return {{{Wave::travelling, layout.travellingPanel, kTravellingTitle},
+             {Wave::reflected, layout.reflectedPanel, kReflectedTitle},
+             {Wave::standing, layout.standingPanel, kStandingTitle}}};
+}
+
 } // namespace standing_waves

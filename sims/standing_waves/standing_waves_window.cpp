@@ -171,20 +171,11 @@ void StandingWavesWindow::OnTick()
     const sw::PanelLayout layout = CurrentLayout();
     animation_.Tick();
 
-    const struct {
-        sw::Wave wave;
-        PanelBounds bounds;
-        std::string title;
-    } panels[] = {
-        {sw::Wave::travelling, layout.travellingPanel, std::string(sw::kTravellingTitle)},
-        {sw::Wave::reflected, layout.reflectedPanel, std::string(sw::kReflectedTitle)},
-        {sw::Wave::standing, layout.standingPanel, std::string(sw::kStandingTitle)},
-    };
-    for (const auto& panel : panels) {
+    for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        DrawWavePanelFrame(Canvas(), frame, panel.title, drawing_);
+        DrawWavePanelFrame(Canvas(), frame, std::string(panel.title), drawing_);
     }
     frameShown_ = true;
     if (readout)
@@ -253,16 +244,7 @@ void StandingWavesWindow::DrawFrameAgain()
     DrawBackground(layout);
     if (!frameShown_)
         return;
-    const struct {
-        sw::Wave wave;
-        PanelBounds bounds;
-        std::string_view title;
-    } panels[] = {
-        {sw::Wave::travelling, layout.travellingPanel, sw::kTravellingTitle},
-        {sw::Wave::reflected, layout.reflectedPanel, sw::kReflectedTitle},
-        {sw::Wave::standing, layout.standingPanel, sw::kStandingTitle},
-    };
-    for (const auto& panel : panels) {
+    for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         // Only the current frame: nothing of the previous one is left to erase.
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
