@@ -52,7 +52,8 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     statusBar->SetPanelText(kCreditText);
 
     polarizationButton = makeButton(183, 312, "Πόλωση", 4, &MainMenu::OnOpenPolarization);
-    ApplyTabOrder();
+    // Down the diffraction column, then the waves column, as designed.
+    ApplyTabOrder(TabSequence::Designed);
 }
 
 void MainMenu::OpenSimulation(kit::Form* window)

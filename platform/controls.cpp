@@ -13,6 +13,10 @@
 #include <QVBoxLayout>
 
 #include <charconv>
+#include <cmath>
+
+#include <QPainter>
+#include <QValidator>
 
 #include "platform/accessible_role.h"
 #include "platform/guard.h"
@@ -43,7 +47,130 @@ void SetTextColor(QWidget* widget, kit::Color color)
     widget->setPalette(palette);
 }
 
+// Relative luminance of a colour, as contrast ratios are defined.
+double Luminance(const QColor& colour)
+{
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// A 2 px ring `inset` pixels inside the widget's edge, in whichever of black
+// and yellow stands out more from what the control is filled with.
+void PaintFocusMark(QWidget* widget, const QColor& background, int inset)
+{
+    QPainter painter(widget);
+    const QColor colour = FocusMarkColour(background);
+    const QRect r = widget->rect().adjusted(inset, inset, -inset, -inset);
+    constexpr int kWeight = 2;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWeight), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() + 1 - kWeight, r.width(), kWeight), colour);
+    painter.fillRect(QRect(r.left(), r.top(), kWeight, r.height()), colour);
+    painter.fillRect(QRect(r.right() + 1 - kWeight, r.top(), kWeight, r.height()), colour);
+}
+
+// Return and keypad Enter click a focused button as Space does.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (hasFocus())
+            PaintFocusMark(this, palette().color(QPalette::Button), 4);
+    }
+};
+
+class LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    // The spinner's keys, while the edit has the focus; true when one was taken.
+    std::function<bool(int key)> stepKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (stepKeys && event->modifiers() == Qt::NoModifier && stepKeys(event->key())) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (hasFocus())
+            PaintFocusMark(this, palette().color(QPalette::Base), 0);
+    }
+};
+
+class RadioWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QRadioButton::paintEvent(event);
+        if (hasFocus())
+            PaintFocusMark(this, palette().color(backgroundRole()), 0);
+    }
+};
+
+// Whole numbers up to a maximum; empty while the user retypes.
+class WholeNumberValidator : public QValidator {
+public:
+    WholeNumberValidator(int max, QObject* parent) : QValidator(parent), max_(max) {}
+    State validate(QString& input, int&) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        for (const QChar c : input)
+            if (c < u'0' || c > u'9')
+                return Invalid;
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        return ok && value <= max_ ? Acceptable : Invalid;
+    }
+
+private:
+    int max_;
+};
+
 } // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FocusMarkColour(const QColor& background)
+{
+    const QColor black(Qt::black), yellow(Qt::yellow);
+    return ContrastRatio(black, background) >= ContrastRatio(yellow, background) ? black : yellow;
+}
+
+std::string SpokenCaption(const std::string& caption)
+{
+    QString spoken = QString::fromStdString(caption).trimmed();
+    if (spoken.endsWith(u'='))
+        spoken.chop(1);
+    return spoken.trimmed().toStdString();
+}
 
 // ---- Control -------------------------------------------------------------
 
@@ -108,6 +235,9 @@ void Control::SetCursor(Cursor cursor)
     case Cursor::Forbidden:
         widget_->setCursor(Qt::ForbiddenCursor);
         break;
+    case Cursor::Text:
+        widget_->setCursor(Qt::IBeamCursor);
+        break;
     case Cursor::Arrow:
         widget_->unsetCursor();
         break;
@@ -135,7 +265,7 @@ void Control::SetColor(kit::Color color)
 
 // ---- Button --------------------------------------------------------------
 
-Button::Button(Form* form, QWidget* parent) : Control(form, new QPushButton(ParentOf(form, parent)))
+Button::Button(Form* form, QWidget* parent) : Control(form, new PushButton(ParentOf(form, parent)))
 {
     QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] { Click(); });
 }
@@ -160,14 +290,57 @@ void Button::Click()
 
 // ---- Edit ----------------------------------------------------------------
 
-Edit::Edit(Form* form, QWidget* parent) : Control(form, new QLineEdit(ParentOf(form, parent)))
+Edit::Edit(Form* form, QWidget* parent) : Control(form, new LineEdit(ParentOf(form, parent)))
 {
-    QObject::connect(static_cast<QLineEdit*>(widget_), &QLineEdit::textChanged, [this] {
+    auto* edit = static_cast<QLineEdit*>(widget_);
+    QObject::connect(edit, &QLineEdit::textChanged, [this] {
         RunGuarded(form_, HandlerKind::Input, [this] {
             if (OnChange)
                 OnChange();
         });
     });
+    QObject::connect(edit, &QLineEdit::returnPressed, [this] { Enter(); });
+}
+
+void Edit::Enter()
+{
+    if (!widget_->isEnabled())
+        return;
+    if (OnEnter) {
+        RunGuarded(form_, HandlerKind::Input, OnEnter);
+        return;
+    }
+    // A box that only shows a value calculates nothing.
+    if (!ReadOnly() && form_->DefaultButton())
+        form_->DefaultButton()->Click();
+}
+
+void Edit::AcceptWholeNumbersUpTo(int max)
+{
+    auto* edit = static_cast<QLineEdit*>(widget_);
+    edit->setValidator(new WholeNumberValidator(max, edit));
+}
+
+void Edit::SetLabel(Label* label, const std::string& spoken)
+{
+    static_cast<QLabel*>(label->Widget())->setBuddy(widget_);
+    const std::string said = spoken.empty() ? SpokenCaption(label->Caption()) : spoken;
+    // A hint that only repeats the label (in other letter case or accents) is not said twice.
+    auto plain = [](const std::string& text) {
+        QString folded = QString::fromStdString(text).normalized(QString::NormalizationForm_D);
+        folded.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+        return folded.toCaseFolded().simplified();
+    };
+    const std::string name = hint_.empty() || plain(hint_) == plain(said) ? (hint_.empty() ? said : hint_)
+                                                                          : said + " — " + hint_;
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void Edit::FocusAndSelectAll()
+{
+    auto* edit = static_cast<QLineEdit*>(widget_);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 std::string Edit::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
@@ -290,7 +463,7 @@ void RadioGroup::SetTabOrder(int order)
 }
 
 RadioButton::RadioButton(Form* form, QWidget* parent)
-    : Control(form, new QRadioButton(ParentOf(form, parent)))
+    : Control(form, new RadioWidget(ParentOf(form, parent)))
 {
     Control::SetColor(form->Color());
     QObject::connect(static_cast<QRadioButton*>(widget_), &QRadioButton::toggled, [this](bool on) {
@@ -336,47 +509,16 @@ void RadioButton::SetColor(kit::Color color) { Control::SetColor(color); }
 
 namespace {
 
-// The spinner's frame: with the focus it answers the arrow and page keys.
+// The spinner's frame, read as a spin box.
 class SpinnerWidget : public QWidget {
 public:
-    SpinnerWidget(QWidget* parent, std::function<void(int)> step) : QWidget(parent), step_(std::move(step))
-    {
-        SetAccessibleRole(this, QAccessible::SpinBox);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        int steps = 0;
-        switch (event->key()) {
-        case Qt::Key_Up:
-            steps = 1;
-            break;
-        case Qt::Key_Down:
-            steps = -1;
-            break;
-        case Qt::Key_PageUp:
-            steps = Spinner::kPageSteps;
-            break;
-        case Qt::Key_PageDown:
-            steps = -Spinner::kPageSteps;
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
-        }
-        event->accept();
-        step_(steps);
-    }
-
-private:
-    std::function<void(int)> step_;
+    explicit SpinnerWidget(QWidget* parent) : QWidget(parent) { SetAccessibleRole(this, QAccessible::SpinBox); }
 };
 
 } // namespace
 
 Spinner::Spinner(Form* form, QWidget* parent)
-    : Control(form, new SpinnerWidget(ParentOf(form, parent), [this](int steps) { Step(steps); }))
+    : Control(form, new SpinnerWidget(ParentOf(form, parent)))
 {
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -415,9 +557,27 @@ void Spinner::SetPosition(int position)
     }
 }
 
+void Spinner::SetTabOrder(int order)
+{
+    Control::SetTabOrder(order);
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
 void Spinner::SetAssociate(Edit* edit)
 {
+    if (associate_)
+        static_cast<LineEdit*>(associate_->Widget())->stepKeys = nullptr;
     associate_ = edit;
+    if (associate_) {
+        static_cast<LineEdit*>(associate_->Widget())->stepKeys = [this](int key) {
+            const int steps = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : key == Qt::Key_PageUp ? kPageSteps
+                              : key == Qt::Key_PageDown ? -kPageSteps : 0;
+            if (steps == 0 || associate_->ReadOnly())
+                return false;
+            Step(steps);
+            return true;
+        };
+    }
     SetPosition(position_);
 }
 

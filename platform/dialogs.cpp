@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,6 +11,7 @@
 namespace kit {
 
 const char* const kDefaultBoxTitle = "Σφάλμα";
+const char* const kOkCaption = "Εντάξει";
 
 namespace {
 
@@ -19,6 +21,8 @@ void ShowRealBox(const MessageRequest& request)
     const QMessageBox::Icon icon = request.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
     QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromStdString(request.caption),
                                                 QString::fromStdString(request.text), QMessageBox::Ok);
+    // Qt's own "OK" would be the one English word in the program.
+    box->button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkCaption));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     QEventLoop loop;

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -111,6 +113,17 @@ protected:
     {
         if (event->spontaneous())
             form_->ShownBySystem();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Escape that no control took: the window's cancel button.
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && form_->cancelButton_ &&
+            form_->cancelButton_->Enabled()) {
+            event->accept();
+            form_->cancelButton_->Click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override
     {
@@ -325,6 +338,8 @@ void Form::Show()
             if (OnShow)
                 OnShow();
         });
+        // Opened or opened again: the keyboard starts where the eye does.
+        FocusFirst();
         Invalidate();
     }
 }
@@ -433,19 +448,45 @@ void Form::PresentIfDirty()
 
 QWidget* Form::ClientWidget() const { return window_.get(); }
 
-void Form::ApplyTabOrder()
+void Form::ApplyTabOrder(TabSequence sequence)
 {
     std::vector<Control*> ordered;
     for (Control* control : controls_)
-        if (control->TabOrder() >= 0)
+        if (control->TabOrder() >= 0 && (control->Widget()->focusPolicy() & Qt::TabFocus))
             ordered.push_back(control);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
+    if (sequence == TabSequence::Reading) {
+        const auto key = [this](const Control* control) {
+            const QPoint at = control->Widget()->mapTo(window_.get(), QPoint(0, 0));
+            return std::tuple(dynamic_cast<const Button*>(control) != nullptr, at.y(), at.x());
+        };
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](const Control* a, const Control* b) { return key(a) < key(b); });
+    } else {
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
+    }
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+    tabChain_ = std::move(ordered);
     for (Control* control : controls_)
         if (auto* spinner = dynamic_cast<Spinner*>(control); spinner && spinner->Widget()->accessibleName().isEmpty())
             spinner->Widget()->setAccessibleName(QString::fromStdString(spinner->AccessibleName()));
+}
+
+Control* Form::FirstFocusable() const
+{
+    for (Control* control : TabChain()) {
+        QWidget* widget = control->Widget();
+        if (control != cancelButton_ && widget->isEnabled() && widget->isVisibleTo(window_.get()))
+            return control;
+    }
+    return cancelButton_ && cancelButton_->Enabled() ? cancelButton_ : nullptr;
+}
+
+void Form::FocusFirst()
+{
+    if (Control* first = FirstFocusable())
+        first->Widget()->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace kit

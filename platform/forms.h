@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPoint>
@@ -37,12 +38,13 @@ using Event = std::function<void()>;
 enum class CloseAction { None, Hide, Free, Minimize };
 using CloseEvent = std::function<void(CloseAction& action)>;
 
-enum class Cursor { Arrow, PointingHand, Forbidden };
+enum class Cursor { Arrow, PointingHand, Forbidden, Text };
 enum class Alignment { Left, Center, Right };
 // A resizable frame or a fixed one (the main menu).
 enum class FrameStyle { Resizable, Fixed };
 
 class Form;
+class Label;
 
 class Control : public FormPart {
 public:
@@ -99,7 +101,8 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     Event OnClick;
-    // Same path as a user's click: through the form's handler guard.
+    // Same path as a user's click: through the form's handler guard. Space,
+    // Return and keypad Enter on the focused button click it too.
     void Click();
 };
 
@@ -110,7 +113,25 @@ public:
     void SetText(const std::string& text); // a read-only edit shows it from its start
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
+    // Only whole numbers from 0 to `max` can be typed; an empty box is allowed
+    // while typing.
+    void AcceptWholeNumbersUpTo(int max);
+    // Names the edit for a screen reader: the visible label first, then the
+    // hint («λ — Μήκος κύματος»), and relates the two. `spoken` stands for the
+    // label's caption where that reads badly alone ("min =" beside a "θ").
+    void SetLabel(Label* label, const std::string& spoken = {});
+    // Takes the keyboard focus with its whole text selected, ready to retype.
+    void FocusAndSelectAll();
     Event OnChange;
+    // Return or keypad Enter in the edit; without a handler they click the
+    // form's default button.
+    Event OnEnter;
+    // Same path as the key: through the form's handler guard.
+    void Enter();
+
+private:
+    friend class Spinner;
+    std::function<bool(int key)> stepKeys_; // Up, Down, Page Up, Page Down for the spinner
 };
 
 class Label : public Control {
@@ -127,6 +148,15 @@ public:
 private:
     void FitCaption();
 };
+
+// The spoken form of a label's caption: "λ =" is read as "λ".
+std::string SpokenCaption(const std::string& caption);
+
+// Every focused control shows a ring in this colour (black or yellow, the one
+// that stands out more from `background`); the contrast ratio of two colours
+// runs from 1 to 21.
+QColor FocusMarkColour(const QColor& background);
+double ContrastRatio(const QColor& a, const QColor& b);
 
 class Panel : public Control {
 public:
@@ -190,8 +220,10 @@ public:
     // `steps` increments up (+) or down (-), through the handler guard: +1 or -1
     // is one click on an arrow.
     void Step(int steps);
-    // With the focus, Up and Down step once, Page Up and Page Down kPageSteps times.
+    // Not a tab stop of its own: its edit, with the focus, takes Up and Down
+    // (one step) and Page Up and Page Down (kPageSteps steps).
     static constexpr int kPageSteps = 10;
+    void SetTabOrder(int order) override;
     std::string AccessibleName() const;
 
 private:
@@ -278,9 +310,25 @@ public:
     Event OnShow;
     CloseEvent OnClose;
 
-    // Ends a form's layout: the keyboard order of the controls from their
-    // TabOrder, and a spinner's accessible name from the edit it changes.
-    void ApplyTabOrder();
+    // Ends a form's layout: the keyboard order of the controls that take the
+    // focus (those with a TabOrder), and a spinner's accessible name from the
+    // edit it changes. In reading order the inputs come first, top to bottom
+    // then left to right, then the buttons the same way; the designed order
+    // follows TabOrder.
+    enum class TabSequence { Reading, Designed };
+    void ApplyTabOrder(TabSequence sequence = TabSequence::Reading);
+    // The controls that take the focus, in the order Tab visits them.
+    const std::vector<Control*>& TabChain() const { return tabChain_; }
+    // Return in an edit without its own OnEnter clicks this button.
+    void SetDefaultButton(Button* button) { defaultButton_ = button; }
+    Button* DefaultButton() const { return defaultButton_; }
+    // Escape that nothing else took clicks this button.
+    void SetCancelButton(Button* button) { cancelButton_ = button; }
+    Button* CancelButton() const { return cancelButton_; }
+    // The first control of the tab chain that can take the focus now, the
+    // cancel button last of all; every Show focuses it.
+    Control* FirstFocusable() const;
+    void FocusFirst();
     void RegisterControl(Control* control) { controls_.push_back(control); }
     const std::vector<Control*>& Controls() const { return controls_; }
 
@@ -342,7 +390,10 @@ private:
     kit::Canvas canvas_;
     bool paintPending_ = false;
     bool isMainForm_ = false;
+    Button* defaultButton_ = nullptr;
+    Button* cancelButton_ = nullptr;
     std::vector<Control*> controls_;
+    std::vector<Control*> tabChain_; // set by ApplyTabOrder
     std::vector<std::unique_ptr<FormPart>> owned_;
 };
 

@@ -224,14 +224,11 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
 
 namespace {
 
-// The designed control the keyboard reaches last.
+// The control the keyboard reaches last.
 QWidget* LastInTabOrder(const kit::Form* form)
 {
-    const kit::Control* last = nullptr;
-    for (const kit::Control* control : form->Controls())
-        if (control->TabOrder() >= 0 && (!last || control->TabOrder() >= last->TabOrder()))
-            last = control;
-    return last ? last->Widget() : nullptr;
+    const std::vector<kit::Control*>& chain = form->TabChain();
+    return chain.empty() ? nullptr : chain.back()->Widget();
 }
 
 } // namespace

@@ -40,7 +40,7 @@ std::string InputFaultMessage(const InputField& field, InputFault fault)
 
 void RaiseInputFault(const InputField& field, InputFault fault)
 {
-    throw InputError(InputFaultMessage(field, fault));
+    throw InputError(InputFaultMessage(field, fault), field.edit);
 }
 
 float ReadInput(const InputField& field)
@@ -56,7 +56,8 @@ float ReadInput(const InputField& field)
     return single;
 }
 
-void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message)
+void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message,
+                         kit::Edit* field)
 {
     // Greedy word wrap into the room the chart would take.
     canvas->UseFont(&place.font);
@@ -89,4 +90,6 @@ void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const st
     shown_ = message;
     shownFor_ = origin.serial;
     kit::ShowMessage(message);
+    if (field && field->Enabled())
+        field->FocusAndSelectAll();
 }

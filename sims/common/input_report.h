@@ -16,7 +16,7 @@ enum class InputFault {
 
 // A typed field as its message names it.
 struct InputField {
-    const kit::Edit* edit = nullptr;
+    kit::Edit* edit = nullptr;
     std::string name;      // with its article, as the message begins: "Το λ"
     bool feminine = false; // the adjectives agree with the name: "πολύ μεγάλη"
     bool nonZero = false;  // 0 is refused
@@ -25,10 +25,15 @@ struct InputField {
 // One text per kind of fault, for every window.
 std::string InputFaultMessage(const InputField& field, InputFault fault);
 
-// Unusable input, raised by ReadInput and caught by the window's pass.
+// Unusable input, raised by ReadInput and caught by the window's pass; it
+// knows the edit at fault.
 class InputError : public kit::Error {
 public:
-    using kit::Error::Error;
+    explicit InputError(const std::string& message, kit::Edit* field = nullptr) : kit::Error(message), field_(field) {}
+    kit::Edit* Field() const { return field_; }
+
+private:
+    kit::Edit* field_;
 };
 
 // The field's text in single precision; raises InputError for text that is
@@ -50,8 +55,17 @@ struct InlinePlace {
 class InputReport {
 public:
     // Writes the message at `place` and, when the user asked for this pass or
-    // the message is new, shows it in one box.
-    void Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message);
+    // the message is new, shows it in one box; when the box closes, the
+    // keyboard is back in `field`, its text selected for retyping.
+    void Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message,
+                kit::Edit* field = nullptr);
+    void Report(kit::Canvas* canvas, const InlinePlace& place, const InputError& error)
+    {
+        Report(canvas, place, error.Message(), error.Field());
+    }
+    // The message written in place of the chart, while it stands; empty once
+    // the input is usable again.
+    const std::string& Standing() const { return shown_; }
     // The input is usable again: the next fault gets its box.
     void Clear() { shown_.clear(); }
 

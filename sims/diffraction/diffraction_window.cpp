@@ -150,8 +150,7 @@ void RunPlotPass(const PlotWindow& window)
         requested.min = ReadInput({window.minAngleEdit, "Το Θ min"});
         requested.max = ReadInput({window.maxAngleEdit, "Το Θ max"});
     } catch (const InputError& e) {
-        report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, kit::kNavy},
-                              e.Message());
+        report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, kit::kNavy}, e);
         return;
     }
     report.Clear();
@@ -161,6 +160,8 @@ void RunPlotPass(const PlotWindow& window)
         kit::ShowMessage(MessageText(check.message));
         window.minAngleEdit->SetText(kit::FormatFloat(check.range.min));
         window.maxAngleEdit->SetText(kit::FormatFloat(check.range.max));
+        // Both messages begin with Θ min: the keyboard goes back there.
+        window.minAngleEdit->FocusAndSelectAll();
     }
 
     // Raises for unusable inputs before anything is drawn from them.

@@ -34,6 +34,8 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     PlaceButton(exitButton, 48, 432, "ΕΞΟΔΟΣ", 5);
     calculateButton->OnClick = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
     exitButton->OnClick = std::bind_front(&DoubleSlitWindow::OnExit, this);
+    SetDefaultButton(calculateButton);
+    SetCancelButton(exitButton);
 
     slitSeparationLabel = Make<kit::Label>();
     wavelengthLabel = Make<kit::Label>();
@@ -51,6 +53,12 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
 
     slitWidthLabel = Make<kit::Label>();
     PlaceLabel(slitWidthLabel, 56, 120, 21, "d =");
+    slitWidthEdit->SetLabel(slitWidthLabel);
+    wavelengthEdit->SetLabel(wavelengthLabel);
+    slitSeparationEdit->SetLabel(slitSeparationLabel);
+    // Said as the messages name them; the θ° beside both is one label.
+    minAngleEdit->SetLabel(minAngleLabel, "Θ min");
+    maxAngleEdit->SetLabel(maxAngleLabel, "Θ max");
 
     slitWidthSpinner = Make<kit::Spinner>();
     wavelengthSpinner = Make<kit::Spinner>();

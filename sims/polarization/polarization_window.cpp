@@ -51,6 +51,9 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     detectorAngleLabel->SetBounds(32, 32, 117, 15);
     detectorAngleLabel->SetFont(kLabelFont);
     detectorAngleLabel->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
+    detectorAngleEdit->SetLabel(detectorAngleLabel);
+    SetDefaultButton(calculateButton);
+    SetCancelButton(exitButton);
 
     detectorAngleSpinner = Make<kit::Spinner>();
     detectorAngleSpinner->SetBounds(145, 56, 12, 24);
@@ -106,7 +109,7 @@ void PolarizationWindow::OnCalculate()
     try {
         detectorAngle = ReadInput({detectorAngleEdit, "Η γωνία ανιχνευτή", true});
     } catch (const InputError& e) {
-        inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e.Message());
+        inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e);
         return;
     }
     inputReport_.Clear();

@@ -57,6 +57,7 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     exitButton->SetCursor(kit::Cursor::PointingHand);
     exitButton->SetTabOrder(0);
     exitButton->OnClick = std::bind_front(&RadarDopplerWindow::OnExit, this);
+    SetCancelButton(exitButton);
 
     auto makeReadOnlyEdit = [this](int left, int top, int width, const std::string& text, const std::string& hint,
                                    int tabOrder) {
@@ -72,6 +73,13 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     speedEdit = makeReadOnlyEdit(48, 64, 49, "0", "Ταχύτητα αντικειμένου", 1);
     emittedFrequencyEdit = makeReadOnlyEdit(46, 168, 104, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
     echoFrequencyEdit = makeReadOnlyEdit(46, 232, 104, "10", "Συχνότητα ανακλώμενου κύματος", 3);
+    // The speed takes the keyboard as every other field does: whole km/h within the spinner's range.
+    speedEdit->SetReadOnly(false);
+    speedEdit->SetCursor(kit::Cursor::Text);
+    speedEdit->AcceptWholeNumbersUpTo(500);
+    speedEdit->SetLabel(speedLabel);
+    emittedFrequencyEdit->SetLabel(emittedFrequencyLabel);
+    echoFrequencyEdit->SetLabel(echoFrequencyLabel);
 
     speedSpinner = Make<kit::Spinner>();
     speedSpinner->SetBounds(97, 64, 15, 21);
@@ -124,6 +132,7 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
 
     // Bound last, so that building the layout raises none of them.
     speedEdit->OnChange = std::bind_front(&RadarDopplerWindow::OnRestart, this);
+    speedEdit->OnEnter = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
     OnClose = std::bind_front(&RadarDopplerWindow::OnClosing, this);
     OnPaint = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     OnResize = std::bind_front(&RadarDopplerWindow::OnRestart, this);
@@ -200,6 +209,14 @@ void RadarDopplerWindow::SetResultantLength(rd::ResultantLength length)
     PrepareRadarScene();
 }
 
+void RadarDopplerWindow::OnSpeedEntered()
+{
+    // Return shows the speed in effect, also after the box was emptied.
+    const std::string inEffect = std::to_string(static_cast<long long>(speed_));
+    if (speedEdit->Text() != inEffect)
+        speedEdit->SetText(inEffect);
+}
+
 void RadarDopplerWindow::PrepareRadarScene()
 {
     const ReadoutPassScope readoutPass(readout);
@@ -209,7 +226,9 @@ void RadarDopplerWindow::PrepareRadarScene()
         {ClientWidth(), ClientHeight(), exitButton->Left(), exitButton->Width(), statusBar->Height()});
 
     frameShown_ = false;
-    speed_ = kit::ParseFloat(speedEdit->Text());
+    // A box emptied for retyping leaves the speed as it was.
+    if (Extended typed = 0; kit::TryParseFloat(speedEdit->Text(), typed))
+        speed_ = typed;
     const rd::Doppler doppler = rd::ComputeDoppler(speed_);
     emittedFrequencyEdit->SetText(rd::GigahertzText(doppler.emittedFrequency));
     echoFrequencyEdit->SetText(rd::GigahertzText(doppler.echoFrequency));

@@ -44,6 +44,7 @@ public:
     // picture, without the frames on the way.
     void AdvanceTicks(long long ticks);
     void OnRestart();
+    void OnSpeedEntered();
     void OnExit();
     void OnLengthHalfMetre();
     void OnLength100km();

@@ -38,6 +38,11 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     PlaceLabel(minAngleLabel, 48, 208, 34, "min =");
     PlaceLabel(maxAngleLabel, 48, 240, 38, "max =");
     PlaceLabel(angleLabel, 16, 224, 8, "θ");
+    slitWidthEdit->SetLabel(slitWidthLabel);
+    wavelengthEdit->SetLabel(wavelengthLabel);
+    // Said as the messages name them; the θ beside both is one label.
+    minAngleEdit->SetLabel(minAngleLabel, "Θ min");
+    maxAngleEdit->SetLabel(maxAngleLabel, "Θ max");
 
     calculateButton = Make<kit::Button>();
     PlaceButton(calculateButton, 40, 328, "Νέος Υπολογισμός", 4);
@@ -49,6 +54,8 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     exitButton = Make<kit::Button>();
     PlaceButton(exitButton, 40, 392, "ΕΞΟΔΟΣ", 5);
     exitButton->OnClick = std::bind_front(&SingleSlitWindow::OnExit, this);
+    SetDefaultButton(calculateButton);
+    SetCancelButton(exitButton);
 
     slitWidthSpinner = Make<kit::Spinner>();
     wavelengthSpinner = Make<kit::Spinner>();

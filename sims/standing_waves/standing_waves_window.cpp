@@ -41,6 +41,7 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
     wavelengthEdit->SetText("1");
     wavelengthEdit->SetHint("Μήκος Κύματος", true);
     wavelengthEdit->SetTabOrder(3);
+    wavelengthEdit->SetLabel(wavelengthLabel);
 
     const kit::Font bigButtonFont{"Times New Roman", 21, false, kit::kWindowText};
     startButton = Make<kit::Button>();
@@ -66,6 +67,8 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
     exitButton->SetCursor(kit::Cursor::PointingHand);
     exitButton->SetTabOrder(1);
     exitButton->OnClick = std::bind_front(&StandingWavesWindow::OnExit, this);
+    SetDefaultButton(startButton);
+    SetCancelButton(exitButton);
 
     statusBar = Make<kit::StatusBar>();
     statusBar->SetPanelText(kCreditText);
@@ -138,7 +141,7 @@ void StandingWavesWindow::OnStart()
         wavelengthEdit->SetEnabled(true);
         DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack, {});
         const sw::RectCorners& box = layout.travellingBox;
-        inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, kit::kNavy}, e.Message());
+        inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, kit::kNavy}, e);
         return;
     }
     inputReport_.Clear();

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -41,9 +42,18 @@ TEST_F(AccessibilityTest, EveryOperableControlHasAnAccessibleName)
     }
 }
 
-// Tab order, from the windows' layouts, of the controls that take the focus;
-// a simulation window's chart comes after its designed controls.
-TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
+void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// Each window opens with the keyboard on its first field, as read from the top,
+// never on ΕΞΟΔΟΣ; Tab, typed into whatever has the focus, goes down the fields,
+// then the buttons, then the chart, and round again; it opens the same way again.
+TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
 {
     const MainMenu* m = mainMenu;
     const SingleSlitWindow* s1 = singleSlitWindow;
@@ -53,42 +63,45 @@ TEST_F(AccessibilityTest, TabKeyFollowsTheDesignedOrder)
     const RadarDopplerWindow* r = radarWindow;
     const struct {
         kit::Form* form;
-        std::vector<const kit::Control*> order;
-        const ChartReadout* chart;
+        std::vector<QWidget*> tabs; // from the focus the window opens with
     } windows[] = {
-        // The polarization entry, polarizationButton, sits in its own row above ΕΞΟΔΟΣ and comes before it.
-        {mainMenu, {m->singleSlitButton, m->doubleSlitButton, m->standingWavesButton, m->radarButton, m->polarizationButton, m->exitButton}, nullptr},
+        // The menu keeps its designed order, down one column and then the other.
+        {mainMenu,
+         {m->singleSlitButton->Widget(), m->doubleSlitButton->Widget(), m->standingWavesButton->Widget(),
+          m->radarButton->Widget(), m->polarizationButton->Widget(), m->exitButton->Widget()}},
         {singleSlitWindow,
-         {s1->slitWidthEdit, s1->wavelengthEdit, s1->minAngleEdit, s1->maxAngleEdit, s1->calculateButton, s1->exitButton, s1->slitWidthSpinner, s1->wavelengthSpinner, s1->minAngleSpinner,
-          s1->maxAngleSpinner},
-         s1->readout},
+         {s1->wavelengthEdit->Widget(), s1->slitWidthEdit->Widget(), s1->minAngleEdit->Widget(),
+          s1->maxAngleEdit->Widget(), s1->calculateButton->Widget(), s1->exitButton->Widget(), s1->readout->Widget()}},
         {doubleSlitWindow,
-         {s2->slitWidthEdit, s2->wavelengthEdit, s2->minAngleEdit, s2->maxAngleEdit, s2->calculateButton, s2->exitButton, s2->slitSeparationEdit, s2->slitWidthSpinner, s2->wavelengthSpinner,
-          s2->slitSeparationSpinner, s2->minAngleSpinner, s2->maxAngleSpinner},
-         s2->readout},
-        {polarizationWindow, {p->calculateButton, p->exitButton, p->detectorAngleEdit, p->detectorAngleSpinner}, p->readout},
-        {standingWavesWindow, {sw->startButton, sw->exitButton, sw->pauseButton, sw->wavelengthEdit}, sw->readout},
-        // The empty frame around the radio buttons takes no focus.
+         {s2->wavelengthEdit->Widget(), s2->slitWidthEdit->Widget(), s2->slitSeparationEdit->Widget(),
+          s2->minAngleEdit->Widget(), s2->maxAngleEdit->Widget(), s2->calculateButton->Widget(),
+          s2->exitButton->Widget(), s2->readout->Widget()}},
+        {polarizationWindow,
+         {p->detectorAngleEdit->Widget(), p->calculateButton->Widget(), p->exitButton->Widget(), p->readout->Widget()}},
+        // The waves start at once, and Έναρξη and λ wait disabled until Παύση.
+        {standingWavesWindow, {sw->pauseButton->Widget(), sw->exitButton->Widget(), sw->readout->Widget()}},
+        // Tab enters the lengths at the checked one and leaves them with the next Tab.
         {radarWindow,
-         {r->exitButton, r->speedEdit, r->emittedFrequencyEdit, r->echoFrequencyEdit, r->speedSpinner, r->lengthHalfMetreRadio, r->length100kmRadio, r->length500kmRadio, r->length1000kmRadio},
-         r->readout},
+         {r->speedEdit->Widget(), r->emittedFrequencyEdit->Widget(), r->echoFrequencyEdit->Widget(),
+          r->lengthHalfMetreRadio->Widget(), r->exitButton->Widget(), r->readout->Widget()}},
     };
     for (const auto& w : windows) {
-        std::vector<QWidget*> order;
-        for (const kit::Control* control : w.order)
-            order.push_back(control->Widget());
-        if (w.chart)
-            order.push_back(w.chart->Widget());
-        const auto nextStop = [](QWidget* from) {
-            QWidget* next = from->nextInFocusChain();
-            while (next && !(next->focusPolicy() & Qt::TabFocus))
-                next = next->nextInFocusChain();
-            return next;
-        };
-        for (std::size_t i = 1; i < order.size(); ++i)
-            EXPECT_EQ(nextStop(order[i - 1]), order[i]) << w.form->Caption() << ": Tab from entry " << i - 1;
-        // And from the last back round to the first, with nothing else in between.
-        EXPECT_EQ(nextStop(order.back()), order.front()) << w.form->Caption() << ": Tab from the last entry";
+        SCOPED_TRACE(w.form->Caption());
+        const int openings = w.form == mainMenu ? 1 : 2; // the menu stays open
+        for (int opening = 0; opening < openings; ++opening) {
+            w.form->Show();
+            ProcessEvents();
+            ASSERT_TRUE(w.form->ClientWidget()->isActiveWindow());
+            EXPECT_EQ(QApplication::focusWidget(), w.tabs.front()) << "opening " << opening;
+            for (std::size_t i = 1; i <= w.tabs.size(); ++i) {
+                Press(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), w.tabs[i % w.tabs.size()]) << "Tab number " << i;
+            }
+            Press(QApplication::focusWidget(), Qt::Key_Tab); // away from the first, to see the next opening reset it
+            if (w.form != mainMenu)
+                w.form->Close();
+            ProcessEvents();
+        }
     }
 }
 
@@ -105,11 +118,11 @@ TEST_F(AccessibilityTest, EveryTabStopIsAControlTheKeyboardCanOperate)
     }
 }
 
-TEST_F(AccessibilityTest, EverySpinnerAnswersArrowAndPageKeysWithinItsRange)
+// Through the edit each spinner changes: the spinner itself is no tab stop.
+TEST_F(AccessibilityTest, EverySpinnerAnswersArrowAndPageKeysInItsFieldWithinItsRange)
 {
     const auto press = [](kit::Spinner* spinner, Qt::Key key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(spinner->Widget(), &event);
+        Press(spinner->Associate()->Widget(), key);
         return spinner->Position();
     };
     int spinners = 0;
@@ -120,7 +133,7 @@ TEST_F(AccessibilityTest, EverySpinnerAnswersArrowAndPageKeysWithinItsRange)
                 continue;
             ++spinners;
             SCOPED_TRACE(form->Caption() + ": spinner of " + spinner->AccessibleName());
-            EXPECT_TRUE(spinner->Widget()->focusPolicy() & Qt::TabFocus);
+            EXPECT_FALSE(spinner->Widget()->focusPolicy() & Qt::TabFocus);
             const int min = spinner->Min(), max = spinner->Max(), step = spinner->Increment();
             spinner->SetPosition(min);
             EXPECT_EQ(press(spinner, Qt::Key_Down), min);

@@ -83,10 +83,11 @@ TEST_F(SpinnerTest, ArrowButtonsStepThroughTheSameRule)
     EXPECT_EQ(edit->Text(), "0");
 }
 
-TEST_F(SpinnerTest, ArrowAndPageKeysStepWithinTheRange)
+// The spinner is no tab stop of its own: its edit takes the keys.
+TEST_F(SpinnerTest, ArrowAndPageKeysInItsEditStepWithinTheRange)
 {
     spinner->SetTabOrder(0);
-    EXPECT_TRUE(spinner->Widget()->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(spinner->Widget()->focusPolicy() & Qt::TabFocus);
     const struct {
         int from;
         Qt::Key key;
@@ -100,7 +101,7 @@ TEST_F(SpinnerTest, ArrowAndPageKeysStepWithinTheRange)
     for (const auto& c : cases) {
         spinner->SetPosition(c.from);
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QCoreApplication::sendEvent(spinner->Widget(), &press);
+        QCoreApplication::sendEvent(edit->Widget(), &press);
         EXPECT_EQ(edit->Text(), c.after) << "key " << c.key << " from " << c.from;
         EXPECT_EQ(spinner->Position(), std::stoi(c.after));
     }
@@ -108,8 +109,12 @@ TEST_F(SpinnerTest, ArrowAndPageKeysStepWithinTheRange)
     spinner->SetEnabled(false);
     spinner->SetPosition(250);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(spinner->Widget(), &press);
+    QCoreApplication::sendEvent(edit->Widget(), &press);
     EXPECT_EQ(edit->Text(), "250") << "a disabled spinner does not step";
+    spinner->SetEnabled(true);
+    edit->SetReadOnly(true);
+    QCoreApplication::sendEvent(edit->Widget(), &press);
+    EXPECT_EQ(edit->Text(), "250") << "a box that only shows its value does not step";
 }
 
 // A screen reader announces each control by its role; a bare QWidget reads as "filler".

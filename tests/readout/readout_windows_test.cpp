@@ -690,17 +690,14 @@ TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
     singleSlitWindow->chartExport->Menu()->hide();
 }
 
-TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheDesignedControls)
+TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheOtherControls)
 {
     const std::vector<std::pair<kit::Form*, ChartReadout*>> windows = {
         {singleSlitWindow, singleSlitWindow->readout}, {doubleSlitWindow, doubleSlitWindow->readout}, {polarizationWindow, polarizationWindow->readout},
         {standingWavesWindow, standingWavesWindow->readout}, {radarWindow, radarWindow->readout}};
     for (const auto& [form, readout] : windows) {
-        const kit::Control* last = nullptr;
-        for (const kit::Control* control : form->Controls())
-            if (control->TabOrder() >= 0 && (!last || control->TabOrder() > last->TabOrder()))
-                last = control;
-        ASSERT_NE(last, nullptr);
+        ASSERT_FALSE(form->TabChain().empty());
+        const kit::Control* last = form->TabChain().back();
         QWidget* next = last->Widget()->nextInFocusChain();
         while (next && !(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/kit.h"
+#include "readout/chart_readout.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/layout_checks.h"
 
@@ -114,15 +115,23 @@ inline void ExpectPlacements(const std::vector<ControlPlacement>& placements)
     }
 }
 
-// The keyboard visits these controls in this order: from each, the next
-// widget in the focus chain that takes tab focus is the next control.
-inline void ExpectTabChain(const std::vector<const kit::Control*>& order)
+// A control or the chart, as a stop of the Tab key.
+struct TabStop {
+    TabStop(const kit::Control* control) : widget(control->Widget()) {}
+    TabStop(const ChartReadout* chart) : widget(chart->Widget()) {}
+    QWidget* widget;
+};
+
+// The keyboard visits these stops in this order and comes round to the first:
+// from each, the next widget in the focus chain that takes tab focus is the next stop.
+inline void ExpectTabChain(const std::vector<TabStop>& order)
 {
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget* next = order[i - 1]->Widget()->nextInFocusChain();
-        while (next != order[i - 1]->Widget() && !(next->focusPolicy() & Qt::TabFocus))
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QWidget* from = order[i].widget;
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();
-        EXPECT_EQ(next, order[i]->Widget()) << "after tab stop " << i - 1;
+        EXPECT_EQ(next, order[(i + 1) % order.size()].widget) << "after tab stop " << i;
     }
 }
 

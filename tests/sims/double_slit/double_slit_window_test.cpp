@@ -90,8 +90,9 @@ TEST_F(DoubleSlitWindowTest, LayoutFollowsTheDesign)
         {"statusBar", w->statusBar, {0, 493, 698, 19}, false, -1},
     });
     // d, λ, θmin, θmax, the buttons, then D; the spinners follow.
-    plot_checks::ExpectTabChain({w->slitWidthEdit, w->wavelengthEdit, w->minAngleEdit, w->maxAngleEdit, w->calculateButton, w->exitButton, w->slitSeparationEdit,
-                                 w->slitWidthSpinner, w->wavelengthSpinner, w->slitSeparationSpinner, w->minAngleSpinner, w->maxAngleSpinner});
+    // Reading order: the fields top to bottom, then the buttons; the spinners are no stops.
+    plot_checks::ExpectTabChain({w->wavelengthEdit, w->slitWidthEdit, w->slitSeparationEdit, w->minAngleEdit, w->maxAngleEdit,
+                                 w->calculateButton, w->exitButton, w->readout});
     plot_checks::ExpectSpinners({
         {"slitWidthSpinner", w->slitWidthSpinner, w->slitWidthEdit, 1, 20, 5},
         {"wavelengthSpinner", w->wavelengthSpinner, w->wavelengthEdit, 1, 20, 3},

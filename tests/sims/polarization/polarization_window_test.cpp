@@ -56,7 +56,7 @@ TEST_F(PolarizationWindowTest, LayoutFollowsTheDesign)
         {"detectorAngleLabel", w->detectorAngleLabel, {32, 32, 117, 15}, false, -1},
         {"statusBar", w->statusBar, {0, 413, 698, 19}, false, -1},
     });
-    plot_checks::ExpectTabChain({w->calculateButton, w->exitButton, w->detectorAngleEdit, w->detectorAngleSpinner});
+    plot_checks::ExpectTabChain({w->detectorAngleEdit, w->calculateButton, w->exitButton, w->readout});
     plot_checks::ExpectSpinners({{"detectorAngleSpinner", w->detectorAngleSpinner, w->detectorAngleEdit, 0, 180, 0}});
 
     EXPECT_EQ(w->detectorAngleLabel->Caption(), "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/main_menu.h"
+#include "readout/chart_readout.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/layout_checks.h"
 
@@ -174,8 +175,9 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         EXPECT_EQ(e.edit->Text(), e.text);
         EXPECT_EQ(e.edit->Hint(), e.hint);
         EXPECT_EQ(e.edit->Widget()->toolTip().toStdString(), e.hint) << "the hint is shown";
-        EXPECT_TRUE(e.edit->ReadOnly());
-        EXPECT_EQ(e.edit->Widget()->cursor().shape(), Qt::ForbiddenCursor);
+        // The speed is typed into; the frequencies are only shown.
+        EXPECT_EQ(e.edit->ReadOnly(), e.edit != w->speedEdit);
+        EXPECT_EQ(e.edit->Widget()->cursor().shape(), e.edit == w->speedEdit ? Qt::IBeamCursor : Qt::ForbiddenCursor);
         EXPECT_EQ(e.edit->TabOrder(), e.tabOrder);
         EXPECT_EQ(e.edit->Font(), windowFont);
     }
@@ -227,11 +229,18 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
     EXPECT_FALSE(w->animationTimer->Enabled());
     EXPECT_DOUBLE_EQ(static_cast<double>(w->State().resultantSpan), 0.5);
 
-    // Keyboard order follows the tab orders.
-    EXPECT_EQ(w->exitButton->Widget()->nextInFocusChain(), w->speedEdit->Widget());
-    EXPECT_EQ(w->echoFrequencyEdit->Widget()->nextInFocusChain(), w->speedSpinner->Widget());
-    EXPECT_EQ(w->lengthGroup->Widget()->nextInFocusChain(), w->lengthHalfMetreRadio->Widget());
-    EXPECT_EQ(w->length500kmRadio->Widget()->nextInFocusChain(), w->length1000kmRadio->Widget());
+    // Keyboard order follows the eye: the fields and the lengths top to bottom, then ΕΞΟΔΟΣ, then the chart.
+    const std::vector<QWidget*> chain = {w->speedEdit->Widget(),          w->emittedFrequencyEdit->Widget(),
+                                         w->echoFrequencyEdit->Widget(),  w->lengthHalfMetreRadio->Widget(),
+                                         w->length100kmRadio->Widget(),   w->length500kmRadio->Widget(),
+                                         w->length1000kmRadio->Widget(),  w->exitButton->Widget(),
+                                         w->readout->Widget()};
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        QWidget* next = chain[i]->nextInFocusChain();
+        while (next != chain[i] && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, chain[(i + 1) % chain.size()]) << "after tab stop " << i;
+    }
 }
 
 // ---------------------------------------------------------------------------

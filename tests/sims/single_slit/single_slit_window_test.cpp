@@ -71,8 +71,9 @@ TEST_F(SingleSlitWindowTest, LayoutFollowsTheDesign)
         {"rangeHeading", w->rangeHeading, {88, 176, 124, 19}, false, -1},
         {"statusBar", w->statusBar, {0, 494, 698, 19}, false, -1},
     });
-    plot_checks::ExpectTabChain({w->slitWidthEdit, w->wavelengthEdit, w->minAngleEdit, w->maxAngleEdit, w->calculateButton, w->exitButton, w->slitWidthSpinner,
-                                 w->wavelengthSpinner, w->minAngleSpinner, w->maxAngleSpinner});
+    // Reading order: the fields top to bottom, then the buttons; the spinners are no stops.
+    plot_checks::ExpectTabChain({w->wavelengthEdit, w->slitWidthEdit, w->minAngleEdit, w->maxAngleEdit, w->calculateButton,
+                                 w->exitButton, w->readout});
     plot_checks::ExpectSpinners({
         {"slitWidthSpinner", w->slitWidthSpinner, w->slitWidthEdit, 1, 20, 6},
         {"wavelengthSpinner", w->wavelengthSpinner, w->wavelengthEdit, 1, 20, 4},

@@ -121,10 +121,11 @@ TEST_F(StandingWavesWindowTest, LayoutAtDesignedSize)
     for (kit::Button* button : {w->startButton, w->pauseButton, w->exitButton})
         EXPECT_EQ(button->Widget()->cursor().shape(), Qt::PointingHandCursor) << button->Caption();
 
-    // Keyboard order: Έναρξη, ΕΞΟΔΟΣ, Παύση, then the edit.
-    EXPECT_EQ(NextTabStop(w->startButton), w->exitButton->Widget());
-    EXPECT_EQ(NextTabStop(w->exitButton), w->pauseButton->Widget());
-    EXPECT_EQ(NextTabStop(w->pauseButton), w->wavelengthEdit->Widget());
+    // Keyboard order follows the eye: the edit, then Έναρξη, Παύση, ΕΞΟΔΟΣ, then the chart.
+    EXPECT_EQ(NextTabStop(w->wavelengthEdit), w->startButton->Widget());
+    EXPECT_EQ(NextTabStop(w->startButton), w->pauseButton->Widget());
+    EXPECT_EQ(NextTabStop(w->pauseButton), w->exitButton->Widget());
+    EXPECT_EQ(NextTabStop(w->exitButton), w->readout->Widget());
 
     EXPECT_EQ(w->statusBar->Widget()->geometry(), QRect(0, 534, 804, 19));
     EXPECT_EQ(w->statusBar->PanelText(), kCreditText);
