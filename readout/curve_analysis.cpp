@@ -76,32 +76,6 @@ std::string ReadoutText(const ChartReadings& readings, std::size_t i)
     return text;
 }
 
-std::vector<std::size_t> ProminentMinima(const std::vector<double>& values, double prominence)
-{
-    std::vector<std::size_t> minima;
-    const std::size_t n = values.size();
-    // The curve rises by `prominence` from v going outward before it meets a
-    // value at or below `stopBelowOrEqual`? An end of the range counts as a rise.
-    auto risesTo = [&](std::size_t from, int step, double v, bool stopOnEqual) {
-        for (std::size_t k = from; k < n; k += static_cast<std::size_t>(step)) {
-            if (values[k] < v || (stopOnEqual && values[k] == v))
-                return false;
-            if (values[k] - v >= prominence)
-                return true;
-        }
-        return true;
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const double v = values[i];
-        // Only local lows can be the lowest of a valley.
-        if ((i > 0 && values[i - 1] <= v) || (i + 1 < n && values[i + 1] < v))
-            continue;
-        if (risesTo(i - 1, -1, v, true) && risesTo(i + 1, 1, v, false))
-            minima.push_back(i);
-    }
-    return minima;
-}
-
 std::vector<double> ZeroCrossings(const std::vector<double>& positions, const std::vector<double>& values,
                                   double tolerance)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The pure rules of reading values off a chart: the sample nearest a
 // position, the digits that tell neighbouring samples apart, the labels at a
-// sample, and where a curve has its minima and crosses zero. No widgets.
+// sample, and where a curve crosses zero. No widgets.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,11 +32,6 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
 // "θ = 41,81°   I = 0,0003": every curve's value at sample i, each axis's
 // position before the first curve on it.
 std::string ReadoutText(const ChartReadings& readings, std::size_t i);
-
-// Samples that are the lowest of their valley: on each side the curve rises
-// by at least `prominence` before it goes lower (an end of the range counts
-// as a rise). Of equal lowest samples the first counts.
-std::vector<std::size_t> ProminentMinima(const std::vector<double>& values, double prominence);
 
 // Where the curve crosses zero, interpolated between samples; samples within
 // `tolerance` of zero count as crossings themselves.

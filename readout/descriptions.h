@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader hears of a chart: short Greek sentences on its
 // curves, their ranges, peaks, minima and zeros. No widgets.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,21 @@
 // "A", "A και B", "A, B και C".
 std::string GreekList(const std::vector<std::string>& items);
 
-// One curve in a sentence or three: the axis range, the highest sample and
-// where, and the minima the samples show ("Ελάχιστα στις −41,8° και 41,8°.").
-// Positions with one decimal, as the tick labels. A minimum must stand out by
-// a thousandth of the curve's height: enough to pass over rounding wiggles,
-// little enough to keep the zeros between faint side lobes.
-std::string DescribeCurve(const ReadoutAxis& axis, const ReadoutCurve& curve);
+// A dozen places are listed, more are counted.
+inline constexpr std::size_t kDescribedPlacesListed = 12;
+
+// How a sentence names its places: "Ελάχιστο", "Ελάχιστα", "ελάχιστα", and
+// what it says when there are none.
+struct PlaceWords {
+    std::string one;
+    std::string many;
+    std::string manyInText;
+    std::string none;
+};
+
+// " Ελάχιστα στις A, B και C." for up to a dozen places, " 26 ελάχιστα, από A
+// έως B." beyond; places in order, as they are to be read.
+std::string PlacesSentence(const std::vector<std::string>& places, const PlaceWords& words);
 
 // Names of the places where a wave is zero: "Δεσμός", "Δεσμοί", "δεσμοί".
 struct ZeroWords {
@@ -28,3 +38,9 @@ struct ZeroWords {
 // many and from where to where. Positions with the digits that tell the
 // samples apart.
 std::string DescribeWave(const ReadoutAxis& axis, const ReadoutCurve& curve, const ZeroWords& words);
+
+// The same sentences of a peak and zeros that the caller worked out from the
+// wave's formula (positions as the axis shows them); the axis's samples only
+// set the digits.
+std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, double peak, double peakAt,
+                           const std::vector<double>& zeros, const ZeroWords& words);

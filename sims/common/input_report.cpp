@@ -59,6 +59,7 @@ float ReadInput(const InputField& field)
 void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const std::string& message,
                          kit::Edit* field)
 {
+    standing_ = message;
     // Greedy word wrap into the room the chart would take.
     canvas->UseFont(&place.font);
     const kit::Color brush = canvas->brush.color;

@@ -67,9 +67,17 @@ public:
     // the input is usable again.
     const std::string& Standing() const { return shown_; }
     // The input is usable again: the next fault gets its box.
-    void Clear() { shown_.clear(); }
+    void Clear()
+    {
+        shown_.clear();
+        standing_.clear();
+    }
+    // The message written in place of the chart, until the input is usable
+    // again; empty while there is none.
+    const std::string& Standing() const { return standing_; }
 
 private:
     std::string shown_;
+    std::string standing_;
     unsigned long long shownFor_ = 0; // the origin of the pass that showed it
 };

@@ -171,6 +171,7 @@ void RunPlotPass(const PlotWindow& window)
         window.drawn->pattern = pattern;
         window.drawn->fileStem = std::move(slits.fileStem);
         window.drawn->angleAxisTitle = window.angleAxisTitle;
+        window.drawn->setup = slits.setup;
         window.drawn->drawn = true;
     }
 }

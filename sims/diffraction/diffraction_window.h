@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "sims/common/input_report.h"
 #include "sims/diffraction/diffraction_model.h"
+#include "sims/diffraction/slit_extrema.h"
 
 namespace diffraction {
 
@@ -42,6 +43,7 @@ using PatternOfRange = std::function<Pattern(AngleRange range)>;
 struct SlitInputs {
     PatternOfRange patternOf;
     std::string fileStem;
+    SlitSetup setup; // for the description's extrema
 };
 
 // What the last pass drew: its geometry and, when it got that far, its samples
@@ -51,6 +53,7 @@ struct DrawnPlot {
     Pattern pattern;
     std::string fileStem;
     std::string angleAxisTitle;
+    SlitSetup setup;
     bool drawn = false;
 };
 

@@ -93,7 +93,7 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     OnPaint = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
     OnResize = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
     ApplyTabOrder();
-    readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
+    readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_, &inputReport_));
 }
 
 void DoubleSlitWindow::OnExit() { Close(); }
@@ -122,6 +122,7 @@ void DoubleSlitWindow::OnCalculate()
                     .patternOf = [slits](diffraction::AngleRange range) { return double_slit::ComputePattern(range, slits); },
                     .fileStem = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
                                 RoundTripText(slits.width, false) + "_D" + RoundTripText(slits.separation, false),
+                    .setup = {.width = slits.width, .separation = slits.separation, .wavelength = slits.wavelength},
                 };
             },
         .drawn = &drawn_,

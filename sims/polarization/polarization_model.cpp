@@ -1,6 +1,8 @@
 #include "sims/polarization/polarization_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "charts/pixel_map.h"
 #include "platform/exceptions.h"
@@ -60,6 +62,35 @@ Curve ComputeCurve(float detectorAngle)
     for (float& intensity : curve.intensities)
         intensity /= largest;
     return curve;
+}
+
+Extrema ExtremaOf(double detectorAngle)
+{
+    Extrema extrema;
+    if (!std::isfinite(detectorAngle))
+        return extrema;
+    // The curve repeats every 180°: the detector angle as it lies in [0, 180).
+    double detector = std::fmod(detectorAngle, 180.0);
+    if (detector < 0)
+        detector += 180.0;
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    auto intensity = [&](double angle) {
+        const double a = std::sin(angle * kDegree) * std::sin((angle - detector) * kDegree);
+        return a * a;
+    };
+    const double peaks[] = {detector / 2, detector / 2 + 90.0};
+    const double highest = std::max(intensity(peaks[0]), intensity(peaks[1]));
+    for (const double peak : peaks) {
+        // Where θd is 0 the first peak is a zero of height 0, so no maximum.
+        const double relative = intensity(peak) / highest;
+        if (relative > 1e-12)
+            extrema.maxima.push_back({peak, std::min(1.0, relative)});
+    }
+    extrema.minima = {0.0};
+    if (detector > 1e-9 && detector < 180.0 - 1e-9)
+        extrema.minima.push_back(detector);
+    extrema.minima.push_back(180.0);
+    return extrema;
 }
 
 std::vector<PixelPoint> MapCurveToPixels(const Curve& curve, const Geometry& geometry)

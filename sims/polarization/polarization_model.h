@@ -39,6 +39,19 @@ struct Curve {
 // angle) or every sample is 0.
 Curve ComputeCurve(float detectorAngle);
 
+// Where the formula of ComputeCurve has its extrema over [kAngleMin, kAngleMax]:
+// sin²Θ sin²(Θ − θd) = (cos θd − cos(2Θ − θd))² / 4 peaks at Θ = θd/2 and
+// θd/2 + 90° and is zero at 0°, 180° and θd (all modulo 180°).
+struct Extremum {
+    double angle = 0.0;     // degrees
+    double intensity = 0.0; // relative to the highest maximum
+};
+struct Extrema {
+    std::vector<Extremum> maxima; // in order of angle; a peak of height zero is none
+    std::vector<double> minima;   // the zeros, in order of angle
+};
+Extrema ExtremaOf(double detectorAngle);
+
 // Angles from [kAngleMin, kAngleMax] onto [plotLeft, plotRight], intensities
 // from [0, 1] onto [plotBottom, plotTop].
 std::vector<PixelPoint> MapCurveToPixels(const Curve& curve, const Geometry& geometry);

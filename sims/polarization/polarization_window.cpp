@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "charts/axes.h"
-#include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_readout.h"
 
 namespace {
 
@@ -83,10 +83,11 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
         .readings = [this] { return Readings(); },
         .description =
             [this] {
+                if (!inputReport_.Standing().empty())
+                    return inputReport_.Standing();
                 if (!drawn_)
                     return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
-                const ChartReadings readings = Readings();
-                return DescribeCurve(readings.axes.front(), readings.curves.front());
+                return polarization::DescribeChart(detectorAngle_);
             },
     });
 }

@@ -84,7 +84,7 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     OnPaint = std::bind_front(&SingleSlitWindow::OnCalculate, this);
     OnResize = std::bind_front(&SingleSlitWindow::OnCalculate, this);
     ApplyTabOrder();
-    readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_));
+    readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_, &inputReport_));
 }
 
 void SingleSlitWindow::OnCalculate()
@@ -110,6 +110,7 @@ void SingleSlitWindow::OnCalculate()
                         },
                     .fileStem = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
                                 RoundTripText(slitWidth, false),
+                    .setup = {.width = slitWidth, .separation = 0.0, .wavelength = wavelength},
                 };
             },
         .drawn = &drawn_,

@@ -55,6 +55,25 @@ float WavelengthAsSingle(Extended read)
     return static_cast<float>(read);
 }
 
+StartShape ShapeAtStart(float wavelength)
+{
+    StartShape shape;
+    if (!WavelengthAccepted(wavelength))
+        return shape;
+    const double lambda = wavelength;
+    // The range's ends are typed in single precision: a node this close to one is on it.
+    const double tolerance = 1e-6 * lambda;
+    const double half = lambda / 2;
+    const long long first = static_cast<long long>(std::ceil((kXMin - tolerance) / half));
+    const long long last = static_cast<long long>(std::floor((kXMax + tolerance) / half));
+    for (long long n = first; n <= last; ++n)
+        shape.nodes.push_back(static_cast<double>(n) * half);
+    const double crest = 0.75 * lambda + std::ceil((kXMin - 0.75 * lambda - tolerance) / lambda) * lambda;
+    if (crest <= kXMax + tolerance)
+        shape.crest = crest;
+    return shape;
+}
+
 void AnimationState::Start(float checkedWavelength)
 {
     wavelength = checkedWavelength;

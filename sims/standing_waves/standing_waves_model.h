@@ -3,7 +3,9 @@
 // the animation, and the panel geometry of the window. Qt-free, so that the
 // window only reads its edit, calls this and draws.
 #include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "charts/pixel_map.h"
 #include "platform/extended.h"
@@ -42,6 +44,15 @@ bool WavelengthAccepted(float wavelength);
 // kept in. A value beyond the float range would not convert soundly, so it
 // becomes NaN, which WavelengthAccepted rejects.
 float WavelengthAsSingle(Extended read);
+
+// At t = 0 both waves are sin(−kx), so the standing wave is −2·sin(kx): zero
+// at x = nλ/2 and at its highest, 2, at x = 3λ/4 + nλ.
+struct StartShape {
+    std::vector<double> nodes;  // in [kXMin, kXMax], in order
+    std::optional<double> crest; // the first highest point in [kXMin, kXMax]
+};
+// Empty for a wavelength WavelengthAccepted refuses.
+StartShape ShapeAtStart(float wavelength);
 
 using Samples = std::array<float, kSampleCount>;
 

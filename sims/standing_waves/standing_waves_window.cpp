@@ -93,6 +93,8 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
         .readings = [this] { return Readings(frameShown_); },
         .description =
             [this] {
+                if (!inputReport_.Standing().empty())
+                    return inputReport_.Standing();
                 if (!(animation_.xMax > animation_.xMin))
                     return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
                 // Of the moment it names, t = 0, whichever frame is on screen when asked.
@@ -100,10 +102,14 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
                 atStart.Start(animation_.wavelength);
                 const ChartReadings readings = ReadingsOf(atStart, true);
                 const ReadoutAxis& x = readings.axes.front();
+                const ZeroWords nodes{"Δεσμός", "Δεσμοί", "δεσμοί"};
+                // Nodes and crest where the formula puts them; the samples only fall near them.
+                const sw::StartShape shape = sw::ShapeAtStart(animation_.wavelength);
                 return "Τρία κύματα για x από " + ReadoutNumber(x.min, 2) + " έως " + ReadoutNumber(x.max, 2) +
                        ", πλάτος από −2 έως 2, λ = " + ReadoutNumber(animation_.wavelength, 2) +
                        ", τη στιγμή t = 0. " +
-                       DescribeWave(x, readings.curves.back(), ZeroWords{"Δεσμός", "Δεσμοί", "δεσμοί"});
+                       (shape.crest ? DescribeWaveAt(x, readings.curves.back().name, 2.0, *shape.crest, shape.nodes, nodes)
+                                    : DescribeWave(x, readings.curves.back(), nodes));
             },
     });
 }

@@ -1,5 +1,5 @@
 // The rules behind the chart readout: which sample the marker snaps to, how
-// many digits its values get, and where the minima and zeros lie.
+// many digits its values get, and where the zeros lie.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,27 +75,6 @@ TEST_F(ReadoutRulesTest, TextNamesEveryCurveAndEachAxisOnce)
                        {"B", {0.0, 1.0, 0.0}, 0, {}, -2.0, 2.0},
                        {"C", {1.0, -0.5, 0.25}, 1, {}, -2.0, 2.0}};
     EXPECT_EQ(ReadoutText(readings, 1), "x = 0,2 m   A = \u22121,3   B = 1,0   x = 50,0 km   C = \u22120,5");
-}
-
-TEST_F(ReadoutRulesTest, MinimaAreTheLowestPointsOfTheirValleys)
-{
-    const struct {
-        const char* what;
-        std::vector<double> values;
-        std::vector<std::size_t> minima;
-    } cases[] = {
-        {"one valley", {1, 0.5, 0, 0.5, 1}, {2}},
-        {"two valleys", {1, 0, 1, 0.2, 1}, {1, 3}},
-        {"ends rising inward are minima", {0, 0.5, 1, 0.5, 0}, {0, 4}},
-        {"ends falling inward are not", {0.5, 0.2, 0, 0.2, 0.5}, {2}},
-        {"a wiggle beside a zero counts once", {1, 0.5, 1e-7, 0, 2e-8, 1e-8, 0.5, 1}, {3}},
-        {"equal lowest samples count once", {1, 0, 0, 1}, {1}},
-        {"a dip too shallow to matter", {1, 0.999, 0.9995, 0.5, 1}, {3}},
-        {"a monotone curve has its low end", {3, 2, 1, 0}, {3}},
-        {"flat", {1, 1, 1}, {0}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ProminentMinima(c.values, 0.01), c.minima) << c.what;
 }
 
 TEST_F(ReadoutRulesTest, ZeroCrossingsAreInterpolatedAndZerosCountOnce)

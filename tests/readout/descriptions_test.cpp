@@ -18,17 +18,42 @@ TEST_F(ReadoutRulesTest, GreekListsJoinTheLastWithKai)
     EXPECT_EQ(GreekList({"A", "B", "C"}), "A, B και C");
 }
 
-TEST_F(ReadoutRulesTest, CurveDescriptionGivesRangePeakAndMinima)
+TEST_F(ReadoutRulesTest, PlacesAreListedUpToADozenAndCountedBeyond)
 {
-    const ReadoutAxis axis{"θ", "°", 1.0, {-2.0, -1.0, 0.0, 1.0, 2.0}, -2.0, 2.0};
-    const ReadoutCurve curve{"I", {0.3, 0.0, 1.0, 0.0, 0.3}, 0, {}, 0.0, 1.0};
-    EXPECT_EQ(DescribeCurve(axis, curve),
-              "θ από \u22122,0° έως 2,0°. Μέγιστο I = 1,000 στις 0,0°. Ελάχιστα στις \u22121,0° και 1,0°.");
-    const ReadoutCurve one{"I", {0.0, 0.5, 1.0, 1.0, 1.0}, 0, {}, 0.0, 1.0};
-    EXPECT_EQ(DescribeCurve(axis, one),
-              "θ από \u22122,0° έως 2,0°. Μέγιστο I = 1,000 στις 0,0°. Ελάχιστο στις \u22122,0°.");
-    const ReadoutCurve none{"I", {}, 0, {}, 0.0, 1.0};
-    EXPECT_EQ(DescribeCurve(axis, none), "θ από \u22122,0° έως 2,0°. Δεν έχει σχεδιαστεί καμπύλη.");
+    const PlaceWords words{"Ελάχιστο", "Ελάχιστα", "ελάχιστα", "Κανένα ελάχιστο."};
+    std::vector<std::string> places;
+    for (int i = 1; i <= 13; ++i)
+        places.push_back(std::to_string(i) + "°");
+    const struct {
+        std::size_t count;
+        const char* sentence;
+    } cases[] = {
+        {0, " Κανένα ελάχιστο."},
+        {1, " Ελάχιστο στις 1°."},
+        {2, " Ελάχιστα στις 1° και 2°."},
+        {12, " Ελάχιστα στις 1°, 2°, 3°, 4°, 5°, 6°, 7°, 8°, 9°, 10°, 11° και 12°."},
+        {13, " 13 ελάχιστα, από 1° έως 13°."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlacesSentence({places.begin(), places.begin() + static_cast<long>(c.count)}, words), c.sentence)
+            << c.count;
+}
+
+TEST_F(ReadoutRulesTest, AWavesPeakAndZerosFromItsFormulaTakeTheSamplesDigits)
+{
+    const ZeroWords words{"Δεσμός", "Δεσμοί", "δεσμοί"};
+    ReadoutAxis axis{"x", "", 1.0, {}, 0.0, 5.0};
+    for (int i = 0; i < 200; ++i)
+        axis.positions.push_back(i * 5.0 / 199); // a step of 0.025 reads with two digits
+    // λ = 3 at t = 0: no sample falls on the crest at 2.25 or the node at 1.5.
+    EXPECT_EQ(DescribeWaveAt(axis, "Στάσιμο", 2.0, 2.25, {0.0, 1.5, 3.0, 4.5}, words),
+              "Στάσιμο: μέγιστο 2,00 στις x = 2,25. Δεσμοί στις x = 0,00, 1,50, 3,00 και 4,50.");
+    EXPECT_EQ(DescribeWaveAt(axis, "Στάσιμο", 2.0, 3.75, {0.0}, words),
+              "Στάσιμο: μέγιστο 2,00 στις x = 3,75. Δεσμός στις x = 0,00.");
+    EXPECT_EQ(DescribeWaveAt(axis, "Στάσιμο", 2.0, 3.75, {}, words),
+              "Στάσιμο: μέγιστο 2,00 στις x = 3,75. Κανένας μηδενισμός.");
+    axis.positions.resize(1);
+    EXPECT_EQ(DescribeWaveAt(axis, "Στάσιμο", 2.0, 3.75, {}, words), "Στάσιμο: δεν έχει σχεδιαστεί καμπύλη.");
 }
 
 TEST_F(ReadoutRulesTest, WaveDescriptionListsZerosOrCountsThem)

@@ -489,17 +489,54 @@ TEST_F(ReadoutTest, NothingToReadBeforeAnythingIsDrawn)
     polarizationWindow->detectorAngleEdit->SetText("abc");
     polarizationWindow->calculateButton->Click();
     EXPECT_FALSE(polarizationWindow->readout->Marker());
-    EXPECT_EQ(polarizationWindow->readout->Description(), "Δεν έχει σχεδιαστεί καμπύλη.");
+    EXPECT_EQ(polarizationWindow->readout->Description(), "Η γωνία ανιχνευτή πρέπει να είναι αριθμός· δόθηκε «abc».");
 }
 
-// The descriptions for a few inputs per window.
+// The descriptions for a few inputs per window: what each must say, and
+// what it must not (a range's end taken for a minimum, a missing order listed).
 struct DescriptionCase {
     const char* what;
     std::function<ChartReadout*()> draw;
     std::vector<std::string> contains;
+    std::vector<std::string> lacks = {};
 };
 
-TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
+std::function<ChartReadout*()> SingleSlit(const char* d, const char* lambda, const char* min, const char* max)
+{
+    return [=] {
+        singleSlitWindow->slitWidthEdit->SetText(d);
+        singleSlitWindow->wavelengthEdit->SetText(lambda);
+        singleSlitWindow->minAngleEdit->SetText(min);
+        singleSlitWindow->maxAngleEdit->SetText(max);
+        singleSlitWindow->calculateButton->Click();
+        return singleSlitWindow->readout;
+    };
+}
+
+std::function<ChartReadout*()> DoubleSlit(const char* d, const char* separation, const char* lambda, const char* min,
+                                          const char* max)
+{
+    return [=] {
+        doubleSlitWindow->slitWidthEdit->SetText(d);
+        doubleSlitWindow->slitSeparationEdit->SetText(separation);
+        doubleSlitWindow->wavelengthEdit->SetText(lambda);
+        doubleSlitWindow->minAngleEdit->SetText(min);
+        doubleSlitWindow->maxAngleEdit->SetText(max);
+        doubleSlitWindow->calculateButton->Click();
+        return doubleSlitWindow->readout;
+    };
+}
+
+std::function<ChartReadout*()> Polarization(const char* detectorAngle)
+{
+    return [=] {
+        polarizationWindow->detectorAngleEdit->SetText(detectorAngle);
+        polarizationWindow->calculateButton->Click();
+        return polarizationWindow->readout;
+    };
+}
+
+TEST_F(ReadoutTest, DescriptionsNameTheExtremaWhereTheFormulaPutsThem)
 {
     const std::vector<DescriptionCase> cases = {
         {"single slit, defaults",
@@ -507,55 +544,70 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
              singleSlitWindow->calculateButton->Click();
              return singleSlitWindow->readout;
          },
-         {"θ από \u221260,0° έως 60,0°.", "Μέγιστο I = 1,000 στις 0,0°.", "Ελάχιστα στις \u221241,8° και 41,8°."}},
-        {"single slit, d = λ over −90 to 90",
-         [] {
-             singleSlitWindow->slitWidthEdit->SetText("4");
-             singleSlitWindow->minAngleEdit->SetText("-90");
-             singleSlitWindow->maxAngleEdit->SetText("90");
-             singleSlitWindow->calculateButton->Click();
-             return singleSlitWindow->readout;
-         },
+         {"θ από \u221260,0° έως 60,0°. Μέγιστο I = 1,000 στις 0,0°. Ελάχιστα στις \u221241,8° και 41,8°."},
+         {"συμβολής"}},
+        // Here the ends are zeros of the formula, d sinθ = λ.
+        {"single slit, d = λ over −90 to 90", SingleSlit("4", "4", "-90", "90"),
          {"Ελάχιστα στις \u221290,0° και 90,0°."}},
-        {"double slit, defaults",
+        {"single slit, both ends cut a lobe", SingleSlit("6", "4", "10", "60"),
+         {"θ από 10,0° έως 60,0°. Κανένα μέγιστο μέσα στο διάστημα· η ένταση μεγαλώνει προς το άκρο 10,0°. "
+          "Ελάχιστο στις 41,8°."}},
+        // The first side lobe peaks where tan b = b; the higher end at 30° is no peak.
+        {"single slit, a side lobe inside the range", SingleSlit("6", "4", "30", "80"),
+         {"θ από 30,0° έως 80,0°. Μέγιστο I = 0,047 στις 72,5°. Ελάχιστο στις 41,8°."}},
+        {"double slit, defaults: D = 2d misses the second orders",
          [] {
              doubleSlitWindow->calculateButton->Click();
              return doubleSlitWindow->readout;
          },
-         // The envelope's zero at ±36.9° lies between two faint lobes; the ends rise inward.
-         {"Μέγιστο I = 1,000 στις 0,0°.",
-          "Ελάχιστα στις \u221280,0°, \u221248,6°, \u221236,9°, \u221226,7°, \u22128,6°, 8,6°, 26,7°, 36,9°, 48,6° "
-          "και 80,0°."}},
-        {"double slit, D = 0 is the single slit",
-         [] {
-             doubleSlitWindow->slitSeparationEdit->SetText("0");
-             doubleSlitWindow->slitWidthEdit->SetText("6");
-             doubleSlitWindow->wavelengthEdit->SetText("4");
-             doubleSlitWindow->minAngleEdit->SetText("-60");
-             doubleSlitWindow->maxAngleEdit->SetText("60");
-             doubleSlitWindow->calculateButton->Click();
-             return doubleSlitWindow->readout;
-         },
-         {"Ελάχιστα στις \u221241,8° και 41,8°."}},
-        {"polarization, θd = 0",
-         [] {
-             polarizationWindow->calculateButton->Click();
-             return polarizationWindow->readout;
-         },
-         {"Θ από 0,0° έως 180,0°.", "Μέγιστο I/Imax = 1,000 στις 90,8°.", "Ελάχιστα στις 0,8° και 177,2°."}},
-        {"polarization, θd = 90",
-         [] {
-             polarizationWindow->detectorAngleEdit->SetText("90");
-             polarizationWindow->calculateButton->Click();
-             return polarizationWindow->readout;
-         },
-         {"Ελάχιστα στις 0,8°, 90,8° και 177,2°."}},
+         {"θ από \u221280,0° έως 80,0°. Μέγιστο I = 1,000 στις 0,0°. Μέγιστα συμβολής (D·ημθ = mλ) για m = 0 "
+          "στις 0,0°, m = ±1 στις ±17,5° και m = ±3 στις ±64,2°. Στον κεντρικό λοβό της περίθλασης, ως ±36,9°, "
+          "πέφτουν 3 μέγιστα συμβολής. Λείπουν οι τάξεις m = ±2 στις ±36,9°, που πέφτουν σε ελάχιστα της "
+          "περίθλασης από κάθε σχισμή (d·ημθ = kλ). Ελάχιστα στις \u221248,6°, \u221236,9°, \u221226,7°, "
+          "\u22128,6°, 8,6°, 26,7°, 36,9° και 48,6°."}},
+        {"double slit, D/d = 2.4: no order missing in view", DoubleSlit("5", "12", "3", "-80", "80"),
+         {"Μέγιστα συμβολής (D·ημθ = mλ) για m = 0 στις 0,0°, m = ±1 στις ±14,5°, m = ±2 στις ±30,0° και m = ±3 "
+          "στις ±48,6°.",
+          "πέφτουν 5 μέγιστα συμβολής.",
+          "Ελάχιστα στις \u221261,0°, \u221238,7°, \u221236,9°, \u221222,0°, \u22127,2°, 7,2°, 22,0°, 36,9°, 38,7° "
+          "και 61,0°."},
+         {"Λείπ"}},
+        {"double slit, a range ending inside lobes", DoubleSlit("5", "10", "3", "-30", "30"),
+         {"Μέγιστο I = 1,000 στις 0,0°. Μέγιστα συμβολής (D·ημθ = mλ) για m = 0 στις 0,0° και m = ±1 στις ±17,5°.",
+          "Ελάχιστα στις \u221226,7°, \u22128,6°, 8,6° και 26,7°."},
+         {"Λείπ", "στις \u221230,0°", "και 30,0°"}},
+        {"double slit, one side: one order missing", DoubleSlit("5", "10", "3", "20", "80"),
+         {"Μέγιστα συμβολής (D·ημθ = mλ) για m = 3 στις 64,2°.",
+          "Λείπει η τάξη m = 2 στις 36,9°, που πέφτει σε ελάχιστο της περίθλασης",
+          "Ελάχιστα στις 26,7°, 36,9° και 48,6°."},
+         {"στις 20,0°", "στις 80,0°"}},
+        {"double slit, many orders are counted", DoubleSlit("1", "20", "1", "-80", "80"),
+         {"39 μέγιστα συμβολής (D·ημθ = mλ), για m από \u221219 έως 19.", "40 ελάχιστα, από \u221277,2° έως 77,2°."},
+         {"Λείπ", "κεντρικό λοβό"}},
+        {"double slit, D = 0 is the single slit", DoubleSlit("6", "0", "4", "-60", "60"),
+         {"Ελάχιστα στις \u221241,8° και 41,8°."},
+         {"συμβολής"}},
+        {"polarization, θd = 0", Polarization("0"),
+         {"Θ από 0,0° έως 180,0°. Μέγιστο I/Imax = 1,000 στις 90,0°. Ελάχιστα στις 0,0° και 180,0°."}},
+        {"polarization, θd = 90", Polarization("90"),
+         {"Θ από 0,0° έως 180,0°. Μέγιστα I/Imax = 1,000 στις 45,0° και 135,0°. Ελάχιστα στις 0,0°, 90,0° και "
+          "180,0°."}},
+        {"polarization, θd = 45", Polarization("45"),
+         {"Θ από 0,0° έως 180,0°. Μέγιστο I/Imax = 1,000 στις 112,5°. Τοπικό μέγιστο I/Imax = 0,029 στις 22,5°. "
+          "Ελάχιστα στις 0,0°, 45,0° και 180,0°."}},
+        {"polarization, θd = 33.3: half of it takes two decimals", Polarization("33,3"),
+         {"Μέγιστο I/Imax = 1,000 στις 106,65°. Τοπικό μέγιστο I/Imax = 0,008 στις 16,65°. Ελάχιστα στις 0,0°, "
+          "33,3° και 180,0°."}},
+        {"polarization, θd = 200 is θd = 20", Polarization("200"),
+         {"Μέγιστο I/Imax = 1,000 στις 100,0°. Τοπικό μέγιστο I/Imax = 0,001 στις 10,0°. Ελάχιστα στις 0,0°, "
+          "20,0° και 180,0°."}},
         {"standing waves, λ = 1",
          [] {
              standingWavesWindow->startButton->Click();
              return standingWavesWindow->readout;
          },
-         {"Δεσμοί στις x = 0,00, 0,50, 1,00, 1,50, 2,00, 2,50, 3,00, 3,50, 4,00, 4,50 και 5,00."}},
+         {"τη στιγμή t = 0. Στάσιμο: μέγιστο 2,00 στις x = 0,75. Δεσμοί στις x = 0,00, 0,50, 1,00, 1,50, 2,00, "
+          "2,50, 3,00, 3,50, 4,00, 4,50 και 5,00."}},
         {"standing waves, λ = 2.5",
          [] {
              standingWavesWindow->pauseButton->Click(); // a running animation takes no new λ
@@ -563,7 +615,17 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
              standingWavesWindow->startButton->Click();
              return standingWavesWindow->readout;
          },
-         {"Δεσμοί στις x = 0,00, 1,25, 2,50, 3,75 και 5,00."}},
+         {"Στάσιμο: μέγιστο 2,00 στις x = 1,88. Δεσμοί στις x = 0,00, 1,25, 2,50, 3,75 και 5,00."}},
+        // No sample falls on the crest at 3λ/4 = 2.25 or on the node at 1.5.
+        {"standing waves, λ = 3",
+         [] {
+             standingWavesWindow->pauseButton->Click();
+             standingWavesWindow->wavelengthEdit->SetText("3");
+             standingWavesWindow->startButton->Click();
+             return standingWavesWindow->readout;
+         },
+         {"λ = 3,00, τη στιγμή t = 0. Στάσιμο: μέγιστο 2,00 στις x = 2,25. Δεσμοί στις x = 0,00, 1,50, 3,00 και "
+          "4,50."}},
         {"radar at rest over 0.5 m",
          [] {
              radarWindow->OnRestart();
@@ -583,6 +645,64 @@ TEST_F(ReadoutTest, DescriptionsNameTheMinimaMaximaAndNodes)
         const std::string description = readout->Description();
         for (const std::string& part : c.contains)
             EXPECT_NE(description.find(part), std::string::npos) << c.what << ": " << description;
+        for (const std::string& part : c.lacks)
+            EXPECT_EQ(description.find(part), std::string::npos) << c.what << " says «" << part << "»: " << description;
+    }
+}
+
+// While a window writes an input message in place of its chart, a screen
+// reader hears that message; once the input is usable the chart's own again.
+TEST_F(ReadoutTest, AnInputMessageInPlaceOfTheChartIsItsDescriptionWhileItStands)
+{
+    const struct {
+        const char* name;
+        std::function<kit::Form*()> form;
+        std::function<kit::Edit*()> edit;
+        std::function<void()> press;
+        std::function<ChartReadout*()> readout;
+        const char* good;
+        const char* chart; // the start of the chart's description
+    } rows[] = {
+        {"single slit", [] { return singleSlitWindow; }, [] { return singleSlitWindow->wavelengthEdit; },
+         [] { singleSlitWindow->calculateButton->Click(); }, [] { return singleSlitWindow->readout; }, "4",
+         "θ από"},
+        {"double slit", [] { return doubleSlitWindow; }, [] { return doubleSlitWindow->slitSeparationEdit; },
+         [] { doubleSlitWindow->calculateButton->Click(); }, [] { return doubleSlitWindow->readout; }, "10",
+         "θ από"},
+        {"polarization", [] { return polarizationWindow; }, [] { return polarizationWindow->detectorAngleEdit; },
+         [] { polarizationWindow->calculateButton->Click(); }, [] { return polarizationWindow->readout; }, "0",
+         "Θ από"},
+        {"standing waves", [] { return standingWavesWindow; }, [] { return standingWavesWindow->wavelengthEdit; },
+         [] {
+             standingWavesWindow->pauseButton->Click();
+             standingWavesWindow->startButton->Click();
+         },
+         [] { return standingWavesWindow->readout; }, "1", "Τρία κύματα"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A chart first, so that what stands after the bad input is not the old chart's.
+        row.edit()->SetText(row.good);
+        row.press();
+        ChartReadout* readout = row.readout();
+        ASSERT_EQ(readout->Description().rfind(row.chart, 0), 0u) << readout->Description();
+
+        boxes.clear();
+        row.edit()->SetText("abc");
+        row.press();
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string message = boxes.front().text;
+        EXPECT_EQ(readout->Description(), message);
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->text(QAccessible::Description).toStdString(), message);
+        // A resize repeats the message in place: still the description.
+        row.form()->SetWidth(row.form()->Width() + 20);
+        EXPECT_EQ(readout->Description(), message);
+
+        row.edit()->SetText(row.good);
+        row.press();
+        EXPECT_EQ(readout->Description().rfind(row.chart, 0), 0u) << readout->Description();
     }
 }
 

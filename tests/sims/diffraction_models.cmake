@@ -2,6 +2,7 @@
 # Included from tests/CMakeLists.txt.
 add_executable(diffraction_model_tests
   ${CMAKE_CURRENT_LIST_DIR}/diffraction/diffraction_model_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diffraction/slit_extrema_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/single_slit/single_slit_model_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/double_slit/double_slit_model_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/polarization/polarization_model_test.cpp

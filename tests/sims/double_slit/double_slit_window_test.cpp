@@ -253,7 +253,7 @@ TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
                 const float lambda = diffraction::ReadSingle(w->wavelengthEdit);
                 return diffraction::SlitInputs{
                     [d, lambda](diffraction::AngleRange range) { return single_slit::ComputePattern(range, d, lambda); },
-                    "single"};
+                    "single", {d, 0.0, lambda}};
             },
     });
     EXPECT_EQ(doubleSlitWindow->Surface(), doubleSlit);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/sims/diffraction/math_error.h"
 
@@ -174,6 +176,61 @@ TEST(PolarizationCurveTest, HugeFiniteDetectorAngleStillNormalises)
     for (const float intensity : curve.intensities)
         ASSERT_TRUE(std::isfinite(intensity));
 }
+
+// Where the formula puts its extrema, for detector angles on and off the
+// sample grid and beyond a half turn.
+struct ExtremaCase {
+    const char* name;
+    double detectorAngle;
+    std::vector<Extremum> maxima;
+    std::vector<double> minima;
+};
+
+class PolarizationExtremaTest : public ::testing::TestWithParam<ExtremaCase> {};
+
+TEST_P(PolarizationExtremaTest, LieWhereTheFormulaPutsThem)
+{
+    const ExtremaCase& c = GetParam();
+    const Extrema extrema = ExtremaOf(c.detectorAngle);
+    ASSERT_EQ(extrema.maxima.size(), c.maxima.size());
+    for (std::size_t i = 0; i < c.maxima.size(); ++i) {
+        EXPECT_NEAR(extrema.maxima[i].angle, c.maxima[i].angle, 1e-9) << i;
+        EXPECT_NEAR(extrema.maxima[i].intensity, c.maxima[i].intensity, 1e-9) << i;
+    }
+    ASSERT_EQ(extrema.minima.size(), c.minima.size());
+    for (std::size_t i = 0; i < c.minima.size(); ++i)
+        EXPECT_NEAR(extrema.minima[i], c.minima[i], 1e-9) << i;
+
+    // The drawn samples agree: the highest lies within a step of a highest
+    // maximum, and every zero's nearest sample is faint.
+    const Curve curve = ComputeCurve(static_cast<float>(c.detectorAngle));
+    const double highest = curve.angles[HighestSample(curve)];
+    EXPECT_TRUE(std::any_of(extrema.maxima.begin(), extrema.maxima.end(), [&](const Extremum& m) {
+        return m.intensity > 1 - 1e-9 && std::fabs(m.angle - highest) <= 1.8;
+    })) << highest;
+    for (const double zero : extrema.minima) {
+        const auto nearest = std::min_element(curve.angles.begin(), curve.angles.end(), [&](float a, float b) {
+            return std::fabs(a - zero) < std::fabs(b - zero);
+        });
+        EXPECT_LT(curve.intensities[nearest - curve.angles.begin()], 0.01) << zero;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DetectorAngles, PolarizationExtremaTest,
+    ::testing::Values(
+        ExtremaCase{"parallel: one peak, no peak of height 0 at 0°", 0.0, {{90.0, 1.0}}, {0.0, 180.0}},
+        ExtremaCase{"crossed: two equal peaks", 90.0, {{45.0, 1.0}, {135.0, 1.0}}, {0.0, 90.0, 180.0}},
+        ExtremaCase{"45°: a faint peak beside the high one", 45.0,
+                    {{22.5, std::pow(std::tan(M_PI / 8), 4)}, {112.5, 1.0}}, {0.0, 45.0, 180.0}},
+        ExtremaCase{"120°: the high peak first", 120.0, {{60.0, 1.0}, {150.0, 1.0 / 9}}, {0.0, 120.0, 180.0}},
+        ExtremaCase{"a half turn on is the same", 200.0,
+                    {{10.0, std::pow(std::tan(M_PI / 18), 4)}, {100.0, 1.0}}, {0.0, 20.0, 180.0}},
+        ExtremaCase{"a negative angle is taken modulo 180°", -30.0,
+                    {{75.0, 1.0}, {165.0, std::pow(std::tan(M_PI / 12), 4)}}, {0.0, 150.0, 180.0}},
+        ExtremaCase{"off the grid", 33.3, {{16.65, std::pow(std::tan(33.3 * M_PI / 360), 4)}, {106.65, 1.0}},
+                    {0.0, 33.3, 180.0}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
 } // namespace polarization

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace sw = standing_waves;
 
@@ -364,4 +365,35 @@ TEST(StandingWavesPixels, EachWaveMapsItsOwnFrames)
             EXPECT_LE(px.newRows[i], 507);
         }
     }
+}
+
+TEST(StandingWavesStart, NodesAndCrestLieWhereTheFormulaPutsThem)
+{
+    const struct {
+        float wavelength;
+        std::vector<double> nodes;
+        double crest;
+    } cases[] = {
+        {1.0f, {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}, 0.75},
+        {3.0f, {0, 1.5, 3, 4.5}, 2.25}, // no sample falls on 1.5 or 2.25
+        {5.0f, {0, 2.5, 5}, 3.75},      // the last node on the range's end
+        {0.5f, {0, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75, 3, 3.25, 3.5, 3.75, 4, 4.25, 4.5, 4.75, 5},
+         0.375},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wavelength);
+        const sw::StartShape shape = sw::ShapeAtStart(c.wavelength);
+        ASSERT_EQ(shape.nodes.size(), c.nodes.size());
+        for (std::size_t i = 0; i < c.nodes.size(); ++i)
+            EXPECT_NEAR(shape.nodes[i], c.nodes[i], 1e-9);
+        ASSERT_TRUE(shape.crest);
+        EXPECT_NEAR(*shape.crest, c.crest, 1e-9);
+        // The model's own wave at t = 0 agrees.
+        const float k = static_cast<float>(sw::kTwoPi / c.wavelength);
+        EXPECT_NEAR(sw::StandingWave(k, k, static_cast<float>(*shape.crest), 0.0f), 2.0f, 1e-5f);
+        for (const double node : shape.nodes)
+            EXPECT_NEAR(sw::StandingWave(k, k, static_cast<float>(node), 0.0f), 0.0f, 1e-5f) << node;
+    }
+    EXPECT_TRUE(sw::ShapeAtStart(0.4f).nodes.empty()) << "a refused wavelength has no shape";
+    EXPECT_FALSE(sw::ShapeAtStart(0.4f).crest);
 }
