@@ -63,9 +63,6 @@ public:
     {
         Report(canvas, place, error.Message(), error.Field());
     }
-    // The message written in place of the chart, while it stands; empty once
-    // the input is usable again.
-    const std::string& Standing() const { return shown_; }
     // The input is usable again: the next fault gets its box.
     void Clear()
     {
