@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLine>
@@ -35,7 +36,7 @@ public:
 
     std::string AccessibleTitle() const override { return readout_->Title(); }
     std::string AccessibleDescription() const override { return readout_->Description(); }
-    std::string AccessibleValue() const override { return readout_->Text(); }
+    std::string AccessibleReading() const override { return readout_->Text(); }
 
     // Repaints where the marker was and where it is now, nothing else.
     void Refresh();
@@ -187,7 +188,6 @@ void ReadoutOverlay::Refresh()
 
 void ReadoutOverlay::paintEvent(QPaintEvent*)
 {
-    const ChartReadings& readings = readout_->readings_;
     QPainter painter(this);
     painter.translate(-pos()); // client coordinates, as the pass draws
     // Lines as thick as the chart's own: whole device pixels at any screen ratio.
@@ -197,8 +197,8 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
         pen.setCosmetic(true);
         return pen;
     };
-    if (hasFocus() && !readings.curves.empty()) {
-        const PlotBox& box = readings.curves.front().box;
+    if (hasFocus() && !readout_->readings_.curves.empty()) {
+        const PlotBox& box = readout_->readings_.curves.front().box;
         painter.setPen(linePen(Qt::darkGray, Qt::DotLine));
         painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
     }
@@ -291,10 +291,17 @@ void ChartReadout::Place()
 void ChartReadout::PassDone()
 {
     Read();
-    description_.reset();
-    QAccessibleEvent event(overlay_, QAccessible::DescriptionChanged);
-    Announce(&event);
-    Show(marker_);
+    // Only a reader that asked holds a description that may now be stale;
+    // passes nobody asked about, and the same description again, stay silent.
+    if (description_) {
+        const std::string before = std::move(*description_);
+        description_.reset();
+        if (Description() != before) {
+            QAccessibleEvent event(overlay_, QAccessible::DescriptionChanged);
+            Announce(&event);
+        }
+    }
+    Show(marker_, Heard::Silently);
 }
 
 const std::string& ChartReadout::Description() const
@@ -309,27 +316,26 @@ void ChartReadout::FrameDrawn()
     if (!marker_)
         return; // nothing shows the values: read them when the marker does
     Read();
-    Show(marker_);
+    // Read on demand: an animation announcing itself 60 times a second would
+    // drown whatever else a screen reader has to say.
+    Show(marker_, Heard::Silently);
 }
 
-void ChartReadout::Show(std::optional<std::size_t> marker)
+void ChartReadout::Show(std::optional<std::size_t> marker, Heard heard)
 {
     const std::size_t count = SampleCount();
     if (marker && count == 0)
         marker.reset();
     else if (marker)
         marker = std::min(*marker, count - 1);
-    const bool changed = marker != marker_ || marker;
+    const bool moved = marker != marker_;
+    const std::string before = Text();
     marker_ = marker;
     lines_ = marker_ ? ReadoutLines(readings_, *marker_) : std::vector<std::string>();
-    if (changed)
+    if (moved || marker_)
         overlay_->Refresh();
-    const std::string text = Text();
-    if (text != announced_) {
-        announced_ = text;
-        QAccessibleValueChangeEvent event(overlay_, QString::fromStdString(text));
-        Announce(&event);
-    }
+    if (moved && heard == Heard::Aloud)
+        AnnounceReading(overlay_, before, Text());
 }
 
 void ChartReadout::PointAt(int x, int y)
@@ -343,21 +349,21 @@ void ChartReadout::PointAt(int x, int y)
         const ReadoutAxis& axis = readings_.axes[curve.axis];
         const int span = std::max(1, curve.box.right - curve.box.left);
         const double position = axis.min + (x - curve.box.left) * (axis.max - axis.min) / span;
-        Show(NearestSample(axis.positions, position));
+        Show(NearestSample(axis.positions, position), Heard::Aloud);
         return;
     }
-    Show(std::nullopt);
+    Show(std::nullopt, Heard::Aloud);
 }
 
 void ChartReadout::MoveBy(int samples)
 {
     if (!marker_) {
         Read();
-        Show(samples < 0 ? SampleCount() - 1 : 0);
+        Show(samples < 0 ? SampleCount() - 1 : 0, Heard::Aloud);
         return;
     }
     const long long target = static_cast<long long>(*marker_) + samples;
-    Show(static_cast<std::size_t>(std::max(0LL, target)));
+    Show(static_cast<std::size_t>(std::max(0LL, target)), Heard::Aloud);
 }
 
 void ChartReadout::MoveByHundredth(int direction)
@@ -371,10 +377,10 @@ void ChartReadout::MoveToEnd(bool last)
 {
     if (!marker_)
         Read();
-    Show(last ? SampleCount() - 1 : 0);
+    Show(last ? SampleCount() - 1 : 0, Heard::Aloud);
 }
 
-void ChartReadout::Hide() { Show(std::nullopt); }
+void ChartReadout::Hide() { Show(std::nullopt, Heard::Aloud); }
 
 std::string ChartReadout::Text() const
 {

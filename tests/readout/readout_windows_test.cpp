@@ -1,7 +1,8 @@
 // Reading values off every window's chart: the marker snaps to the right
 // sample under the pointer and the keys, its label reads that sample, the
-// picture underneath never changes, and a screen reader gets the chart's
-// name, a description and the readout as its value.
+// picture underneath never changes, labels stay clear of titles and scales,
+// a screen reader gets the chart's name, a description and the reading as
+// its text, and the keys open the export menu.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -625,29 +626,56 @@ TEST_F(ReadoutTest, AnAnimatedWindowsDescriptionTellsOfTheMomentItNames)
     }
 }
 
-TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
-{
-    std::vector<std::pair<QAccessible::Event, QString>> seen;
-    struct RestoreSink {
-        AccessibleEventSink previous;
-        ~RestoreSink() { SetAccessibleEventSink(std::move(previous)); }
-    } restore{SetAccessibleEventSink([&seen](QAccessibleEvent* event) {
-        EXPECT_NE(event->accessibleInterface(), nullptr);
-        QString value;
-        if (event->type() == QAccessible::ValueChanged)
-            value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-        seen.emplace_back(event->type(), value);
-    })};
+// One accessibility event as a screen reader would be told of it.
+struct Heard {
+    QAccessible::Event type;
+    QString removed;  // of a text event
+    QString inserted; // of a text event
+    bool fromText;    // its object has a text interface, without which Qt's AT-SPI bridge drops it
+};
 
+// Records what the readouts announce for as long as it lives.
+class HeardLog {
+public:
+    HeardLog() : previous_(SetAccessibleEventSink([this](QAccessibleEvent* event) { Record(event); })) {}
+    ~HeardLog() { SetAccessibleEventSink(std::move(previous_)); }
+    HeardLog(const HeardLog&) = delete;
+    HeardLog& operator=(const HeardLog&) = delete;
+
+    std::vector<Heard> events;
+
+private:
+    void Record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* object = event->accessibleInterface();
+        Heard heard{event->type(), {}, {}, object && object->textInterface()};
+        if (event->type() == QAccessible::TextInserted)
+            heard.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        else if (event->type() == QAccessible::TextRemoved)
+            heard.removed = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        else if (event->type() == QAccessible::TextUpdated) {
+            heard.removed = static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved();
+            heard.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        }
+        events.push_back(heard);
+    }
+
+    AccessibleEventSink previous_;
+};
+
+QString ReadingOf(QAccessibleInterface* chart)
+{
+    QAccessibleTextInterface* text = chart->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadingAsText)
+{
+    HeardLog log;
     for (const WindowCase& window : Cases()) {
         SCOPED_TRACE(window.name);
-        seen.clear();
         window.draw();
         ChartReadout* readout = window.readout();
-        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                                [](const auto& e) { return e.first == QAccessible::DescriptionChanged; }))
-            << "a pass announces its new description";
-
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->role(), QAccessible::Chart);
@@ -655,23 +683,166 @@ TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
         EXPECT_FALSE(readout->Title().empty());
         EXPECT_EQ(chart->text(QAccessible::Description).toStdString(), readout->Description());
         EXPECT_NE(readout->Description().find("από"), std::string::npos) << readout->Description();
-        EXPECT_EQ(chart->text(QAccessible::Value), QString());
+        ASSERT_NE(chart->textInterface(), nullptr) << "the reading is the chart's text";
+        EXPECT_TRUE(chart->state().readOnly);
+        EXPECT_EQ(ReadingOf(chart), QString()) << "no marker, nothing to read";
 
-        seen.clear();
+        log.events.clear();
+        std::vector<QString> readings;
+        auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            Press(readout, key, modifiers);
+            readings.push_back(ReadingOf(chart));
+            EXPECT_EQ(readings.back().toStdString(), readout->Text());
+            EXPECT_EQ(chart->text(QAccessible::Value), readings.back());
+        };
+        press(Qt::Key_Home);
+        press(Qt::Key_Home); // the same sample: nothing new to announce
+        press(Qt::Key_Right);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_End);
+        const PlotBox box = readout->Readings().curves.front().box;
+        PointerAt(readout, box.right, box.top); // the last sample again: silent
+        PointerAt(readout, box.left, box.top);
+        readings.push_back(ReadingOf(chart));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(chart->textInterface()->text(2, 1), QString()) << "an empty range of a hidden marker";
+
+        // Home, Right, Shift+Right, End, the pointer to the first sample, Escape.
+        const std::vector<Heard> expected = {
+            {QAccessible::TextInserted, {}, readings[0], true},
+            {QAccessible::TextUpdated, readings[1], readings[2], true},
+            {QAccessible::TextUpdated, readings[2], readings[3], true},
+            {QAccessible::TextUpdated, readings[3], readings[4], true},
+            {QAccessible::TextUpdated, readings[4], readings[5], true},
+            {QAccessible::TextRemoved, readings[5], {}, true},
+        };
+        ASSERT_EQ(log.events.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(log.events[k].type, expected[k].type);
+            EXPECT_EQ(log.events[k].removed, expected[k].removed);
+            EXPECT_EQ(log.events[k].inserted, expected[k].inserted);
+            EXPECT_TRUE(log.events[k].fromText);
+        }
+        EXPECT_NE(readings[2], readings[0]);
+        EXPECT_FALSE(readings[5].isEmpty());
+    }
+}
+
+// The animated windows, and a tick of each.
+struct Animated {
+    const WindowCase& window;
+    std::function<void()> tick;
+};
+
+std::vector<Animated> AnimatedWindows()
+{
+    return {{Cases()[3], [] { standingWavesWindow->animationTimer->Tick(); }},
+            {Cases()[4], [] { radarWindow->animationTimer->Tick(); }}};
+}
+
+TEST_F(ReadoutTest, AnAnimationAnnouncesNothingByItselfAndEachKeyOnce)
+{
+    HeardLog log;
+    for (const Animated& animated : AnimatedWindows()) {
+        SCOPED_TRACE(animated.window.name);
+        animated.window.draw();
+        ChartReadout* readout = animated.window.readout();
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
+        ASSERT_NE(chart, nullptr);
+        // A screen reader that read the description and the reading once.
+        EXPECT_FALSE(chart->text(QAccessible::Description).isEmpty());
+        ReadingOf(chart);
+
+        log.events.clear();
+        for (int i = 0; i < 100; ++i)
+            animated.tick();
+        EXPECT_EQ(log.events.size(), 0u) << "100 frames with the marker hidden";
+
         Press(readout, Qt::Key_Home);
-        const QString first = chart->text(QAccessible::Value);
-        EXPECT_EQ(first.toStdString(), readout->Text());
-        Press(readout, Qt::Key_Home); // the same sample: nothing new to announce
-        Press(readout, Qt::Key_Right);
+        for (int i = 0; i < 20; ++i)
+            Press(readout, Qt::Key_Right);
+        log.events.clear();
+        std::vector<QString> read;
+        for (int i = 0; i < 100; ++i) {
+            animated.tick();
+            read.push_back(ReadingOf(chart));
+            ASSERT_EQ(read.back().toStdString(), readout->Text());
+        }
+        EXPECT_EQ(log.events.size(), 0u) << "100 frames with the marker shown";
+        std::sort(read.begin(), read.end());
+        EXPECT_GT(std::unique(read.begin(), read.end()) - read.begin(), 1)
+            << "the reading follows the frames, read when asked";
+
+        // Keys between frames: one event each, from what was on screen to what is.
+        for (int i = 0; i < 3; ++i) {
+            animated.tick();
+            const QString shown = ReadingOf(chart);
+            Press(readout, Qt::Key_Right);
+            animated.tick();
+            ASSERT_EQ(log.events.size(), static_cast<std::size_t>(i + 1));
+            EXPECT_EQ(log.events.back().type, QAccessible::TextUpdated);
+            EXPECT_EQ(log.events.back().removed, shown);
+            EXPECT_NE(log.events.back().inserted, shown);
+        }
         Press(readout, Qt::Key_Escape);
-        std::vector<QString> announced;
-        for (const auto& [type, value] : seen)
-            if (type == QAccessible::ValueChanged)
-                announced.push_back(value);
-        ASSERT_EQ(announced.size(), 3u);
-        EXPECT_EQ(announced[0], first);
-        EXPECT_NE(announced[1], first);
-        EXPECT_EQ(announced[2], QString());
+        log.events.clear();
+        for (int i = 0; i < 100; ++i)
+            animated.tick();
+        EXPECT_EQ(log.events.size(), 0u) << "100 frames after Escape";
+    }
+}
+
+TEST_F(ReadoutTest, APassAnnouncesADescriptionThatWasReadAndChanged)
+{
+    HeardLog log;
+    auto descriptionEvents = [&] {
+        return std::count_if(log.events.begin(), log.events.end(),
+                             [](const Heard& e) { return e.type == QAccessible::DescriptionChanged; });
+    };
+    const struct {
+        const char* what;
+        std::function<ChartReadout*()> pass;
+        std::function<void()> change;
+    } windows[] = {
+        {"single slit",
+         [] {
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->readout;
+         },
+         [] { singleSlitWindow->slitWidthEdit->SetText("8"); }},
+        {"standing waves",
+         [] {
+             standingWavesWindow->pauseButton->Click();
+             standingWavesWindow->startButton->Click();
+             standingWavesWindow->animationTimer->Tick();
+             return standingWavesWindow->readout;
+         },
+         [] { standingWavesWindow->wavelengthEdit->SetText("2"); }},
+        {"radar",
+         [] {
+             radarWindow->OnRestart();
+             radarWindow->animationTimer->Tick();
+             return radarWindow->readout;
+         },
+         [] { radarWindow->speedSpinner->SetPosition(200); }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.what);
+        ChartReadout* readout = window.pass();
+        log.events.clear();
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 0) << "nobody read it";
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
+        const QString before = chart->text(QAccessible::Description);
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 0) << "the same description again";
+        window.change();
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 1) << "a new description for a reader that read the old one";
+        EXPECT_NE(chart->text(QAccessible::Description), before);
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 1);
     }
 }
 
