@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,13 @@ public:
     void Refresh();
     // The whole overlay moved or resized: Qt repaints all of it.
     void Forget() { shown_ = QRegion(); }
+    std::vector<QRect> LabelAreas() const
+    {
+        std::vector<QRect> areas;
+        for (const Mark& mark : Marks())
+            areas.push_back(mark.label);
+        return areas;
+    }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
@@ -120,6 +128,22 @@ int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
                                        box.left + 0.5));
 }
 
+// Inside the plot box, which no title, scale or axis name enters: beside the
+// dot and above it; below it where the box has no room above, on the left
+// where it has none on the right.
+QRect LabelPlace(QSize size, QPoint dot, const PlotBox& box)
+{
+    QRect label(QPoint(dot.x() + 8, dot.y() - 4 - size.height()), size);
+    if (label.right() > box.right)
+        label.moveRight(dot.x() - 8);
+    if (label.top() < box.top)
+        label.moveTop(dot.y() + 5);
+    // A box smaller than the label keeps its top-left corner.
+    label.moveLeft(std::max(box.left, std::min(label.left(), box.right - label.width() + 1)));
+    label.moveTop(std::max(box.top, std::min(label.top(), box.bottom - label.height() + 1)));
+    return label;
+}
+
 int Row(const ReadoutCurve& curve, double value)
 {
     return static_cast<int>(std::floor((value - curve.min) * (curve.box.top - curve.box.bottom) /
@@ -138,7 +162,6 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
     const std::size_t i = *readout_->marker_;
     const std::vector<std::string>& lines = readout_->lines_;
     const QFontMetrics metrics(font());
-    const QRect area = geometry();
     for (std::size_t c = 0; c < readings.curves.size(); ++c) {
         const ReadoutCurve& curve = readings.curves[c];
         const ReadoutAxis& axis = readings.axes[curve.axis];
@@ -149,14 +172,8 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
         if (c == 0 && !readings.band.isEmpty())
             mark.bandLine = QLine(x, readings.band.top(), x, readings.band.bottom());
         mark.text = QString::fromStdString(lines[c]);
-        // Beside the dot, above it; on the left where the right has no room.
-        QRect label(0, 0, metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4);
-        label.moveTopLeft(QPoint(x + 8, mark.dot.y() - label.height() - 4));
-        if (label.right() > area.right())
-            label.moveRight(x - 8);
-        label.moveTop(std::clamp(label.top(), area.top(), std::max(area.top(), area.bottom() - label.height())));
-        label.moveLeft(std::max(label.left(), area.left()));
-        mark.label = label;
+        mark.label = LabelPlace(QSize(metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4), mark.dot,
+                                curve.box);
         marks.push_back(mark);
     }
     return marks;
@@ -250,6 +267,8 @@ ChartReadout::ChartReadout(kit::Form* form, ReadoutSource source)
 ChartReadout::~ChartReadout() = default; // the overlay belongs to the form's widget
 
 QWidget* ChartReadout::Widget() const { return overlay_; }
+
+std::vector<QRect> ChartReadout::LabelAreas() const { return overlay_->LabelAreas(); }
 
 std::size_t ChartReadout::SampleCount() const
 {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "platform/forms.h"
 #include "readout/readings.h"
 
@@ -41,6 +43,8 @@ public:
     std::optional<std::size_t> Marker() const { return marker_; }
     // The label's text; empty while the marker is hidden.
     std::string Text() const;
+    // Where each curve's label is drawn, in client pixels; none while hidden.
+    std::vector<QRect> LabelAreas() const;
     const std::string& Description() const;
     const std::string& Title() const { return source_.title; }
     const ChartReadings& Readings() const { return readings_; }

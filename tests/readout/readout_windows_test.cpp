@@ -9,10 +9,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QRect>
+#include <QSize>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -29,6 +32,7 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_model.h"
 #include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_model.h"
 #include "sims/standing_waves/standing_waves_window.h"
 #include "tests/support/gui_fixture.h"
 
@@ -859,6 +863,96 @@ TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
     QCoreApplication::sendEvent(overlay, &event);
     EXPECT_TRUE(singleSlitWindow->chartExport->Menu()->isVisible());
     singleSlitWindow->chartExport->Menu()->hide();
+}
+
+TEST_F(ReadoutTest, LabelsCoverNoTitleScaleOrAxisName)
+{
+    for (std::size_t w = 0; w < Cases().size(); ++w) {
+        const WindowCase& window = Cases()[w];
+        SCOPED_TRACE(window.name);
+        kit::Form* form = window.draw();
+        ChartReadout* readout = window.readout();
+        const std::vector<ReadoutCurve> curves = readout->Readings().curves;
+        // Every client pixel that is neither a panel's white nor a background
+        // colour and lies outside every plot box: titles, scales, axis names, the strip.
+        const int width = form->ClientWidth(), height = form->ClientHeight();
+        std::vector<bool> furniture(static_cast<std::size_t>(width * height));
+        int furnished = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const kit::Color c = Pixel(form, x, y);
+                const bool drawn = c != kit::kWhite && c != kit::kNavy && c != kit::kMaroon &&
+                                   std::none_of(curves.begin(), curves.end(),
+                                                [&](const ReadoutCurve& k) { return k.box.Contains(x, y); });
+                furniture[static_cast<std::size_t>(y * width + x)] = drawn;
+                furnished += drawn;
+            }
+        ASSERT_GT(furnished, 0);
+        const QRect overlay = readout->Widget()->geometry();
+        std::vector<std::size_t> samples;
+        for (std::size_t i = 0; i < window.samples; i += std::max<std::size_t>(1, window.samples / 150))
+            samples.push_back(i);
+        samples.push_back(window.samples - 1);
+        // An animation's curves pass through every height over 15 frames.
+        const int frames = w < 3 ? 1 : 15;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (w >= 3)
+                (w == 3 ? standingWavesWindow->animationTimer : radarWindow->animationTimer)->Tick();
+            for (const std::size_t i : samples) {
+                readout->Hide();
+                Press(readout, Qt::Key_Home);
+                readout->MoveBy(static_cast<int>(i));
+                const std::vector<QRect> labels = readout->LabelAreas();
+                ASSERT_EQ(labels.size(), curves.size());
+                for (const QRect& label : labels) {
+                    ASSERT_TRUE(overlay.contains(label)) << "sample " << i << ": the label is painted whole";
+                    for (int y = label.top(); y <= label.bottom(); ++y)
+                        for (int x = label.left(); x <= label.right(); ++x)
+                            ASSERT_FALSE(furniture[static_cast<std::size_t>(y * width + x)])
+                                << "frame " << frame << ", sample " << i << ": the label covers (" << x << ", " << y
+                                << ")";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ReadoutTest, StandingWaveLabelsNeverCoverAPanelTitle)
+{
+    const std::string_view titles[] = {standing_waves::kTravellingTitle, standing_waves::kReflectedTitle,
+                                       standing_waves::kStandingTitle};
+    // The designed size, the smallest the window allows, a large one.
+    for (const QSize outer : {QSize(812, 587), QSize(400, 300), QSize(1300, 1000)}) {
+        SCOPED_TRACE(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+        standingWavesWindow->SetWidth(outer.width());
+        standingWavesWindow->SetHeight(outer.height());
+        Cases()[3].draw();
+        ChartReadout* readout = standingWavesWindow->readout;
+        const std::vector<ReadoutCurve> curves = readout->Readings().curves;
+        ASSERT_EQ(curves.size(), 3u);
+        // Where the panel draws its title: centred, five pixels above the panel.
+        std::vector<QRect> titleAreas;
+        kit::Canvas* canvas = standingWavesWindow->Canvas();
+        for (std::size_t p = 0; p < 3; ++p) {
+            const std::string title(titles[p]);
+            const PlotBox& box = curves[p].box;
+            const int w = canvas->TextWidth(title), h = canvas->TextHeight(title);
+            titleAreas.emplace_back((box.left + box.right) / 2 - w / 2, box.top - h - 5, w, h);
+        }
+        // A period of λ = 1 in frames: the standing wave reaches ±2 at its antinodes.
+        for (int frame = 0; frame < 15; ++frame) {
+            standingWavesWindow->animationTimer->Tick();
+            Press(readout, Qt::Key_Home);
+            for (std::size_t i = 0; i < 200; ++i) {
+                for (const QRect& label : readout->LabelAreas())
+                    for (std::size_t p = 0; p < 3; ++p)
+                        ASSERT_FALSE(label.intersects(titleAreas[p]))
+                            << "frame " << frame << ", sample " << i << ": the label covers the title «" << titles[p]
+                            << "»";
+                Press(readout, Qt::Key_Right);
+            }
+        }
+    }
 }
 
 TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheDesignedControls)
