@@ -17,6 +17,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -114,6 +115,7 @@ private:
         QString text;
     };
     std::vector<Mark> Marks() const;
+    void PaintFocusMark(QPainter* painter) const;
     QRegion RegionOf(const std::vector<Mark>& marks) const; // in overlay coordinates
 
     ChartReadout* readout_;
@@ -203,22 +205,62 @@ void ReadoutOverlay::Refresh()
     shown_ = now;
 }
 
+namespace {
+
+// A frame `thickness` pixels wide just inside `outer`.
+void FillFrame(QPainter* painter, const QRect& outer, int thickness, const QColor& colour)
+{
+    const QRect inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
+    painter->fillRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)), colour);
+    painter->fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()), colour);
+    painter->fillRect(QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())), colour);
+    painter->fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())), colour);
+}
+
+} // namespace
+
+// Around every plot box: black, with a white rim outside it, so that it
+// stands out at least 3:1 on the white panels and on navy or maroon alike.
+// Drawn in whole device pixels, so it stays sharp at any screen ratio.
+void ReadoutOverlay::PaintFocusMark(QPainter* painter) const
+{
+    const double ratio = devicePixelRatioF();
+    const int weight = kit::LineWeightAt(ratio);
+    auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
+    painter->save();
+    QTransform windowPixels; // the window's device pixels onto this widget
+    windowPixels.translate(-pos().x(), -pos().y());
+    windowPixels.scale(1 / ratio, 1 / ratio);
+    painter->setWorldTransform(windowPixels);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    std::vector<QRect> framed;
+    for (const ReadoutCurve& curve : readout_->readings_.curves) {
+        const QRect box(QPoint(device(curve.box.left), device(curve.box.top)),
+                        QPoint(device(curve.box.right), device(curve.box.bottom)));
+        if (std::find(framed.begin(), framed.end(), box) != framed.end())
+            continue;
+        framed.push_back(box);
+        // Two pixels clear of the box, so the curve's extremes stay in sight.
+        const QRect mark = box.adjusted(-4 * weight, -4 * weight, 4 * weight, 4 * weight);
+        FillFrame(painter, mark.adjusted(-weight, -weight, weight, weight), weight, Qt::white);
+        FillFrame(painter, mark, 2 * weight, Qt::black);
+    }
+    painter->restore();
+}
+
 void ReadoutOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.translate(-pos()); // client coordinates, as the pass draws
     // Lines as thick as the chart's own: whole device pixels at any screen ratio.
     const int weight = kit::LineWeightAt(devicePixelRatioF());
-    auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-        QPen pen(colour, weight, style);
+    auto linePen = [weight](const QColor& colour) {
+        QPen pen(colour, weight, Qt::SolidLine);
         pen.setCosmetic(true);
         return pen;
     };
-    if (hasFocus() && !readout_->readings_.curves.empty()) {
-        const PlotBox& box = readout_->readings_.curves.front().box;
-        painter.setPen(linePen(Qt::darkGray, Qt::DotLine));
-        painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
-    }
+    if (hasFocus())
+        PaintFocusMark(&painter);
     const QColor markerColour(200, 0, 0);
     for (const Mark& mark : Marks()) {
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -14,6 +14,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QContextMenuEvent>
@@ -952,6 +954,93 @@ TEST_F(ReadoutTest, StandingWaveLabelsNeverCoverAPanelTitle)
                 Press(readout, Qt::Key_Right);
             }
         }
+    }
+}
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb rgb)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ReadoutTest, TheFocusMarkStandsOutThreeToOneAllRoundEveryPlotBox)
+{
+    for (const WindowCase& window : Cases()) {
+        SCOPED_TRACE(window.name);
+        window.draw()->Show();
+        ProcessEvents();
+        kit::Form* form = window.draw();
+        // Still frames: only the mark may change between the two pictures.
+        standingWavesWindow->animationTimer->SetEnabled(false);
+        radarWindow->animationTimer->SetEnabled(false);
+        QWidget* client = form->ClientWidget();
+        QApplication::setActiveWindow(client);
+        ProcessEvents();
+        ChartReadout* readout = window.readout();
+        QWidget* overlay = readout->Widget();
+        const QRect area = overlay->geometry();
+        client->setFocus();
+        ProcessEvents();
+        ASSERT_FALSE(overlay->hasFocus());
+        const QImage before = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        overlay->setFocus();
+        ProcessEvents();
+        ASSERT_TRUE(overlay->hasFocus());
+        const QImage focused = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(focused.size(), before.size());
+        const double ratio = focused.devicePixelRatio();
+        const int weight = std::max(1, static_cast<int>(std::lround(ratio)));
+
+        for (const ReadoutCurve& curve : readout->Readings().curves) {
+            // Device pixels of the box, in the grabbed image.
+            auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
+            const QRect box(QPoint(device(curve.box.left - area.left()), device(curve.box.top - area.top())),
+                            QPoint(device(curve.box.right - area.left()), device(curve.box.bottom - area.top())));
+            // Along each side, the pixels within 8 of the box that changed 3:1 or more.
+            auto strong = [&](int x, int y) {
+                return focused.valid(x, y) && Contrast(focused.pixel(x, y), before.pixel(x, y)) >= 3.0;
+            };
+            int positions = 0, marked = 0;
+            for (int x = box.left(); x <= box.right(); ++x)
+                for (const int sign : {-1, 1}) {
+                    const int edge = sign < 0 ? box.top() : box.bottom();
+                    int count = 0;
+                    for (int d = 1; d <= 8 * weight; ++d)
+                        count += strong(x, edge + sign * d);
+                    ++positions;
+                    marked += count >= 2 * weight;
+                }
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (const int sign : {-1, 1}) {
+                    const int edge = sign < 0 ? box.left() : box.right();
+                    int count = 0;
+                    for (int d = 1; d <= 8 * weight; ++d)
+                        count += strong(edge + sign * d, y);
+                    ++positions;
+                    marked += count >= 2 * weight;
+                }
+            // Ticks and scales crossing the mark may match it at a few places.
+            EXPECT_GE(marked, positions * 95 / 100) << curve.name << ": " << marked << " of " << positions;
+        }
+        // Crisp: every pixel the mark changed is black or white, none blended.
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != before.pixel(x, y)) {
+                    const QRgb p = focused.pixel(x, y) & 0xFFFFFF;
+                    ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << x << "," << y << ": " << std::hex << p;
+                }
+        overlay->clearFocus();
+        form->Close();
     }
 }
 
