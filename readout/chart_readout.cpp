@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLine>
@@ -85,11 +87,31 @@ protected:
             }
             Run([&] { readout_->Hide(); });
             break;
+        case Qt::Key_F10:
+            if (event->modifiers() != Qt::ShiftModifier) {
+                event->ignore();
+                return;
+            }
+            Run([&] { RequestMenu(); });
+            break;
+        case Qt::Key_Menu:
+            Run([&] { RequestMenu(); });
+            break;
         default:
             event->ignore();
             return;
         }
         event->accept();
+    }
+    // Qt sends one for the menu key on some platforms (xcb, before the key
+    // itself); the menu opens once, as the one asked for by the key does.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (event->reason() != QContextMenuEvent::Keyboard) {
+            event->ignore(); // the pointer's: the form opens it where it was clicked
+            return;
+        }
+        Run([&] { RequestMenu(); });
     }
     void focusInEvent(QFocusEvent* event) override
     {
@@ -105,6 +127,9 @@ protected:
 
 private:
     void Run(const std::function<void()>& handler) { kit::RunGuarded(readout_->form_, kit::HandlerKind::Input, handler); }
+    // The form owns the context menu: it gets the request as from the
+    // keyboard, at the marker, or at the chart's corner while none is shown.
+    void RequestMenu();
 
     // What the marker draws for one curve, in client coordinates.
     struct Mark {
@@ -246,6 +271,20 @@ void ReadoutOverlay::PaintFocusMark(QPainter* painter) const
         FillFrame(painter, mark, 2 * weight, Qt::black);
     }
     painter->restore();
+}
+
+void ReadoutOverlay::RequestMenu()
+{
+    QWidget* form = parentWidget();
+    const std::vector<Mark> marks = Marks();
+    const std::vector<ReadoutCurve>& curves = readout_->readings_.curves;
+    QPoint at = geometry().center();
+    if (!marks.empty())
+        at = marks.front().dot;
+    else if (!curves.empty())
+        at = QPoint(curves.front().box.left, curves.front().box.top);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
+    QCoreApplication::sendEvent(form, &request);
 }
 
 void ReadoutOverlay::paintEvent(QPaintEvent*)

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "export/chart_export.h"
 #include "readout/chart_readout.h"
 #include "readout/readout_accessible.h"
 #include "sims/double_slit/double_slit_model.h"
@@ -865,6 +866,97 @@ TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
     QCoreApplication::sendEvent(overlay, &event);
     EXPECT_TRUE(singleSlitWindow->chartExport->Menu()->isVisible());
     singleSlitWindow->chartExport->Menu()->hide();
+}
+
+// Each window's export, in the order of Cases().
+const std::vector<std::function<ChartExport*()>>& Exports()
+{
+    static const std::vector<std::function<ChartExport*()>> exports = {
+        [] { return singleSlitWindow->chartExport; }, [] { return doubleSlitWindow->chartExport; },
+        [] { return polarizationWindow->chartExport; }, [] { return standingWavesWindow->chartExport; },
+        [] { return radarWindow->chartExport; }};
+    return exports;
+}
+
+void SendKeyboardMenuRequest(ChartReadout* readout)
+{
+    // As Qt delivers the platform's request for the menu key: at the widget's middle.
+    QWidget* overlay = readout->Widget();
+    const QPoint middle = overlay->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, overlay->mapToGlobal(middle));
+    QCoreApplication::sendEvent(overlay, &request);
+}
+
+TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
+{
+    const struct {
+        const char* keys;
+        std::function<void(ChartReadout*)> press;
+        int opened;
+    } cases[] = {
+        {"Shift+F10", [](ChartReadout* r) { Press(r, Qt::Key_F10, Qt::ShiftModifier); }, 1},
+        {"the menu key", [](ChartReadout* r) { Press(r, Qt::Key_Menu); }, 1},
+        {"the platform's request, then the key (xcb)",
+         [](ChartReadout* r) {
+             SendKeyboardMenuRequest(r);
+             Press(r, Qt::Key_Menu);
+         },
+         1},
+        {"the key, then the platform's request",
+         [](ChartReadout* r) {
+             Press(r, Qt::Key_Menu);
+             SendKeyboardMenuRequest(r);
+         },
+         1},
+        {"F10 alone", [](ChartReadout* r) { Press(r, Qt::Key_F10); }, 0},
+        {"Ctrl+Shift+F10", [](ChartReadout* r) { Press(r, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier); }, 0},
+    };
+    for (std::size_t w = 0; w < Cases().size(); ++w) {
+        const WindowCase& window = Cases()[w];
+        SCOPED_TRACE(window.name);
+        window.draw()->Show();
+        ProcessEvents();
+        kit::Form* form = window.draw(); // after the showing, which restarts an animation
+        ChartReadout* readout = window.readout();
+        QMenu* menu = Exports()[w]()->Menu();
+        int opened = 0;
+        std::vector<QPoint> asked;
+        const QMetaObject::Connection counting = QObject::connect(menu, &QMenu::aboutToShow, [&] { ++opened; });
+        const QMetaObject::Connection asking = QObject::connect(
+            form->ClientWidget(), &QWidget::customContextMenuRequested, [&](const QPoint& at) { asked.push_back(at); });
+        const PlotBox box = readout->Readings().curves.front().box;
+        for (const bool marker : {false, true}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.keys) + (marker ? ", marker at the end" : ", no marker"));
+                readout->Hide();
+                if (marker)
+                    Press(readout, Qt::Key_End);
+                opened = 0;
+                asked.clear();
+                c.press(readout);
+                EXPECT_EQ(opened, c.opened);
+                EXPECT_EQ(menu->isVisible(), c.opened > 0);
+                menu->hide();
+                if (c.opened == 0)
+                    continue;
+                ASSERT_FALSE(asked.empty());
+                const QPoint at = asked.front();
+                EXPECT_TRUE(box.Contains(at.x(), at.y())) << at.x() << "," << at.y();
+                if (marker)
+                    EXPECT_GT(at.x(), (box.left + box.right) / 2) << "at the marker, near the last sample";
+                else
+                    EXPECT_EQ(at, QPoint(box.left, box.top)) << "at the chart's corner";
+                EXPECT_EQ(readout->Marker().has_value(), marker) << "the keys leave the marker as it was";
+            }
+        }
+        QObject::disconnect(counting);
+        QObject::disconnect(asking);
+        const char* const texts[] = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
+        ASSERT_EQ(menu->actions().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(menu->actions()[i]->text().toStdString(), texts[i]);
+        form->Close();
+    }
 }
 
 TEST_F(ReadoutTest, LabelsCoverNoTitleScaleOrAxisName)
