@@ -127,6 +127,10 @@ bool ChartExport::OpenMenuAt(const QPoint& clientPos)
 {
     if (clientPos.x() < Describe().drawingLeft)
         return false;
+    // One key may ask twice (a platform's keyboard request and the key
+    // itself): the open menu stays where it is.
+    if (menu_->isVisible())
+        return true;
     menu_->popup(form_->ClientWidget()->mapToGlobal(clientPos));
     return true;
 }

@@ -60,7 +60,7 @@ public:
     QAction* CopyPictureAction() const { return copy_; }
     QAction* ExportDataAction() const { return data_; }
     // Opens the context menu at a client position if it lies on the drawing
-    // area; returns whether it did.
+    // area (an open one stays as it is); returns whether it is open.
     bool OpenMenuAt(const QPoint& clientPos);
 
 private:

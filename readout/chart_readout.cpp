@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLine>
@@ -14,7 +17,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -35,12 +40,19 @@ public:
 
     std::string AccessibleTitle() const override { return readout_->Title(); }
     std::string AccessibleDescription() const override { return readout_->Description(); }
-    std::string AccessibleValue() const override { return readout_->Text(); }
+    std::string AccessibleReading() const override { return readout_->Text(); }
 
     // Repaints where the marker was and where it is now, nothing else.
     void Refresh();
     // The whole overlay moved or resized: Qt repaints all of it.
     void Forget() { shown_ = QRegion(); }
+    std::vector<QRect> LabelAreas() const
+    {
+        std::vector<QRect> areas;
+        for (const Mark& mark : Marks())
+            areas.push_back(mark.label);
+        return areas;
+    }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
@@ -75,11 +87,31 @@ protected:
             }
             Run([&] { readout_->Hide(); });
             break;
+        case Qt::Key_F10:
+            if (event->modifiers() != Qt::ShiftModifier) {
+                event->ignore();
+                return;
+            }
+            Run([&] { RequestMenu(); });
+            break;
+        case Qt::Key_Menu:
+            Run([&] { RequestMenu(); });
+            break;
         default:
             event->ignore();
             return;
         }
         event->accept();
+    }
+    // Qt sends one for the menu key on some platforms (xcb, before the key
+    // itself); the menu opens once, as the one asked for by the key does.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (event->reason() != QContextMenuEvent::Keyboard) {
+            event->ignore(); // the pointer's: the form opens it where it was clicked
+            return;
+        }
+        Run([&] { RequestMenu(); });
     }
     void focusInEvent(QFocusEvent* event) override
     {
@@ -95,6 +127,9 @@ protected:
 
 private:
     void Run(const std::function<void()>& handler) { kit::RunGuarded(readout_->form_, kit::HandlerKind::Input, handler); }
+    // The form owns the context menu: it gets the request as from the
+    // keyboard, at the marker, or at the chart's corner while none is shown.
+    void RequestMenu();
 
     // What the marker draws for one curve, in client coordinates.
     struct Mark {
@@ -105,6 +140,7 @@ private:
         QString text;
     };
     std::vector<Mark> Marks() const;
+    void PaintFocusMark(QPainter* painter) const;
     QRegion RegionOf(const std::vector<Mark>& marks) const; // in overlay coordinates
 
     ChartReadout* readout_;
@@ -117,6 +153,22 @@ int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
 {
     return static_cast<int>(std::floor((position - axis.min) * (box.right - box.left) / (axis.max - axis.min) +
                                        box.left + 0.5));
+}
+
+// Inside the plot box, which no title, scale or axis name enters: beside the
+// dot and above it; below it where the box has no room above, on the left
+// where it has none on the right.
+QRect LabelPlace(QSize size, QPoint dot, const PlotBox& box)
+{
+    QRect label(QPoint(dot.x() + 8, dot.y() - 4 - size.height()), size);
+    if (label.right() > box.right)
+        label.moveRight(dot.x() - 8);
+    if (label.top() < box.top)
+        label.moveTop(dot.y() + 5);
+    // A box smaller than the label keeps its top-left corner.
+    label.moveLeft(std::max(box.left, std::min(label.left(), box.right - label.width() + 1)));
+    label.moveTop(std::max(box.top, std::min(label.top(), box.bottom - label.height() + 1)));
+    return label;
 }
 
 int Row(const ReadoutCurve& curve, double value)
@@ -137,7 +189,6 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
     const std::size_t i = *readout_->marker_;
     const std::vector<std::string>& lines = readout_->lines_;
     const QFontMetrics metrics(font());
-    const QRect area = geometry();
     for (std::size_t c = 0; c < readings.curves.size(); ++c) {
         const ReadoutCurve& curve = readings.curves[c];
         const ReadoutAxis& axis = readings.axes[curve.axis];
@@ -148,14 +199,8 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
         if (c == 0 && !readings.band.isEmpty())
             mark.bandLine = QLine(x, readings.band.top(), x, readings.band.bottom());
         mark.text = QString::fromStdString(lines[c]);
-        // Beside the dot, above it; on the left where the right has no room.
-        QRect label(0, 0, metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4);
-        label.moveTopLeft(QPoint(x + 8, mark.dot.y() - label.height() - 4));
-        if (label.right() > area.right())
-            label.moveRight(x - 8);
-        label.moveTop(std::clamp(label.top(), area.top(), std::max(area.top(), area.bottom() - label.height())));
-        label.moveLeft(std::max(label.left(), area.left()));
-        mark.label = label;
+        mark.label = LabelPlace(QSize(metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4), mark.dot,
+                                curve.box);
         marks.push_back(mark);
     }
     return marks;
@@ -185,23 +230,76 @@ void ReadoutOverlay::Refresh()
     shown_ = now;
 }
 
+namespace {
+
+// A frame `thickness` pixels wide just inside `outer`.
+void FillFrame(QPainter* painter, const QRect& outer, int thickness, const QColor& colour)
+{
+    const QRect inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
+    painter->fillRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)), colour);
+    painter->fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()), colour);
+    painter->fillRect(QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())), colour);
+    painter->fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())), colour);
+}
+
+} // namespace
+
+// Around every plot box: black, with a white rim outside it, so that it
+// stands out at least 3:1 on the white panels and on navy or maroon alike.
+// Drawn in whole device pixels, so it stays sharp at any screen ratio.
+void ReadoutOverlay::PaintFocusMark(QPainter* painter) const
+{
+    const double ratio = devicePixelRatioF();
+    const int weight = kit::LineWeightAt(ratio);
+    auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
+    painter->save();
+    QTransform windowPixels; // the window's device pixels onto this widget
+    windowPixels.translate(-pos().x(), -pos().y());
+    windowPixels.scale(1 / ratio, 1 / ratio);
+    painter->setWorldTransform(windowPixels);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    std::vector<QRect> framed;
+    for (const ReadoutCurve& curve : readout_->readings_.curves) {
+        const QRect box(QPoint(device(curve.box.left), device(curve.box.top)),
+                        QPoint(device(curve.box.right), device(curve.box.bottom)));
+        if (std::find(framed.begin(), framed.end(), box) != framed.end())
+            continue;
+        framed.push_back(box);
+        // Two pixels clear of the box, so the curve's extremes stay in sight.
+        const QRect mark = box.adjusted(-4 * weight, -4 * weight, 4 * weight, 4 * weight);
+        FillFrame(painter, mark.adjusted(-weight, -weight, weight, weight), weight, Qt::white);
+        FillFrame(painter, mark, 2 * weight, Qt::black);
+    }
+    painter->restore();
+}
+
+void ReadoutOverlay::RequestMenu()
+{
+    QWidget* form = parentWidget();
+    const std::vector<Mark> marks = Marks();
+    const std::vector<ReadoutCurve>& curves = readout_->readings_.curves;
+    QPoint at = geometry().center();
+    if (!marks.empty())
+        at = marks.front().dot;
+    else if (!curves.empty())
+        at = QPoint(curves.front().box.left, curves.front().box.top);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
+    QCoreApplication::sendEvent(form, &request);
+}
+
 void ReadoutOverlay::paintEvent(QPaintEvent*)
 {
-    const ChartReadings& readings = readout_->readings_;
     QPainter painter(this);
     painter.translate(-pos()); // client coordinates, as the pass draws
     // Lines as thick as the chart's own: whole device pixels at any screen ratio.
     const int weight = kit::LineWeightAt(devicePixelRatioF());
-    auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-        QPen pen(colour, weight, style);
+    auto linePen = [weight](const QColor& colour) {
+        QPen pen(colour, weight, Qt::SolidLine);
         pen.setCosmetic(true);
         return pen;
     };
-    if (hasFocus() && !readings.curves.empty()) {
-        const PlotBox& box = readings.curves.front().box;
-        painter.setPen(linePen(Qt::darkGray, Qt::DotLine));
-        painter.drawRect(QRect(QPoint(box.left - 3, box.top - 3), QPoint(box.right + 3, box.bottom + 3)));
-    }
+    if (hasFocus())
+        PaintFocusMark(&painter);
     const QColor markerColour(200, 0, 0);
     for (const Mark& mark : Marks()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -248,6 +346,8 @@ ChartReadout::~ChartReadout() = default; // the overlay belongs to the form's wi
 
 QWidget* ChartReadout::Widget() const { return overlay_; }
 
+std::vector<QRect> ChartReadout::LabelAreas() const { return overlay_->LabelAreas(); }
+
 std::size_t ChartReadout::SampleCount() const
 {
     if (readings_.curves.empty())
@@ -288,10 +388,17 @@ void ChartReadout::Place()
 void ChartReadout::PassDone()
 {
     Read();
-    description_.reset();
-    QAccessibleEvent event(overlay_, QAccessible::DescriptionChanged);
-    Announce(&event);
-    Show(marker_);
+    // Only a reader that asked holds a description that may now be stale;
+    // passes nobody asked about, and the same description again, stay silent.
+    if (description_) {
+        const std::string before = std::move(*description_);
+        description_.reset();
+        if (Description() != before) {
+            QAccessibleEvent event(overlay_, QAccessible::DescriptionChanged);
+            Announce(&event);
+        }
+    }
+    Show(marker_, Heard::Silently);
 }
 
 const std::string& ChartReadout::Description() const
@@ -306,27 +413,26 @@ void ChartReadout::FrameDrawn()
     if (!marker_)
         return; // nothing shows the values: read them when the marker does
     Read();
-    Show(marker_);
+    // Read on demand: an animation announcing itself 60 times a second would
+    // drown whatever else a screen reader has to say.
+    Show(marker_, Heard::Silently);
 }
 
-void ChartReadout::Show(std::optional<std::size_t> marker)
+void ChartReadout::Show(std::optional<std::size_t> marker, Heard heard)
 {
     const std::size_t count = SampleCount();
     if (marker && count == 0)
         marker.reset();
     else if (marker)
         marker = std::min(*marker, count - 1);
-    const bool changed = marker != marker_ || marker;
+    const bool moved = marker != marker_;
+    const std::string before = Text();
     marker_ = marker;
     lines_ = marker_ ? ReadoutLines(readings_, *marker_) : std::vector<std::string>();
-    if (changed)
+    if (moved || marker_)
         overlay_->Refresh();
-    const std::string text = Text();
-    if (text != announced_) {
-        announced_ = text;
-        QAccessibleValueChangeEvent event(overlay_, QString::fromStdString(text));
-        Announce(&event);
-    }
+    if (moved && heard == Heard::Aloud)
+        AnnounceReading(overlay_, before, Text());
 }
 
 void ChartReadout::PointAt(int x, int y)
@@ -340,21 +446,21 @@ void ChartReadout::PointAt(int x, int y)
         const ReadoutAxis& axis = readings_.axes[curve.axis];
         const int span = std::max(1, curve.box.right - curve.box.left);
         const double position = axis.min + (x - curve.box.left) * (axis.max - axis.min) / span;
-        Show(NearestSample(axis.positions, position));
+        Show(NearestSample(axis.positions, position), Heard::Aloud);
         return;
     }
-    Show(std::nullopt);
+    Show(std::nullopt, Heard::Aloud);
 }
 
 void ChartReadout::MoveBy(int samples)
 {
     if (!marker_) {
         Read();
-        Show(samples < 0 ? SampleCount() - 1 : 0);
+        Show(samples < 0 ? SampleCount() - 1 : 0, Heard::Aloud);
         return;
     }
     const long long target = static_cast<long long>(*marker_) + samples;
-    Show(static_cast<std::size_t>(std::max(0LL, target)));
+    Show(static_cast<std::size_t>(std::max(0LL, target)), Heard::Aloud);
 }
 
 void ChartReadout::MoveByHundredth(int direction)
@@ -368,10 +474,10 @@ void ChartReadout::MoveToEnd(bool last)
 {
     if (!marker_)
         Read();
-    Show(last ? SampleCount() - 1 : 0);
+    Show(last ? SampleCount() - 1 : 0, Heard::Aloud);
 }
 
-void ChartReadout::Hide() { Show(std::nullopt); }
+void ChartReadout::Hide() { Show(std::nullopt, Heard::Aloud); }
 
 std::string ChartReadout::Text() const
 {

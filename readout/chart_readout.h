@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "platform/forms.h"
 #include "readout/readings.h"
 
@@ -21,11 +23,15 @@ public:
     ~ChartReadout() override;
 
     // After every pass (also one that failed part way): reads the chart
-    // afresh; its description is worked out again when next asked for.
+    // afresh; a description read before is worked out again and, if it
+    // changed, announced.
     void PassDone();
-    // After every animation frame: the marker follows the new values.
+    // After every animation frame: the marker follows the new values,
+    // silently; a screen reader reads them when asked.
     void FrameDrawn();
 
+    // What a person does. Each that moves the marker to another sample, or
+    // shows or hides it, announces the new reading once.
     // The marker at the sample nearest a client position, or hidden when the
     // position lies outside every plot box (and the band).
     void PointAt(int x, int y);
@@ -37,6 +43,8 @@ public:
     std::optional<std::size_t> Marker() const { return marker_; }
     // The label's text; empty while the marker is hidden.
     std::string Text() const;
+    // Where each curve's label is drawn, in client pixels; none while hidden.
+    std::vector<QRect> LabelAreas() const;
     const std::string& Description() const;
     const std::string& Title() const { return source_.title; }
     const ChartReadings& Readings() const { return readings_; }
@@ -46,7 +54,8 @@ private:
     friend class ReadoutOverlay;
     void Read();
     void Place();
-    void Show(std::optional<std::size_t> marker);
+    enum class Heard { Silently, Aloud };
+    void Show(std::optional<std::size_t> marker, Heard heard);
     std::size_t SampleCount() const;
 
     kit::Form* form_;
@@ -56,7 +65,6 @@ private:
     mutable std::optional<std::string> description_;
     std::optional<std::size_t> marker_;
     std::vector<std::string> lines_; // the label of each curve at the marker
-    std::string announced_;
     ReadoutOverlay* overlay_;
 };
 

@@ -33,3 +33,19 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 start_app "$BIN"
 wait_window "$MENU_TITLE" 20 >/dev/null || { echo "FAIL: the menu did not appear" >&2; exit 1; }
 "$PYTHON" "$HERE/read_by_screen_reader.py" "$APP_PID"
+read_status=$?
+((read_status == 0)) || exit "$read_status"
+
+# Once more, to hear the chart's readout; what the program writes to standard error is
+# kept, each message with its category, and must hold no accessibility warning.
+HEAR_ERR=$E2E_TMP/hear_the_readout.err
+QT_MESSAGE_PATTERN='%{category}: %{message}' start_app "$BIN" 2>"$HEAR_ERR"
+wait_window "$MENU_TITLE" 20 >/dev/null || { echo "FAIL: the menu did not appear again" >&2; exit 1; }
+"$PYTHON" "$HERE/hear_the_readout.py" "$APP_PID" || { cat "$HEAR_ERR" >&2; exit 1; }
+wait_exit "$APP_PID" 10 || { echo "FAIL: the program did not end" >&2; exit 1; }
+APP_PID=
+if grep -Ei 'accessib|atspi' "$HEAR_ERR" >&2; then
+  echo "FAIL: accessibility warnings on standard error (above)" >&2
+  exit 1
+fi
+echo "   ok: no accessibility warning on standard error ($(wc -l <"$HEAR_ERR") lines)"

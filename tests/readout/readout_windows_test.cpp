@@ -1,17 +1,23 @@
 // Reading values off every window's chart: the marker snaps to the right
 // sample under the pointer and the keys, its label reads that sample, the
-// picture underneath never changes, and a screen reader gets the chart's
-// name, a description and the readout as its value.
+// picture underneath never changes, labels stay clear of titles and scales,
+// a screen reader gets the chart's name, a description and the reading as
+// its text, and the keys open the export menu.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -19,6 +25,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "export/chart_export.h"
 #include "readout/chart_readout.h"
 #include "readout/readout_accessible.h"
 #include "sims/double_slit/double_slit_model.h"
@@ -28,6 +35,7 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_model.h"
 #include "sims/single_slit/single_slit_window.h"
+#include "sims/standing_waves/standing_waves_model.h"
 #include "sims/standing_waves/standing_waves_window.h"
 #include "tests/support/gui_fixture.h"
 
@@ -745,29 +753,56 @@ TEST_F(ReadoutTest, AnAnimatedWindowsDescriptionTellsOfTheMomentItNames)
     }
 }
 
-TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
-{
-    std::vector<std::pair<QAccessible::Event, QString>> seen;
-    struct RestoreSink {
-        AccessibleEventSink previous;
-        ~RestoreSink() { SetAccessibleEventSink(std::move(previous)); }
-    } restore{SetAccessibleEventSink([&seen](QAccessibleEvent* event) {
-        EXPECT_NE(event->accessibleInterface(), nullptr);
-        QString value;
-        if (event->type() == QAccessible::ValueChanged)
-            value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-        seen.emplace_back(event->type(), value);
-    })};
+// One accessibility event as a screen reader would be told of it.
+struct Heard {
+    QAccessible::Event type;
+    QString removed;  // of a text event
+    QString inserted; // of a text event
+    bool fromText;    // its object has a text interface, without which Qt's AT-SPI bridge drops it
+};
 
+// Records what the readouts announce for as long as it lives.
+class HeardLog {
+public:
+    HeardLog() : previous_(SetAccessibleEventSink([this](QAccessibleEvent* event) { Record(event); })) {}
+    ~HeardLog() { SetAccessibleEventSink(std::move(previous_)); }
+    HeardLog(const HeardLog&) = delete;
+    HeardLog& operator=(const HeardLog&) = delete;
+
+    std::vector<Heard> events;
+
+private:
+    void Record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* object = event->accessibleInterface();
+        Heard heard{event->type(), {}, {}, object && object->textInterface()};
+        if (event->type() == QAccessible::TextInserted)
+            heard.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        else if (event->type() == QAccessible::TextRemoved)
+            heard.removed = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        else if (event->type() == QAccessible::TextUpdated) {
+            heard.removed = static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved();
+            heard.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        }
+        events.push_back(heard);
+    }
+
+    AccessibleEventSink previous_;
+};
+
+QString ReadingOf(QAccessibleInterface* chart)
+{
+    QAccessibleTextInterface* text = chart->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadingAsText)
+{
+    HeardLog log;
     for (const WindowCase& window : Cases()) {
         SCOPED_TRACE(window.name);
-        seen.clear();
         window.draw();
         ChartReadout* readout = window.readout();
-        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                                [](const auto& e) { return e.first == QAccessible::DescriptionChanged; }))
-            << "a pass announces its new description";
-
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->role(), QAccessible::Chart);
@@ -775,23 +810,166 @@ TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadoutAsValue)
         EXPECT_FALSE(readout->Title().empty());
         EXPECT_EQ(chart->text(QAccessible::Description).toStdString(), readout->Description());
         EXPECT_NE(readout->Description().find("από"), std::string::npos) << readout->Description();
-        EXPECT_EQ(chart->text(QAccessible::Value), QString());
+        ASSERT_NE(chart->textInterface(), nullptr) << "the reading is the chart's text";
+        EXPECT_TRUE(chart->state().readOnly);
+        EXPECT_EQ(ReadingOf(chart), QString()) << "no marker, nothing to read";
 
-        seen.clear();
+        log.events.clear();
+        std::vector<QString> readings;
+        auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            Press(readout, key, modifiers);
+            readings.push_back(ReadingOf(chart));
+            EXPECT_EQ(readings.back().toStdString(), readout->Text());
+            EXPECT_EQ(chart->text(QAccessible::Value), readings.back());
+        };
+        press(Qt::Key_Home);
+        press(Qt::Key_Home); // the same sample: nothing new to announce
+        press(Qt::Key_Right);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_End);
+        const PlotBox box = readout->Readings().curves.front().box;
+        PointerAt(readout, box.right, box.top); // the last sample again: silent
+        PointerAt(readout, box.left, box.top);
+        readings.push_back(ReadingOf(chart));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(chart->textInterface()->text(2, 1), QString()) << "an empty range of a hidden marker";
+
+        // Home, Right, Shift+Right, End, the pointer to the first sample, Escape.
+        const std::vector<Heard> expected = {
+            {QAccessible::TextInserted, {}, readings[0], true},
+            {QAccessible::TextUpdated, readings[1], readings[2], true},
+            {QAccessible::TextUpdated, readings[2], readings[3], true},
+            {QAccessible::TextUpdated, readings[3], readings[4], true},
+            {QAccessible::TextUpdated, readings[4], readings[5], true},
+            {QAccessible::TextRemoved, readings[5], {}, true},
+        };
+        ASSERT_EQ(log.events.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(log.events[k].type, expected[k].type);
+            EXPECT_EQ(log.events[k].removed, expected[k].removed);
+            EXPECT_EQ(log.events[k].inserted, expected[k].inserted);
+            EXPECT_TRUE(log.events[k].fromText);
+        }
+        EXPECT_NE(readings[2], readings[0]);
+        EXPECT_FALSE(readings[5].isEmpty());
+    }
+}
+
+// The animated windows, and a tick of each.
+struct Animated {
+    const WindowCase& window;
+    std::function<void()> tick;
+};
+
+std::vector<Animated> AnimatedWindows()
+{
+    return {{Cases()[3], [] { standingWavesWindow->animationTimer->Tick(); }},
+            {Cases()[4], [] { radarWindow->animationTimer->Tick(); }}};
+}
+
+TEST_F(ReadoutTest, AnAnimationAnnouncesNothingByItselfAndEachKeyOnce)
+{
+    HeardLog log;
+    for (const Animated& animated : AnimatedWindows()) {
+        SCOPED_TRACE(animated.window.name);
+        animated.window.draw();
+        ChartReadout* readout = animated.window.readout();
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
+        ASSERT_NE(chart, nullptr);
+        // A screen reader that read the description and the reading once.
+        EXPECT_FALSE(chart->text(QAccessible::Description).isEmpty());
+        ReadingOf(chart);
+
+        log.events.clear();
+        for (int i = 0; i < 100; ++i)
+            animated.tick();
+        EXPECT_EQ(log.events.size(), 0u) << "100 frames with the marker hidden";
+
         Press(readout, Qt::Key_Home);
-        const QString first = chart->text(QAccessible::Value);
-        EXPECT_EQ(first.toStdString(), readout->Text());
-        Press(readout, Qt::Key_Home); // the same sample: nothing new to announce
-        Press(readout, Qt::Key_Right);
+        for (int i = 0; i < 20; ++i)
+            Press(readout, Qt::Key_Right);
+        log.events.clear();
+        std::vector<QString> read;
+        for (int i = 0; i < 100; ++i) {
+            animated.tick();
+            read.push_back(ReadingOf(chart));
+            ASSERT_EQ(read.back().toStdString(), readout->Text());
+        }
+        EXPECT_EQ(log.events.size(), 0u) << "100 frames with the marker shown";
+        std::sort(read.begin(), read.end());
+        EXPECT_GT(std::unique(read.begin(), read.end()) - read.begin(), 1)
+            << "the reading follows the frames, read when asked";
+
+        // Keys between frames: one event each, from what was on screen to what is.
+        for (int i = 0; i < 3; ++i) {
+            animated.tick();
+            const QString shown = ReadingOf(chart);
+            Press(readout, Qt::Key_Right);
+            animated.tick();
+            ASSERT_EQ(log.events.size(), static_cast<std::size_t>(i + 1));
+            EXPECT_EQ(log.events.back().type, QAccessible::TextUpdated);
+            EXPECT_EQ(log.events.back().removed, shown);
+            EXPECT_NE(log.events.back().inserted, shown);
+        }
         Press(readout, Qt::Key_Escape);
-        std::vector<QString> announced;
-        for (const auto& [type, value] : seen)
-            if (type == QAccessible::ValueChanged)
-                announced.push_back(value);
-        ASSERT_EQ(announced.size(), 3u);
-        EXPECT_EQ(announced[0], first);
-        EXPECT_NE(announced[1], first);
-        EXPECT_EQ(announced[2], QString());
+        log.events.clear();
+        for (int i = 0; i < 100; ++i)
+            animated.tick();
+        EXPECT_EQ(log.events.size(), 0u) << "100 frames after Escape";
+    }
+}
+
+TEST_F(ReadoutTest, APassAnnouncesADescriptionThatWasReadAndChanged)
+{
+    HeardLog log;
+    auto descriptionEvents = [&] {
+        return std::count_if(log.events.begin(), log.events.end(),
+                             [](const Heard& e) { return e.type == QAccessible::DescriptionChanged; });
+    };
+    const struct {
+        const char* what;
+        std::function<ChartReadout*()> pass;
+        std::function<void()> change;
+    } windows[] = {
+        {"single slit",
+         [] {
+             singleSlitWindow->calculateButton->Click();
+             return singleSlitWindow->readout;
+         },
+         [] { singleSlitWindow->slitWidthEdit->SetText("8"); }},
+        {"standing waves",
+         [] {
+             standingWavesWindow->pauseButton->Click();
+             standingWavesWindow->startButton->Click();
+             standingWavesWindow->animationTimer->Tick();
+             return standingWavesWindow->readout;
+         },
+         [] { standingWavesWindow->wavelengthEdit->SetText("2"); }},
+        {"radar",
+         [] {
+             radarWindow->OnRestart();
+             radarWindow->animationTimer->Tick();
+             return radarWindow->readout;
+         },
+         [] { radarWindow->speedSpinner->SetPosition(200); }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.what);
+        ChartReadout* readout = window.pass();
+        log.events.clear();
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 0) << "nobody read it";
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(readout->Widget());
+        const QString before = chart->text(QAccessible::Description);
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 0) << "the same description again";
+        window.change();
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 1) << "a new description for a reader that read the old one";
+        EXPECT_NE(chart->text(QAccessible::Description), before);
+        window.pass();
+        EXPECT_EQ(descriptionEvents(), 1);
     }
 }
 
@@ -808,6 +986,274 @@ TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
     QCoreApplication::sendEvent(overlay, &event);
     EXPECT_TRUE(singleSlitWindow->chartExport->Menu()->isVisible());
     singleSlitWindow->chartExport->Menu()->hide();
+}
+
+// Each window's export, in the order of Cases().
+const std::vector<std::function<ChartExport*()>>& Exports()
+{
+    static const std::vector<std::function<ChartExport*()>> exports = {
+        [] { return singleSlitWindow->chartExport; }, [] { return doubleSlitWindow->chartExport; },
+        [] { return polarizationWindow->chartExport; }, [] { return standingWavesWindow->chartExport; },
+        [] { return radarWindow->chartExport; }};
+    return exports;
+}
+
+void SendKeyboardMenuRequest(ChartReadout* readout)
+{
+    // As Qt delivers the platform's request for the menu key: at the widget's middle.
+    QWidget* overlay = readout->Widget();
+    const QPoint middle = overlay->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, overlay->mapToGlobal(middle));
+    QCoreApplication::sendEvent(overlay, &request);
+}
+
+TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
+{
+    const struct {
+        const char* keys;
+        std::function<void(ChartReadout*)> press;
+        int opened;
+    } cases[] = {
+        {"Shift+F10", [](ChartReadout* r) { Press(r, Qt::Key_F10, Qt::ShiftModifier); }, 1},
+        {"the menu key", [](ChartReadout* r) { Press(r, Qt::Key_Menu); }, 1},
+        {"the platform's request, then the key (xcb)",
+         [](ChartReadout* r) {
+             SendKeyboardMenuRequest(r);
+             Press(r, Qt::Key_Menu);
+         },
+         1},
+        {"the key, then the platform's request",
+         [](ChartReadout* r) {
+             Press(r, Qt::Key_Menu);
+             SendKeyboardMenuRequest(r);
+         },
+         1},
+        {"F10 alone", [](ChartReadout* r) { Press(r, Qt::Key_F10); }, 0},
+        {"Ctrl+Shift+F10", [](ChartReadout* r) { Press(r, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier); }, 0},
+    };
+    for (std::size_t w = 0; w < Cases().size(); ++w) {
+        const WindowCase& window = Cases()[w];
+        SCOPED_TRACE(window.name);
+        window.draw()->Show();
+        ProcessEvents();
+        kit::Form* form = window.draw(); // after the showing, which restarts an animation
+        ChartReadout* readout = window.readout();
+        QMenu* menu = Exports()[w]()->Menu();
+        int opened = 0;
+        std::vector<QPoint> asked;
+        const QMetaObject::Connection counting = QObject::connect(menu, &QMenu::aboutToShow, [&] { ++opened; });
+        const QMetaObject::Connection asking = QObject::connect(
+            form->ClientWidget(), &QWidget::customContextMenuRequested, [&](const QPoint& at) { asked.push_back(at); });
+        const PlotBox box = readout->Readings().curves.front().box;
+        for (const bool marker : {false, true}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.keys) + (marker ? ", marker at the end" : ", no marker"));
+                readout->Hide();
+                if (marker)
+                    Press(readout, Qt::Key_End);
+                opened = 0;
+                asked.clear();
+                c.press(readout);
+                EXPECT_EQ(opened, c.opened);
+                EXPECT_EQ(menu->isVisible(), c.opened > 0);
+                menu->hide();
+                if (c.opened == 0)
+                    continue;
+                ASSERT_FALSE(asked.empty());
+                const QPoint at = asked.front();
+                EXPECT_TRUE(box.Contains(at.x(), at.y())) << at.x() << "," << at.y();
+                if (marker)
+                    EXPECT_GT(at.x(), (box.left + box.right) / 2) << "at the marker, near the last sample";
+                else
+                    EXPECT_EQ(at, QPoint(box.left, box.top)) << "at the chart's corner";
+                EXPECT_EQ(readout->Marker().has_value(), marker) << "the keys leave the marker as it was";
+            }
+        }
+        QObject::disconnect(counting);
+        QObject::disconnect(asking);
+        const char* const texts[] = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
+        ASSERT_EQ(menu->actions().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(menu->actions()[i]->text().toStdString(), texts[i]);
+        form->Close();
+    }
+}
+
+TEST_F(ReadoutTest, LabelsCoverNoTitleScaleOrAxisName)
+{
+    for (std::size_t w = 0; w < Cases().size(); ++w) {
+        const WindowCase& window = Cases()[w];
+        SCOPED_TRACE(window.name);
+        kit::Form* form = window.draw();
+        ChartReadout* readout = window.readout();
+        const std::vector<ReadoutCurve> curves = readout->Readings().curves;
+        // Every client pixel that is neither a panel's white nor a background
+        // colour and lies outside every plot box: titles, scales, axis names, the strip.
+        const int width = form->ClientWidth(), height = form->ClientHeight();
+        std::vector<bool> furniture(static_cast<std::size_t>(width * height));
+        int furnished = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const kit::Color c = Pixel(form, x, y);
+                const bool drawn = c != kit::kWhite && c != kit::kNavy && c != kit::kMaroon &&
+                                   std::none_of(curves.begin(), curves.end(),
+                                                [&](const ReadoutCurve& k) { return k.box.Contains(x, y); });
+                furniture[static_cast<std::size_t>(y * width + x)] = drawn;
+                furnished += drawn;
+            }
+        ASSERT_GT(furnished, 0);
+        const QRect overlay = readout->Widget()->geometry();
+        std::vector<std::size_t> samples;
+        for (std::size_t i = 0; i < window.samples; i += std::max<std::size_t>(1, window.samples / 150))
+            samples.push_back(i);
+        samples.push_back(window.samples - 1);
+        // An animation's curves pass through every height over 15 frames.
+        const int frames = w < 3 ? 1 : 15;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (w >= 3)
+                (w == 3 ? standingWavesWindow->animationTimer : radarWindow->animationTimer)->Tick();
+            for (const std::size_t i : samples) {
+                readout->Hide();
+                Press(readout, Qt::Key_Home);
+                readout->MoveBy(static_cast<int>(i));
+                const std::vector<QRect> labels = readout->LabelAreas();
+                ASSERT_EQ(labels.size(), curves.size());
+                for (const QRect& label : labels) {
+                    ASSERT_TRUE(overlay.contains(label)) << "sample " << i << ": the label is painted whole";
+                    for (int y = label.top(); y <= label.bottom(); ++y)
+                        for (int x = label.left(); x <= label.right(); ++x)
+                            ASSERT_FALSE(furniture[static_cast<std::size_t>(y * width + x)])
+                                << "frame " << frame << ", sample " << i << ": the label covers (" << x << ", " << y
+                                << ")";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ReadoutTest, StandingWaveLabelsNeverCoverAPanelTitle)
+{
+    const std::string_view titles[] = {standing_waves::kTravellingTitle, standing_waves::kReflectedTitle,
+                                       standing_waves::kStandingTitle};
+    // The designed size, the smallest the window allows, a large one.
+    for (const QSize outer : {QSize(812, 587), QSize(400, 300), QSize(1300, 1000)}) {
+        SCOPED_TRACE(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+        standingWavesWindow->SetWidth(outer.width());
+        standingWavesWindow->SetHeight(outer.height());
+        Cases()[3].draw();
+        ChartReadout* readout = standingWavesWindow->readout;
+        const std::vector<ReadoutCurve> curves = readout->Readings().curves;
+        ASSERT_EQ(curves.size(), 3u);
+        // Where the panel draws its title: centred, five pixels above the panel.
+        std::vector<QRect> titleAreas;
+        kit::Canvas* canvas = standingWavesWindow->Canvas();
+        for (std::size_t p = 0; p < 3; ++p) {
+            const std::string title(titles[p]);
+            const PlotBox& box = curves[p].box;
+            const int w = canvas->TextWidth(title), h = canvas->TextHeight(title);
+            titleAreas.emplace_back((box.left + box.right) / 2 - w / 2, box.top - h - 5, w, h);
+        }
+        // A period of λ = 1 in frames: the standing wave reaches ±2 at its antinodes.
+        for (int frame = 0; frame < 15; ++frame) {
+            standingWavesWindow->animationTimer->Tick();
+            Press(readout, Qt::Key_Home);
+            for (std::size_t i = 0; i < 200; ++i) {
+                for (const QRect& label : readout->LabelAreas())
+                    for (std::size_t p = 0; p < 3; ++p)
+                        ASSERT_FALSE(label.intersects(titleAreas[p]))
+                            << "frame " << frame << ", sample " << i << ": the label covers the title «" << titles[p]
+                            << "»";
+                Press(readout, Qt::Key_Right);
+            }
+        }
+    }
+}
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb rgb)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ReadoutTest, TheFocusMarkStandsOutThreeToOneAllRoundEveryPlotBox)
+{
+    for (const WindowCase& window : Cases()) {
+        SCOPED_TRACE(window.name);
+        window.draw()->Show();
+        ProcessEvents();
+        kit::Form* form = window.draw();
+        // Still frames: only the mark may change between the two pictures.
+        standingWavesWindow->animationTimer->SetEnabled(false);
+        radarWindow->animationTimer->SetEnabled(false);
+        QWidget* client = form->ClientWidget();
+        QApplication::setActiveWindow(client);
+        ProcessEvents();
+        ChartReadout* readout = window.readout();
+        QWidget* overlay = readout->Widget();
+        const QRect area = overlay->geometry();
+        client->setFocus();
+        ProcessEvents();
+        ASSERT_FALSE(overlay->hasFocus());
+        const QImage before = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        overlay->setFocus();
+        ProcessEvents();
+        ASSERT_TRUE(overlay->hasFocus());
+        const QImage focused = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(focused.size(), before.size());
+        const double ratio = focused.devicePixelRatio();
+        const int weight = std::max(1, static_cast<int>(std::lround(ratio)));
+
+        for (const ReadoutCurve& curve : readout->Readings().curves) {
+            // Device pixels of the box, in the grabbed image.
+            auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
+            const QRect box(QPoint(device(curve.box.left - area.left()), device(curve.box.top - area.top())),
+                            QPoint(device(curve.box.right - area.left()), device(curve.box.bottom - area.top())));
+            // Along each side, the pixels within 8 of the box that changed 3:1 or more.
+            auto strong = [&](int x, int y) {
+                return focused.valid(x, y) && Contrast(focused.pixel(x, y), before.pixel(x, y)) >= 3.0;
+            };
+            int positions = 0, marked = 0;
+            for (int x = box.left(); x <= box.right(); ++x)
+                for (const int sign : {-1, 1}) {
+                    const int edge = sign < 0 ? box.top() : box.bottom();
+                    int count = 0;
+                    for (int d = 1; d <= 8 * weight; ++d)
+                        count += strong(x, edge + sign * d);
+                    ++positions;
+                    marked += count >= 2 * weight;
+                }
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (const int sign : {-1, 1}) {
+                    const int edge = sign < 0 ? box.left() : box.right();
+                    int count = 0;
+                    for (int d = 1; d <= 8 * weight; ++d)
+                        count += strong(edge + sign * d, y);
+                    ++positions;
+                    marked += count >= 2 * weight;
+                }
+            // Ticks and scales crossing the mark may match it at a few places.
+            EXPECT_GE(marked, positions * 95 / 100) << curve.name << ": " << marked << " of " << positions;
+        }
+        // Crisp: every pixel the mark changed is black or white, none blended.
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != before.pixel(x, y)) {
+                    const QRgb p = focused.pixel(x, y) & 0xFFFFFF;
+                    ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << x << "," << y << ": " << std::hex << p;
+                }
+        overlay->clearFocus();
+        form->Close();
+    }
 }
 
 TEST_F(ReadoutTest, ThePlotBoxTakesFocusAfterTheOtherControls)

@@ -1,0 +1,253 @@
+"""Hears a running Velorin's chart readout through the AT-SPI bus, as a screen reader does.
+
+Usage: hear_the_readout.py PID
+Checks: the chart's reading is its text, and each key that moves the marker is heard as
+one change of it; an animated window with the marker shown says nothing while nobody
+acts; Shift+F10 and the menu key open the chart's Greek export menu. Ends the program.
+(accessibility_test.sh reads what the program wrote to standard error.)
+Exit 0 on success, 1 on the first failure.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MENU = "Velorin  -  Αρχική Φόρμα"
+EXIT = "ΕΞΟΔΟΣ"
+BUTTON, CHART = "push button", "chart"
+MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"]
+
+# The windows read here: the menu button that opens each, its title and its chart's name.
+SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",
+               "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ")
+STANDING_WAVES = ("Στάσιμα κύματα", "Στάσιμα  Κύματα", "Οδεύων, ανακλώμενο και στάσιμο κύμα")
+RADAR = ("Radar Doppler", "Radar Doppler", "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα")
+
+TIMEOUT = 10.0
+QUIET_SECONDS = 2.0
+
+
+class Failure(Exception):
+    pass
+
+
+def check(description, condition):
+    if not condition:
+        raise Failure(description)
+    print(f"   ok: {description}")
+
+
+def pump(seconds):
+    """Runs the bus client's main loop for `seconds`: events reach the listeners only then."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() while the main loop runs until it returns something true."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(what)
+        pump(0.05)
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def application(pid):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        try:
+            if app.get_process_id() == pid:
+                return app
+        except Exception:  # an application that left the bus meanwhile
+            continue
+    return None
+
+
+def shown_window(app, title):
+    for window in children(app):
+        if window.name == title and has(window, pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
+def control(window, role, name):
+    for node in descendants(window):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def press(node):
+    """Runs the node's "Press" action, as a screen reader's activate command does."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{node.getRoleName()} {node.name!r} has no Press action (has {names})")
+    action.doAction(names.index("Press"))
+
+
+def key(name):
+    # As typed on the keyboard: the key goes to the window that has the focus.
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def reading(chart):
+    return chart.queryText().getText(0, -1)
+
+
+class Heard:
+    """Every AT-SPI event of the program, from the moment it is made until stop()."""
+
+    KINDS = ["object:", "focus:", "window:"]
+
+    def __init__(self, app):
+        self.app = app
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.record, *self.KINDS)
+
+    def record(self, event):
+        try:
+            if event.host_application == self.app or event.source.getApplication() == self.app:
+                self.events.append((event.type, event.source.getRoleName(), event.source.name, event.any_data,
+                                    event.detail1, event.source))
+        except Exception:  # a source that left the bus meanwhile is still the program's event
+            self.events.append((event.type, "?", "?", None, None, None))
+
+    def of(self, kind, chart):
+        return [e for e in self.events if e[0].startswith(kind) and e[1] == CHART and e[2] == chart.name]
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self.record, *self.KINDS)
+
+
+def open_window(app, menu, opened_by, title, chart_name):
+    print(f"\n== {title}")
+    press(control(menu, BUTTON, opened_by))
+    window = wait_for(f"pressing {opened_by!r} shows {title!r}", lambda: shown_window(app, title))
+    chart = wait_for(f"the chart {chart_name!r} is in the tree", lambda: control(window, CHART, chart_name))
+    check("the chart gives its reading as text", "Text" in pyatspi.utils.listInterfaces(chart))
+    check("the chart takes the focus from a screen reader", chart.queryComponent().grabFocus())
+    wait_for("the chart has the focus", lambda: has(chart, pyatspi.STATE_FOCUSED))
+    return window, chart
+
+
+def close_window(app, window, title):
+    press(control(window, BUTTON, EXIT))
+    wait_for(f"pressing {EXIT} hides {title!r}", lambda: not shown_window(app, title))
+
+
+def each_key_heard_once(app, chart):
+    heard = Heard(app)
+    check("no marker, nothing to read", reading(chart) == "")
+    readings = []
+    for n in range(1, 4):
+        key("Right")
+        wait_for(f"Right number {n} is heard", lambda: len(heard.of("object:text-changed:insert", chart)) >= n)
+        readings.append(reading(chart))
+    pump(0.5)  # anything more the keys caused has arrived by now
+    heard.stop()
+    inserted = [e[3] for e in heard.of("object:text-changed:insert", chart)]
+    removed = [e[3] for e in heard.of("object:text-changed:delete", chart)]
+    print(f"   readings: {readings}")
+    check("the reading reads an angle and an intensity", readings[0].startswith("θ = ") and "I = " in readings[0])
+    check("three Right presses, three readings", len(set(readings)) == 3)
+    check(f"one insertion heard per key press, the new reading ({len(inserted)})", inserted == readings)
+    check(f"the old reading removed on each move but the first ({len(removed)})", removed == readings[:2])
+    others = [e for e in heard.events if not e[0].startswith("object:text-changed")
+              and not e[0].startswith("object:text-caret-moved")]
+    check(f"nothing else changes meanwhile ({others})", not others)
+
+
+def quiet_while_animated(app, chart):
+    key("Home")
+    wait_for("Home shows the marker", lambda: reading(chart) != "")
+    pump(0.5)
+    heard = Heard(app)
+    read = set()
+    end = time.monotonic() + QUIET_SECONDS
+    while time.monotonic() < end:
+        read.add(reading(chart))  # asking sends no event
+        pump(0.1)
+    heard.stop()
+    check(f"{QUIET_SECONDS:.0f} s of animation with the marker shown: no events ({heard.events[:5]})",
+          not heard.events)
+    check(f"the reading follows the animation when read ({len(read)} different)", len(read) > 1)
+
+
+def menu_from_keys(app, chart):
+    # A popup menu is no child of the application in Qt's tree: a screen reader learns of
+    # it from its events, as here.
+    for keys in ["shift+F10", "Menu"]:
+        heard = Heard(app)
+        key(keys)
+        shown = wait_for(f"{keys} shows a menu", lambda: menus_shown(heard, 1))
+        menu = shown[0][5]
+        items = [item.name for item in children(menu)]
+        check(f"{keys} opens the menu with its Greek commands ({items})", items == MENU_ITEMS)
+        key("Escape")
+        wait_for(f"Escape closes the menu opened by {keys}", lambda: menus_shown(heard, 0))
+        wait_for("the chart has the focus again", lambda: has(chart, pyatspi.STATE_FOCUSED))
+        pump(0.3)
+        heard.stop()
+        check(f"{keys} opened the menu once", len(menus_shown(heard, 1)) == 1)
+
+
+def menus_shown(heard, showing):
+    return [e for e in heard.events
+            if e[0] == "object:state-changed:showing" and e[4] == showing and e[1] in ("popup menu", "menu")]
+
+
+def run(pid):
+    app = wait_for("the program is on the accessibility bus", lambda: application(pid))
+    menu = wait_for("the menu window is in the tree", lambda: shown_window(app, MENU))
+
+    window, chart = open_window(app, menu, *SINGLE_SLIT)
+    each_key_heard_once(app, chart)
+    menu_from_keys(app, chart)
+    close_window(app, window, SINGLE_SLIT[1])
+
+    for opened_by, title, chart_name in [STANDING_WAVES, RADAR]:
+        window, chart = open_window(app, menu, opened_by, title, chart_name)
+        quiet_while_animated(app, chart)
+        close_window(app, window, title)
+
+    print("\n== Leaving")
+    press(control(menu, BUTTON, EXIT))
+    wait_for(f"pressing the menu's {EXIT} ends the program", lambda: application(pid) is None)
+
+
+def main():
+    pid = int(sys.argv[1])
+    try:
+        run(pid)
+    except Failure as failure:
+        print(f"   FAIL: {failure}", file=sys.stderr)
+        return 1
+    print("\nThe readout is heard.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
