@@ -339,6 +339,8 @@ void Edit::SetLabel(Label* label, const std::string& spoken)
 void Edit::FocusAndSelectAll()
 {
     auto* edit = static_cast<QLineEdit*>(widget_);
+    // The window too: a closing box may leave no window active.
+    edit->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

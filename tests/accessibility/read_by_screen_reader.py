@@ -2,8 +2,12 @@
 
 Usage: read_by_screen_reader.py PID
 Checks, for the menu and every simulation window: the window and its controls are in
-the tree with their Greek names and roles; Tab moves the focus in the designed order;
-pressing a button through its accessible action does what a click does.
+the tree with their Greek names and roles, each field related to the label beside it;
+the window opens with the keyboard on its first field and Tab follows the eye; pressing
+a button through its accessible action does what a click does. In the single slit,
+Return in a field calculates, the error box answers «Εντάξει» and gives the keyboard
+back to the field at fault, its text selected; the radar's speed takes typing and the
+arrow keys; Escape leaves a simulation window.
 Exit 0 on success, 1 on the first failure.
 """
 
@@ -15,7 +19,8 @@ import pyatspi
 
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
-BUTTON, TEXT, SPIN, RADIO, CHART = "push button", "text", "spin button", "radio button", "chart"
+ERROR_BOX = "Σφάλμα"
+BUTTON, TEXT, SPIN, RADIO, CHART, LABEL = "push button", "text", "spin button", "radio button", "chart", "label"
 SLIT_CHART = (CHART, "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ")
 
 # The menu's buttons in their tab order.
@@ -29,80 +34,91 @@ MENU_BUTTONS = [
 ]
 
 # Each window: the menu button that opens it, its title, and the controls that take the
-# focus, in tab order, as (role, name), its chart last. Controls outside the tab chain
-# follow in `others`.
+# focus as (role, name), in tab order from the one the window opens on, its chart last.
+# Controls outside the tab chain follow in `others`; `labels` gives each field's label.
 WINDOWS = [
     {
         "opened_by": "Περίθλαση από απλή σχισμή",
         "title": "Περίθλαση από απλή σχισμή",
         "tab_chain": [
-            (TEXT, "Πλάτος της σχισμής"),
-            (TEXT, "Μήκος κύματος της ακτινοβολίας"),
-            (TEXT, "Ελάχιστη γωνία περίθλασης"),
-            (TEXT, "Μέγιστη γωνία περίθλασης"),
+            (TEXT, "λ — Μήκος κύματος της ακτινοβολίας"),
+            (TEXT, "d — Πλάτος της σχισμής"),
+            (TEXT, "Θ min — Ελάχιστη γωνία περίθλασης"),
+            (TEXT, "Θ max — Μέγιστη γωνία περίθλασης"),
             (BUTTON, "Νέος Υπολογισμός"),
             (BUTTON, EXIT),
-            (SPIN, "Πλάτος της σχισμής"),
-            (SPIN, "Μήκος κύματος της ακτινοβολίας"),
-            (SPIN, "Ελάχιστη γωνία περίθλασης"),
-            (SPIN, "Μέγιστη γωνία περίθλασης"),
             SLIT_CHART,
         ],
-        "others": [],
+        "others": [
+            (SPIN, "λ — Μήκος κύματος της ακτινοβολίας"),
+            (SPIN, "d — Πλάτος της σχισμής"),
+            (SPIN, "Θ min — Ελάχιστη γωνία περίθλασης"),
+            (SPIN, "Θ max — Μέγιστη γωνία περίθλασης"),
+        ],
+        "labels": {
+            "λ — Μήκος κύματος της ακτινοβολίας": "λ =",
+            "d — Πλάτος της σχισμής": "d =",
+            "Θ min — Ελάχιστη γωνία περίθλασης": "min =",
+            "Θ max — Μέγιστη γωνία περίθλασης": "max =",
+        },
     },
     {
         "opened_by": "Περίθλαση από διπλή σχισμή",
         "title": "Περίθλαση από διπλή σχισμή",
         "tab_chain": [
-            (TEXT, "Πλάτος της σχισμής"),
-            (TEXT, "μήκος κύματος της ακτινοβολίας"),
-            (TEXT, "Ελάχιστη γωνία περίθλασης"),
-            (TEXT, "Μέγιστη γωνία περίθλασης"),
+            (TEXT, "λ — μήκος κύματος της ακτινοβολίας"),
+            (TEXT, "d — Πλάτος της σχισμής"),
+            (TEXT, "D — Απόσταση μεταξύ 2 σχισμών"),
+            (TEXT, "Θ min — Ελάχιστη γωνία περίθλασης"),
+            (TEXT, "Θ max — Μέγιστη γωνία περίθλασης"),
             (BUTTON, "Νέος Υπολογισμός"),
             (BUTTON, EXIT),
-            (TEXT, "Απόσταση μεταξύ 2 σχισμών"),
-            (SPIN, "Πλάτος της σχισμής"),
-            (SPIN, "μήκος κύματος της ακτινοβολίας"),
-            (SPIN, "Απόσταση μεταξύ 2 σχισμών"),
-            (SPIN, "Ελάχιστη γωνία περίθλασης"),
-            (SPIN, "Μέγιστη γωνία περίθλασης"),
             SLIT_CHART,
         ],
-        "others": [],
+        "others": [
+            (SPIN, "λ — μήκος κύματος της ακτινοβολίας"),
+            (SPIN, "d — Πλάτος της σχισμής"),
+            (SPIN, "D — Απόσταση μεταξύ 2 σχισμών"),
+            (SPIN, "Θ min — Ελάχιστη γωνία περίθλασης"),
+            (SPIN, "Θ max — Μέγιστη γωνία περίθλασης"),
+        ],
+        "labels": {"D — Απόσταση μεταξύ 2 σχισμών": "D =", "d — Πλάτος της σχισμής": "d ="},
     },
     {
         "opened_by": "Στάσιμα κύματα",
         "title": "Στάσιμα  Κύματα",
-        # While the waves run, the start button and the wavelength are disabled.
-        "tab_chain": [(BUTTON, EXIT), (BUTTON, "Παύση"), (CHART, "Οδεύων, ανακλώμενο και στάσιμο κύμα")],
-        "others": [(BUTTON, "Έναρξη"), (TEXT, "Μήκος Κύματος")],
+        # The waves start at once; Έναρξη and the wavelength wait disabled until Παύση.
+        "tab_chain": [(BUTTON, "Παύση"), (BUTTON, EXIT), (CHART, "Οδεύων, ανακλώμενο και στάσιμο κύμα")],
+        "others": [(BUTTON, "Έναρξη"), (TEXT, "λ — Μήκος Κύματος")],
+        "labels": {"λ — Μήκος Κύματος": "λ ="},
     },
     {
         "opened_by": "Radar Doppler",
         "title": "Radar Doppler",
         "tab_chain": [
-            (BUTTON, EXIT),
-            (TEXT, "Ταχύτητα αντικειμένου"),
-            (TEXT, "Συχνότητα Προσπίπτωντος κύματος"),
-            (TEXT, "Συχνότητα ανακλώμενου κύματος"),
-            (SPIN, "Ταχύτητα αντικειμένου"),
-            # Tab enters a radio group at its checked button.
+            (TEXT, "υ — Ταχύτητα αντικειμένου"),
+            (TEXT, "f — Συχνότητα Προσπίπτωντος κύματος"),
+            (TEXT, "f' — Συχνότητα ανακλώμενου κύματος"),
+            # Tab enters the radio group at its checked button and leaves it with the next Tab.
             (RADIO, "0,5 m"),
+            (BUTTON, EXIT),
             (CHART, "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα"),
         ],
-        "others": [(RADIO, "100 km"), (RADIO, "500 km"), (RADIO, "1000 km")],
+        "others": [(RADIO, "100 km"), (RADIO, "500 km"), (RADIO, "1000 km"), (SPIN, "υ — Ταχύτητα αντικειμένου")],
+        "labels": {"υ — Ταχύτητα αντικειμένου": "υ =", "f' — Συχνότητα ανακλώμενου κύματος": "f' ="},
     },
     {
         "opened_by": "Πόλωση",
         "title": "Πόλωση",
         "tab_chain": [
+            (TEXT, "Γωνία Ανιχνευτή"),
             (BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ"),
             (BUTTON, EXIT),
-            (TEXT, "Γωνία Ανιχνευτή"),
-            (SPIN, "Γωνία Ανιχνευτή"),
             (CHART, "Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ"),
         ],
-        "others": [],
+        "others": [(SPIN, "Γωνία Ανιχνευτή")],
+        "labels": {"Γωνία Ανιχνευτή": "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ"},
+        "leave_by_escape": True,
     },
 ]
 
@@ -179,9 +195,22 @@ def press(node):
     action.doAction(names.index("Press"))
 
 
+def key(*names):
+    """Keys as typed on the keyboard, into the window that has the focus."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
 def tab():
-    # Tab as typed on the keyboard: the focus moves in the window that has it.
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab"], check=True)
+    key("Tab")
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
 
 
 def check(description, condition):
@@ -191,20 +220,73 @@ def check(description, condition):
 
 
 def check_tab_order(window, chain):
-    """Tab from the focused control visits chain in order, and wraps round to it."""
+    """The window opens on the chain's first control; Tab visits the chain in order and wraps."""
     start = wait_for("a control has the focus", lambda: focused(window))
-    check(f"the focus starts in the tab chain: {start}", start in chain)
-    i = chain.index(start)
-    seen = [start]
-    for _ in range(len(chain)):
+    check(f"the window opens with the focus on {chain[0]}", start == chain[0])
+    for i in range(1, len(chain) + 1):
         tab()
-        want = chain[(i + len(seen)) % len(chain)]
+        want = chain[i % len(chain)]
         try:
             wait_for(f"Tab moves the focus to {want}", lambda w=want: focused(window) == w, 5)
         except Failure as failure:
-            raise Failure(f"{failure} (after {seen}; focus on {focused(window)})") from None
-        seen.append(want)
-    check(f"Tab visits {len(chain)} controls in the designed order and comes round again", True)
+            raise Failure(f"{failure} (focus on {focused(window)})") from None
+    check(f"Tab visits {len(chain)} controls in reading order and comes round again", True)
+
+
+def check_labels(window, labels):
+    """Each field is labelled by the label drawn beside it, through a relation."""
+    for name, caption in labels.items():
+        field = control(window, TEXT, name)
+        targets = [
+            relation.getTarget(i)
+            for relation in field.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())
+        ]
+        check(f"{name!r} is labelled by {caption!r}", [t.name for t in targets] == [caption])
+
+
+def shown_box(app):
+    return shown_window(app, ERROR_BOX)
+
+
+def check_return_and_error_focus(app, window):
+    """Return in a field calculates; the box's «Εντάξει» gives the keyboard back to the field at fault."""
+    field = control(window, TEXT, "d — Πλάτος της σχισμής")
+    key("Tab")  # from λ, where the window opened, to d
+    wait_for("Tab reaches d", lambda: focused(window) == (TEXT, field.name), 5)
+    key("ctrl+a")
+    type_text("abc")
+    key("Return")
+    box = wait_for("Return in a field with text that is no number shows the error box", lambda: shown_box(app))
+    ok = wait_for("the box has its button", lambda: control(box, BUTTON, "Εντάξει"))
+    check("the box's button reads «Εντάξει»", ok is not None)
+    key("Return")
+    wait_for("Return on «Εντάξει» closes the box", lambda: not shown_box(app))
+    wait_for("the keyboard is back in d", lambda: focused(window) == (TEXT, field.name), 5)
+    selection = field.queryText()
+    check("d's text «abc» is selected for retyping",
+          selection.getNSelections() == 1 and tuple(selection.getSelection(0)) == (0, 3))
+    type_text("6")
+    key("KP_Enter")
+    time.sleep(0.5)
+    check("keypad Enter calculates again, and a usable d brings no box", not shown_box(app))
+    check("d reads 6 again", text_of(field) == "6")
+
+
+def check_radar_speed(window):
+    speed = control(window, TEXT, "υ — Ταχύτητα αντικειμένου")
+    echo = control(window, TEXT, "f' — Συχνότητα ανακλώμενου κύματος")
+    wait_for("the radar opens in its speed field", lambda: focused(window) == (TEXT, speed.name), 5)
+    key("ctrl+a")
+    type_text("1209")  # the 9 would leave the range: it is not taken
+    wait_for("typing sets the speed to 120", lambda: text_of(speed) == "120", 5)
+    wait_for("the echo frequency follows the typed speed", lambda: text_of(echo) != "10", 5)
+    key("Up")
+    wait_for("Up adds a step of 10", lambda: text_of(speed) == "130", 5)
+    key("Page_Down")
+    wait_for("Page Down takes ten steps, down to 30", lambda: text_of(speed) == "30", 5)
+    check("the speed answers typing within its range, Up and Page Down", True)
 
 
 def menu_buttons_enabled(menu, enabled):
@@ -232,11 +314,21 @@ def run(pid):
         wait_for("the menu's buttons are disabled", lambda: menu_buttons_enabled(menu, False))
         for role, name in expected["tab_chain"] + expected["others"]:
             check(f"{role} {name!r}", control(window, role, name) is not None)
+        check_labels(window, expected["labels"])
         check_tab_order(window, expected["tab_chain"])
-        press(control(window, BUTTON, EXIT))
-        wait_for(f"pressing {EXIT} hides {title!r}", lambda: not shown_window(app, title))
+        if expected["opened_by"] == "Περίθλαση από απλή σχισμή":
+            check_return_and_error_focus(app, window)
+        if expected["opened_by"] == "Radar Doppler":
+            check_radar_speed(window)
+        if expected.get("leave_by_escape"):
+            key("Escape")
+            how = "Escape"
+        else:
+            press(control(window, BUTTON, EXIT))
+            how = f"pressing {EXIT}"
+        wait_for(f"{how} hides {title!r}", lambda: not shown_window(app, title))
         wait_for("the menu's buttons come back", lambda: menu_buttons_enabled(menu, True))
-        print(f"   ok: pressing {EXIT} hides the window and gives the menu's buttons back")
+        print(f"   ok: {how} hides the window and gives the menu's buttons back")
 
     print("\n== Leaving")
     press(control(menu, BUTTON, EXIT))
