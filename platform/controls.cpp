@@ -99,10 +99,19 @@ public:
     using QLineEdit::QLineEdit;
     // The spinner's keys, while the edit has the focus; true when one was taken.
     std::function<bool(int key)> stepKeys;
+    // Return or keypad Enter, whatever the text: Qt's own signal skips text a validator does not accept yet.
+    std::function<void()> enter;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier &&
+            enter) {
+            event->accept();
+            enter();
+            return;
+        }
         if (stepKeys && event->modifiers() == Qt::NoModifier && stepKeys(event->key())) {
             event->accept();
             return;
@@ -299,7 +308,7 @@ Edit::Edit(Form* form, QWidget* parent) : Control(form, new LineEdit(ParentOf(fo
                 OnChange();
         });
     });
-    QObject::connect(edit, &QLineEdit::returnPressed, [this] { Enter(); });
+    static_cast<LineEdit*>(edit)->enter = [this] { Enter(); };
 }
 
 void Edit::Enter()

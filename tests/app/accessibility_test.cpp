@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "app/main_menu.h"
@@ -102,6 +103,85 @@ TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
                 w.form->Close();
             ProcessEvents();
         }
+    }
+}
+
+// Return in a field calculates; when the box about a field closes, the keyboard
+// is back in that field with its text selected, ready to be typed over.
+TEST_F(AccessibilityTest, AfterAnErrorBoxTheKeyboardIsBackInTheFieldAtFault)
+{
+    const struct {
+        kit::Form* form;
+        kit::Edit* typedInto;
+        const char* text;
+        kit::Edit* atFault; // with its text after the box
+        const char* selected;
+        const char* message; // how the box begins
+    } cases[] = {
+        // A range in the wrong order is put right, and the keyboard goes to Θ min, which both range messages name first.
+        {singleSlitWindow, singleSlitWindow->maxAngleEdit, "-70", singleSlitWindow->minAngleEdit, "-60", "Το Θ min "},
+        {singleSlitWindow, singleSlitWindow->slitWidthEdit, "abc", singleSlitWindow->slitWidthEdit, "abc", "Το d "},
+        {doubleSlitWindow, doubleSlitWindow->slitSeparationEdit, "x", doubleSlitWindow->slitSeparationEdit, "x", "Το D "},
+        {polarizationWindow, polarizationWindow->detectorAngleEdit, "1e99", polarizationWindow->detectorAngleEdit, "1e99",
+         "Η γωνία ανιχνευτή "},
+        {standingWavesWindow, standingWavesWindow->wavelengthEdit, "λ", standingWavesWindow->wavelengthEdit, "λ",
+         "Το λ "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form->Caption() + ": " + c.text);
+        boxes.clear();
+        c.form->Show();
+        ProcessEvents();
+        if (c.form == standingWavesWindow)
+            standingWavesWindow->pauseButton->Click(); // λ opens for typing only while the waves stand
+        c.typedInto->SetText(c.text);
+        c.typedInto->Widget()->setFocus();
+        Press(c.typedInto->Widget(), Qt::Key_Return);
+        ASSERT_EQ(boxes.size(), 1u) << "Return in the field calculates";
+        EXPECT_EQ(boxes.front().text.rfind(c.message, 0), 0u) << boxes.front().text;
+        EXPECT_EQ(QApplication::focusWidget(), c.atFault->Widget());
+        EXPECT_EQ(static_cast<QLineEdit*>(c.atFault->Widget())->selectedText().toStdString(), c.selected);
+        c.form->Close();
+        ProcessEvents();
+    }
+}
+
+// Escape leaves a simulation window as its ΕΞΟΔΟΣ does, unless a marker on the
+// chart takes it first; the menu, which would end the program, ignores it.
+TEST_F(AccessibilityTest, EscapeLeavesASimulationWindowOnceNoMarkerIsShown)
+{
+    for (kit::Form* form : AllForms()) {
+        SCOPED_TRACE(form->Caption());
+        form->Show();
+        ProcessEvents();
+        if (form == mainMenu) {
+            Press(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_TRUE(form->Visible());
+            continue;
+        }
+        ChartReadout* readout = nullptr;
+        for (ChartReadout* r : {singleSlitWindow->readout, doubleSlitWindow->readout, polarizationWindow->readout,
+                                standingWavesWindow->readout, radarWindow->readout})
+            if (r->Widget()->window() == form->ClientWidget()->window())
+                readout = r;
+        ASSERT_NE(readout, nullptr);
+        if (form == standingWavesWindow)
+            standingWavesWindow->OnTick(); // a frame to read
+        if (form == radarWindow)
+            radarWindow->OnTick();
+        readout->Widget()->setFocus();
+        Press(readout->Widget(), Qt::Key_Home);
+        ASSERT_TRUE(readout->Marker().has_value());
+        Press(readout->Widget(), Qt::Key_Escape);
+        EXPECT_FALSE(readout->Marker().has_value()) << "the first Escape hides the marker";
+        EXPECT_TRUE(form->Visible());
+        Press(readout->Widget(), Qt::Key_Escape);
+        EXPECT_FALSE(form->Visible()) << "the next one leaves";
+        form->Show();
+        ProcessEvents();
+        Press(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(form->Visible()) << "from the field the window opens on";
+        ProcessEvents();
     }
 }
 

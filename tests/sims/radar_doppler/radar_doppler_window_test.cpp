@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -263,6 +265,35 @@ TEST_F(RadarWindowTest, EchoFrequencyFollowsTheSpinnerWithEitherSeparator)
             EXPECT_EQ(radarWindow->emittedFrequencyEdit->Text(), "10") << c.speed << " km/h";
         }
     }
+}
+
+// The speed is typed as any field is: whole km/h within the spinner's range,
+// each usable text taking effect; an emptied box keeps the speed and says nothing,
+// and Return shows the speed in effect again.
+TEST_F(RadarWindowTest, SpeedTakesTypingWithinItsRangeAndAnEmptyBoxKeepsTheSpeed)
+{
+    Open();
+    kit::Edit* speed = radarWindow->speedEdit;
+    auto type = [speed](int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(speed->Widget(), &press);
+    };
+    speed->Widget()->setFocus();
+    static_cast<QLineEdit*>(speed->Widget())->selectAll();
+    for (const char* digit : {"1", "2", "0", "9"})
+        type(0, QString::fromUtf8(digit));
+    EXPECT_EQ(speed->Text(), "120") << "1209 km/h is out of range: the 9 is not taken";
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000022222222");
+    for (int i = 0; i < 3; ++i)
+        type(Qt::Key_Backspace);
+    EXPECT_EQ(speed->Text(), "");
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000000185185") << "still the 1 km/h it passed through last";
+    EXPECT_TRUE(boxes.empty()) << "an empty box while retyping is no error";
+    type(Qt::Key_Return, "\r");
+    EXPECT_EQ(speed->Text(), "1") << "Return shows the speed in effect";
+    type(Qt::Key_PageUp);
+    EXPECT_EQ(speed->Text(), "101") << "ten steps of 10";
+    EXPECT_TRUE(radarWindow->Visible());
 }
 
 TEST_F(RadarWindowTest, SpinnerStepsByTenAndStopsAtBothEnds)
