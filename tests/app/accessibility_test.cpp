@@ -13,6 +13,7 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 #include "sims/single_slit/single_slit_window.h"
 #include "sims/standing_waves/standing_waves_window.h"
+#include "tests/support/focus_checks.h"
 #include "tests/support/gui_fixture.h"
 
 namespace {
@@ -181,6 +182,32 @@ TEST_F(AccessibilityTest, EscapeLeavesASimulationWindowOnceNoMarkerIsShown)
         ProcessEvents();
         Press(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(form->Visible()) << "from the field the window opens on";
+        ProcessEvents();
+    }
+}
+
+// Every stop of every window, in its own colours, shows the focus plainly (the
+// chart's own mark is checked with the readout).
+TEST_F(AccessibilityTest, EveryTabStopShowsAFocusRingOfAtLeastThreeToOneContrast)
+{
+    for (kit::Form* form : AllForms()) {
+        form->Show();
+        ProcessEvents();
+        const std::vector<kit::Control*>& chain = form->TabChain();
+        for (kit::Control* control : chain) {
+            QWidget* widget = control->Widget();
+            if (!widget->isEnabled())
+                continue;
+            QWidget* elsewhere = nullptr;
+            for (kit::Control* other : chain)
+                if (other != control && other->Widget()->isEnabled())
+                    elsewhere = other->Widget();
+            ASSERT_NE(elsewhere, nullptr);
+            SCOPED_TRACE(form->Caption() + ": " + widget->accessibleName().toStdString());
+            EXPECT_GE(PixelsTheFocusChangesPlainly(widget, elsewhere), PlainFocusRingPixels(widget));
+        }
+        if (form != mainMenu)
+            form->Close();
         ProcessEvents();
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/focus_checks.h"
 
 namespace {
 
@@ -221,23 +222,9 @@ TEST_F(KeyboardTest, AFocusedControlShowsARingOfAtLeastThreeToOneContrast)
     radio.SetTabOrder(5);
     const std::vector<kit::Control*> controls = {button, edit, &radio};
     for (kit::Control* control : controls) {
-        QWidget* widget = control->Widget();
-        SCOPED_TRACE(widget->metaObject()->className());
-        cancelButton->Widget()->setFocus();
-        ProcessEvents();
-        const QImage plain = widget->grab().toImage();
-        widget->setFocus();
-        ProcessEvents();
-        ASSERT_TRUE(widget->hasFocus());
-        const QImage focused = widget->grab().toImage();
-        ASSERT_EQ(plain.size(), focused.size());
-        int strong = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                strong += kit::ContrastRatio(plain.pixelColor(x, y), focused.pixelColor(x, y)) >= 3.0;
-        // A ring 2 px wide all round, most of it: at least 1.5 times the perimeter.
-        const int perimeter = 2 * (plain.width() + plain.height());
-        EXPECT_GE(strong, perimeter * 3 / 2) << "perimeter " << perimeter;
+        SCOPED_TRACE(control->Widget()->metaObject()->className());
+        EXPECT_GE(PixelsTheFocusChangesPlainly(control->Widget(), cancelButton->Widget()),
+                  PlainFocusRingPixels(control->Widget()));
     }
 }
 
