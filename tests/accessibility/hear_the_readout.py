@@ -8,12 +8,12 @@ acts; Shift+F10 and the menu key open the chart's Greek export menu. Ends the pr
 Exit 0 on success, 1 on the first failure.
 """
 
-import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_client import Failure, application, check, children, control, has, key, press, pump, shown_window, wait_for
 
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
@@ -26,91 +26,7 @@ SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλ�
 STANDING_WAVES = ("Στάσιμα κύματα", "Στάσιμα  Κύματα", "Οδεύων, ανακλώμενο και στάσιμο κύμα")
 RADAR = ("Radar Doppler", "Radar Doppler", "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα")
 
-TIMEOUT = 10.0
 QUIET_SECONDS = 2.0
-
-
-class Failure(Exception):
-    pass
-
-
-def check(description, condition):
-    if not condition:
-        raise Failure(description)
-    print(f"   ok: {description}")
-
-
-def pump(seconds):
-    """Runs the bus client's main loop for `seconds`: events reach the listeners only then."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() while the main loop runs until it returns something true."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(what)
-        pump(0.05)
-
-
-def has(node, state):
-    return node.getState().contains(state)
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
-def application(pid):
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app.get_process_id() == pid:
-                return app
-        except Exception:  # an application that left the bus meanwhile
-            continue
-    return None
-
-
-def shown_window(app, title):
-    for window in children(app):
-        if window.name == title and has(window, pyatspi.STATE_SHOWING):
-            return window
-    return None
-
-
-def control(window, role, name):
-    for node in descendants(window):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
-def press(node):
-    """Runs the node's "Press" action, as a screen reader's activate command does."""
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Failure(f"{node.getRoleName()} {node.name!r} has no Press action (has {names})")
-    action.doAction(names.index("Press"))
-
-
-def key(name):
-    # As typed on the keyboard: the key goes to the window that has the focus.
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def reading(chart):

@@ -17,6 +17,9 @@ import time
 
 import pyatspi
 
+from atspi_client import (Failure, application, check, control, descendants, focused, has, key, press,
+                          shown_window, text_of, wait_for)
+
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
 ERROR_BOX = "Σφάλμα"
@@ -122,82 +125,6 @@ WINDOWS = [
     },
 ]
 
-TIMEOUT = 10.0
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() until it returns something true; returns that or fails with what."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(what)
-        time.sleep(0.05)
-
-
-def has(node, state):
-    return node.getState().contains(state)
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
-def application(pid):
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app.get_process_id() == pid:
-                return app
-        except Exception:  # an application that left the bus meanwhile
-            continue
-    return None
-
-
-def shown_window(app, title):
-    for window in children(app):
-        if window.name == title and has(window, pyatspi.STATE_SHOWING):
-            return window
-    return None
-
-
-def control(window, role, name):
-    for node in descendants(window):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
-def focused(window):
-    for node in descendants(window):
-        if has(node, pyatspi.STATE_FOCUSED):
-            return (node.getRoleName(), node.name)
-    return None
-
-
-def press(node):
-    """Runs the node's "Press" action, as a screen reader's activate command does."""
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Failure(f"{node.getRoleName()} {node.name!r} has no Press action (has {names})")
-    action.doAction(names.index("Press"))
-
-
-def key(*names):
-    """Keys as typed on the keyboard, into the window that has the focus."""
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
 def tab():
@@ -206,17 +133,6 @@ def tab():
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def check(description, condition):
-    if not condition:
-        raise Failure(description)
-    print(f"   ok: {description}")
 
 
 def check_tab_order(window, chain):
