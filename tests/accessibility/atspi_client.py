@@ -3,6 +3,7 @@ windows and controls, pressing and typing, and waiting with the bus's main loop
 running (events reach a listener only then)."""
 
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -105,3 +106,15 @@ def key(*names):
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
+
+
+def run_checks(run, passed):
+    """The script's exit code: 0 when run(PID from the command line) passes, else 1."""
+    pid = int(sys.argv[1])
+    try:
+        run(pid)
+    except Failure as failure:
+        print(f"   FAIL: {failure}", file=sys.stderr)
+        return 1
+    print(f"\n{passed}")
+    return 0

@@ -13,7 +13,8 @@ import time
 
 import pyatspi
 
-from atspi_client import Failure, application, check, children, control, has, key, press, pump, shown_window, wait_for
+from atspi_client import (application, check, children, control, has, key, press, pump, run_checks,
+                          shown_window, wait_for)
 
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
@@ -154,16 +155,5 @@ def run(pid):
     wait_for(f"pressing the menu's {EXIT} ends the program", lambda: application(pid) is None)
 
 
-def main():
-    pid = int(sys.argv[1])
-    try:
-        run(pid)
-    except Failure as failure:
-        print(f"   FAIL: {failure}", file=sys.stderr)
-        return 1
-    print("\nThe readout is heard.")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks(run, "The readout is heard."))

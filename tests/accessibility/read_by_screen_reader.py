@@ -18,7 +18,7 @@ import time
 import pyatspi
 
 from atspi_client import (Failure, application, check, control, descendants, focused, has, key, press,
-                          shown_window, text_of, wait_for)
+                          run_checks, shown_window, text_of, wait_for)
 
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
@@ -252,16 +252,5 @@ def run(pid):
     print(f"   ok: pressing the menu's {EXIT} ends the program")
 
 
-def main():
-    pid = int(sys.argv[1])
-    try:
-        run(pid)
-    except Failure as failure:
-        print(f"   FAIL: {failure}", file=sys.stderr)
-        return 1
-    print("\nAll accessibility checks passed.")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks(run, "All accessibility checks passed."))
