@@ -349,6 +349,9 @@ check "λ 4.5 draws what λ 4,5 drew" \
 check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
+# A click that comes before the window's first frame can be lost on a loaded machine.
+check "the radar is drawn" \
+  wait_shot "$RADAR" "$ART/radar-greek-0.png" has_colour "$ART/radar-greek-0.png" "$MAROON" "${RADAR_RESULTANT[@]}" 20
 click_at "$RADAR" "${RADAR_SPEED_UP[@]}" || fail "click on the speed's up arrow"
 echo_shifted() { echo_text=$(edit_text "$RADAR" "${RADAR_ECHO[@]}") && [[ $echo_text != 10 ]]; }
 check "a speed of 10 m/s shifts the echo frequency" wait_until 5 echo_shifted
