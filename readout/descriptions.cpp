@@ -42,6 +42,12 @@ std::string DescribeWave(const ReadoutAxis& axis, const ReadoutCurve& curve, con
 std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, double peak, double peakAt,
                            const std::vector<double>& zeros, const ZeroWords& words)
 {
+    return DescribeWaveAt(axis, name, peak, peakAt, zeros.size(), zeros, words);
+}
+
+std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, double peak, double peakAt,
+                           std::uint64_t zeroCount, const std::vector<double>& zeros, const ZeroWords& words)
+{
     const std::vector<double>& x = axis.positions;
     if (x.size() < 2)
         return name + ": δεν έχει σχεδιαστεί καμπύλη.";
@@ -50,16 +56,16 @@ std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, dou
     auto at = [&](double position) { return axis.name + " = " + ReadoutNumber(position, decimals) + axis.unit; };
 
     std::string text = name + ": μέγιστο " + ReadoutNumber(peak, 2) + " στις " + at(peakAt) + ".";
-    if (zeros.empty()) {
+    if (zeroCount == 0 || zeros.empty()) {
         text += " Κανένας μηδενισμός.";
-    } else if (zeros.size() > kDescribedPlacesListed) {
-        text += " " + std::to_string(zeros.size()) + " " + words.manyInText + ", από " + at(zeros.front()) +
+    } else if (zeroCount > kDescribedPlacesListed) {
+        text += " " + std::to_string(zeroCount) + " " + words.manyInText + ", από " + at(zeros.front()) +
                 " έως " + at(zeros.back()) + ".";
     } else {
         std::vector<std::string> places;
         for (const double zero : zeros)
             places.push_back(ReadoutNumber(zero, decimals));
-        text += " " + (zeros.size() == 1 ? words.one : words.many) + " στις " + axis.name + " = " +
+        text += " " + (zeroCount == 1 ? words.one : words.many) + " στις " + axis.name + " = " +
                 GreekList(places) + axis.unit + ".";
     }
     return text;

@@ -2,6 +2,7 @@
 // What a screen reader hears of a chart: short Greek sentences on its
 // curves, their ranges, peaks, minima and zeros. No widgets.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,3 +45,9 @@ std::string DescribeWave(const ReadoutAxis& axis, const ReadoutCurve& curve, con
 // set the digits.
 std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, double peak, double peakAt,
                            const std::vector<double>& zeros, const ZeroWords& words);
+
+// The same with the zeros counted by the caller, for waves with more zeros
+// than a list could hold: `zeros` holds all `zeroCount` of them up to
+// kDescribedPlacesListed, beyond that at least the first and the last.
+std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, double peak, double peakAt,
+                           std::uint64_t zeroCount, const std::vector<double>& zeros, const ZeroWords& words);

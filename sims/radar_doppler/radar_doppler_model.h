@@ -3,8 +3,10 @@
 // the echo and their resultant sampled for the animation, and the panel
 // layout of the window. Qt-free and in extended precision throughout.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "charts/pixel_map.h"
 #include "platform/extended.h"
@@ -49,6 +51,20 @@ Extended EmittedWave(Extended k, Extended omega, Extended x, Extended t); // sin
 Extended EchoWave(Extended k, Extended omega, Extended x, Extended t);    // sin(k·x + ω·t)
 Extended ResultantWave(Extended k1, Extended k2, Extended omega1, Extended omega2,
                           Extended x, Extended t);
+
+// The resultant at t = 0, sin(k·x) + sin(k'·x) = 2·sin(K·x)·cos(Δ·x) with
+// K = (k + k')/2 and Δ = (k' − k)/2: zero at x = nπ/K and at x = (m + ½)π/Δ,
+// highest where a crest of the sine meets cos(Δ·x) = ±1. Worked out from the
+// wave numbers, not from the samples, which lie metres apart on the long spans.
+struct StartShape {
+    std::uint64_t zeroCount = 0; // in [xMin, xMax]
+    // All the zeros in order while there are no more than `listed`, else the first and the last.
+    std::vector<double> zeros;
+    double peak = 0;   // the highest value in [xMin, xMax], 2 at most
+    double peakAt = 0; // the first place it takes it
+};
+// For a target at rest or closing in (kEcho >= kEmitted > 0) and xMin <= xMax.
+StartShape ShapeAtStart(Extended kEmitted, Extended kEcho, Extended xMin, Extended xMax, std::size_t listed);
 
 // Horizontal length of the resultant panel, one per radio button.
 enum class ResultantLength { halfMetre, km100, km500, km1000 };

@@ -153,11 +153,17 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
                     return "x από " + ReadoutNumber(axis.min * axis.scale, 1) + " έως " +
                            ReadoutNumber(axis.max * axis.scale, 1) + axis.unit;
                 };
+                // Zeros and peak where the formula puts them; the samples lie metres apart on the long spans.
+                rd::StartShape shape = rd::ShapeAtStart(atStart->kEmitted, atStart->kEcho, atStart->xMin,
+                                                        atStart->resultantSpan, kDescribedPlacesListed);
+                for (double& zero : shape.zeros)
+                    zero *= resultant.scale;
                 return "Εκπεμπόμενο και ανακλώμενο κύμα για " + range(wave) + ", συνιστάμενο για " +
                        range(resultant) + ", πλάτος από −2 έως 2, ταχύτητα στόχου " +
                        ReadoutNumber(static_cast<double>(speed_), 0) + " km/h, τη στιγμή t = 0. " +
-                       DescribeWave(resultant, readings.curves.back(),
-                                    ZeroWords{"Σημείο μηδενισμού", "Σημεία μηδενισμού", "σημεία μηδενισμού"});
+                       DescribeWaveAt(resultant, readings.curves.back().name, shape.peak,
+                                      shape.peakAt * resultant.scale, shape.zeroCount, shape.zeros,
+                                      ZeroWords{"Σημείο μηδενισμού", "Σημεία μηδενισμού", "σημεία μηδενισμού"});
             },
     });
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,30 @@ TEST_F(ReadoutRulesTest, AWavesPeakAndZerosFromItsFormulaTakeTheSamplesDigits)
               "Στάσιμο: μέγιστο 2,00 στις x = 3,75. Κανένας μηδενισμός.");
     axis.positions.resize(1);
     EXPECT_EQ(DescribeWaveAt(axis, "Στάσιμο", 2.0, 3.75, {}, words), "Στάσιμο: δεν έχει σχεδιαστεί καμπύλη.");
+}
+
+// Zeros counted by the caller, millions of them: the count and the two ends,
+// never the length of the list handed over.
+TEST_F(ReadoutRulesTest, ZerosCountedByTheCallerAreCountedOrListed)
+{
+    const ZeroWords words{"Σημείο μηδενισμού", "Σημεία μηδενισμού", "σημεία μηδενισμού"};
+    ReadoutAxis axis{"x", " km", 1e-3, {0.0, 83.4}, 0.0, 1e5};
+    const struct {
+        std::uint64_t count;
+        std::vector<double> zeros;
+        const char* ending;
+    } cases[] = {
+        {6666671, {0.0, 99.99999}, " 6666671 σημεία μηδενισμού, από x = 0,0 km έως x = 100,0 km."},
+        {13, {0.0, 16.2}, " 13 σημεία μηδενισμού, από x = 0,0 km έως x = 16,2 km."},
+        {12, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 16.2},
+         " Σημεία μηδενισμού στις x = 0,0, 1,0, 2,0, 3,0, 4,0, 5,0, 6,0, 7,0, 8,0, 9,0, 10,0 και 16,2 km."},
+        {1, {16.2}, " Σημείο μηδενισμού στις x = 16,2 km."},
+        {0, {}, " Κανένας μηδενισμός."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeWaveAt(axis, "Συνιστάμενο", 2.0, 0.0000075, c.count, c.zeros, words),
+                  std::string("Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km.") + c.ending)
+            << c.count;
 }
 
 TEST_F(ReadoutRulesTest, WaveDescriptionListsZerosOrCountsThem)

@@ -544,6 +544,16 @@ std::function<ChartReadout*()> Polarization(const char* detectorAngle)
     };
 }
 
+// The radio button is looked up when the case draws: the windows are made per test.
+std::function<ChartReadout*()> Radar(int speed, kit::RadioButton* RadarDopplerWindow::*length)
+{
+    return [=] {
+        radarWindow->speedSpinner->SetPosition(speed);
+        (radarWindow->*length)->SetChecked(true);
+        return radarWindow->readout;
+    };
+}
+
 TEST_F(ReadoutTest, DescriptionsNameTheExtremaWhereTheFormulaPutsThem)
 {
     const std::vector<DescriptionCase> cases = {
@@ -640,7 +650,19 @@ TEST_F(ReadoutTest, DescriptionsNameTheExtremaWhereTheFormulaPutsThem)
              return radarWindow->readout;
          },
          {"για x από 0,0 έως 0,5 m, συνιστάμενο για x από 0,0 έως 0,5 m",
-          "34 σημεία μηδενισμού, από x = 0,0000 m έως x = 0,4950 m."}},
+          "Συνιστάμενο: μέγιστο 2,00 στις x = 0,0075 m. 34 σημεία μηδενισμού, από x = 0,0000 m έως x = 0,4950 m."}},
+        // Over kilometres the samples lie metres apart and miss the zeros 1.5 cm
+        // apart; the formula counts them, with the beat's (two within 100 km at 300 km/h).
+        {"radar, 300 km/h over 100 km", Radar(300, &RadarDopplerWindow::length100kmRadio),
+         {"ταχύτητα στόχου 300 km/h, τη στιγμή t = 0. Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km. 6666671 σημεία "
+          "μηδενισμού, από x = 0,0 km έως x = 100,0 km."}},
+        {"radar, 500 km/h over 1000 km", Radar(500, &RadarDopplerWindow::length1000kmRadio),
+         {"Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km. 66666729 σημεία μηδενισμού, από x = 0,0 km έως x = 1000,0 km."}},
+        {"radar, 10 km/h over 1000 km: one beat zero", Radar(10, &RadarDopplerWindow::length1000kmRadio),
+         {"66666669 σημεία μηδενισμού, από x = 0,0 km έως x = 1000,0 km."}},
+        {"radar at rest over 500 km", Radar(0, &RadarDopplerWindow::length500kmRadio),
+         {"ταχύτητα στόχου 0 km/h, τη στιγμή t = 0. Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km. 33333334 σημεία "
+          "μηδενισμού, από x = 0,0 km έως x = 500,0 km."}},
     };
     for (const DescriptionCase& c : cases) {
         ChartReadout* readout = c.draw();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -386,5 +388,98 @@ TEST(RadarDopplerPixels, TrackedPointsEqualFreshlyMappedOnes)
                 EXPECT_EQ(next.newRows, expected.newRows) << "step " << step;
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The resultant at t = 0, from the formula
+
+// Expected values worked out apart from the model, in 40 digits from the
+// decimal constants: with k = 6.2831853/0.03 and k' = k·(1 + s/5.4e8) for s
+// km/h, the zeros of sin(kx) + sin(k'x) are nπ/K and (m + ½)π/Δ, K = (k + k')/2,
+// Δ = (k' − k)/2; the last one is the larger last of the two families.
+TEST(RadarDopplerStart, ZerosAndPeakOverEveryLengthWhereTheFormulaPutsThem)
+{
+    const struct {
+        int speed;
+        rd::ResultantLength length;
+        std::uint64_t zeros; // both families: one sine zero every 1.5 cm, one beat zero every π/Δ
+        double last;
+    } cases[] = {
+        {0, rd::ResultantLength::halfMetre, 34, 0.49500000056562},
+        {0, rd::ResultantLength::km100, 6666667, 99999.9901142667},
+        {0, rd::ResultantLength::km500, 33333334, 499999.995571333},
+        {0, rd::ResultantLength::km1000, 66666667, 999999.991142667},
+        {10, rd::ResultantLength::halfMetre, 34, 0.494999995982287},
+        {10, rd::ResultantLength::km100, 6666667, 99999.9891883408},
+        {10, rd::ResultantLength::km500, 33333334, 499999.990941704},
+        {10, rd::ResultantLength::km1000, 66666669, 999999.996883407}, // one beat zero, at 810 km
+        {300, rd::ResultantLength::halfMetre, 34, 0.494999863065658},
+        {300, rd::ResultantLength::km100, 6666671, 99999.992336491}, // beat zeros at 27 and 81 km
+        {300, rd::ResultantLength::km500, 33333352, 499999.991682447},
+        {300, rd::ResultantLength::km1000, 66666705, 999999.99836489},
+        {500, rd::ResultantLength::halfMetre, 34, 0.494999771399059},
+        {500, rd::ResultantLength::km100, 6666673, 99999.9888179756}, // beat zeros at 16.2, 48.6 and 81 km
+        {500, rd::ResultantLength::km500, 33333364, 499999.989089857},
+        {500, rd::ResultantLength::km1000, 66666729, 999999.993179707},
+    };
+    for (const auto& c : cases) {
+        const auto s = Prepared(c.speed, c.length);
+        SCOPED_TRACE(std::to_string(c.speed) + " km/h over " + std::to_string(static_cast<double>(s->resultantSpan)) + " m");
+        const rd::StartShape shape = rd::ShapeAtStart(s->kEmitted, s->kEcho, s->xMin, s->resultantSpan, 12);
+        EXPECT_EQ(shape.zeroCount, c.zeros);
+        ASSERT_EQ(shape.zeros.size(), 2u) << "too many to list: the first and the last";
+        EXPECT_EQ(shape.zeros.front(), 0.0);
+        EXPECT_NEAR(shape.zeros.back(), c.last, 1e-6);
+
+        // The top beside the emitted wave's first crest, π/(2k): there the echo's
+        // phase is off by w = πs/1.08e9, and the top between the two crests is
+        // 2 − w²/4 (to terms in w⁴), moved back by w·k'/(k² + k'²).
+        const double w = M_PI * c.speed / 1.08e9;
+        EXPECT_NEAR(shape.peak, 2 - w * w / 4, 1e-15);
+        EXPECT_NEAR(shape.peakAt, 0.00750000000857 - w / (2 * 209.43951), 1e-11);
+
+        // The model's own wave agrees: zero there, and no sample higher than the peak.
+        for (const double zero : shape.zeros)
+            EXPECT_NEAR(static_cast<double>(rd::ResultantWave(s->kEmitted, s->kEcho, s->omegaEmitted, s->omegaEcho,
+                                                              zero, 0)),
+                        0.0, 1e-6)
+                << zero;
+        for (int i = 0; i < rd::kSampleCount; ++i)
+            ASSERT_LE(static_cast<double>(s->yResultant[i]), shape.peak + 1e-15) << "sample " << i;
+    }
+}
+
+// Few zeros are listed in order, the beat's among the sine's; one more than
+// allowed and only the ends are kept.
+TEST(RadarDopplerStart, FewZerosAreListedInOrder)
+{
+    const struct {
+        int speed;
+        long double from, to;
+        std::size_t listed;
+        std::uint64_t count;
+        std::vector<double> zeros;
+    } cases[] = {
+        {0, 0, 0.1L, 12, 7, {0, 0.01500000001714, 0.03000000003428, 0.04500000005142, 0.06000000006856,
+                             0.0750000000857, 0.09000000010284}},
+        {0, 0, 0.1L, 7, 7, {0, 0.01500000001714, 0.03000000003428, 0.04500000005142, 0.06000000006856,
+                            0.0750000000857, 0.09000000010284}},
+        {0, 0, 0.1L, 6, 7, {0, 0.09000000010284}},
+        // The first beat zero, π/(2Δ) = 16200.0000185 m, between two sine zeros.
+        {500, 16199.97L, 16200.03L, 12, 5,
+         {16199.9775185216, 16199.9925185147, 16200.0000185112, 16200.0075185077, 16200.0225185008}},
+        {500, 16199.97L, 16200.03L, 4, 5, {16199.9775185216, 16200.0225185008}},
+        {500, 16200.001L, 16200.007L, 12, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.speed) + " km/h from " + std::to_string(static_cast<double>(c.from)) +
+                     ", listing " + std::to_string(c.listed));
+        const rd::Doppler d = rd::ComputeDoppler(c.speed);
+        const rd::StartShape shape = rd::ShapeAtStart(d.kEmitted, d.kEcho, c.from, c.to, c.listed);
+        EXPECT_EQ(shape.zeroCount, c.count);
+        ASSERT_EQ(shape.zeros.size(), c.zeros.size());
+        for (std::size_t i = 0; i < c.zeros.size(); ++i)
+            EXPECT_NEAR(shape.zeros[i], c.zeros[i], 1e-9) << i;
     }
 }
