@@ -903,6 +903,17 @@ void RadarRestart(RadarScene& scene, int speed, rd::ResultantLength length)
     Check(s.resultantSpan != s.waveSpan || SameArray(s.xEmitted, s.xResultant),
           "radar: the same span, the same abscissae");
     CheckRadarSamples(s);
+    // What the description says of the resultant at t = 0: the zeros in order
+    // inside the span, none of the drawn samples above the top.
+    const rd::StartShape shape = rd::ShapeAtStart(s.kEmitted, s.kEcho, s.xMin, s.resultantSpan, 20);
+    Check(shape.zeroCount >= shape.zeros.size() && (shape.zeroCount > 20 || shape.zeroCount == shape.zeros.size()),
+          "radar: every zero listed, or the first and the last");
+    Check(std::is_sorted(shape.zeros.begin(), shape.zeros.end()) &&
+              (shape.zeros.empty() || (shape.zeros.front() >= s.xMin && shape.zeros.back() <= s.resultantSpan)),
+          "radar: the zeros in order, inside the span");
+    Check(shape.peak <= 2 && shape.peakAt >= s.xMin && shape.peakAt <= s.resultantSpan, "radar: the top inside");
+    for (int i = 0; i < rd::kSampleCount; ++i)
+        Check(s.yResultant[i] <= shape.peak + 1e-9, "radar: no sample above the top");
     scene.frameShown = false;
 }
 
