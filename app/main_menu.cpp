@@ -56,24 +56,32 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     ApplyTabOrder(TabSequence::Designed);
 }
 
-void MainMenu::OpenSimulation(kit::Form* window)
+void MainMenu::OpenSimulation(kit::Form* window, kit::Button* openedBy)
 {
+    openedBy_ = openedBy;
     for (kit::Button* button : MenuButtons())
         button->SetEnabled(false);
     window->Show();
 }
 
-void MainMenu::OnOpenSingleSlit() { OpenSimulation(singleSlitWindow); }
-void MainMenu::OnOpenDoubleSlit() { OpenSimulation(doubleSlitWindow); }
-void MainMenu::OnOpenPolarization() { OpenSimulation(polarizationWindow); }
-void MainMenu::OnOpenStandingWaves() { OpenSimulation(standingWavesWindow); }
-void MainMenu::OnOpenRadar() { OpenSimulation(radarWindow); }
+void MainMenu::OnOpenSingleSlit() { OpenSimulation(singleSlitWindow, singleSlitButton); }
+void MainMenu::OnOpenDoubleSlit() { OpenSimulation(doubleSlitWindow, doubleSlitButton); }
+void MainMenu::OnOpenPolarization() { OpenSimulation(polarizationWindow, polarizationButton); }
+void MainMenu::OnOpenStandingWaves() { OpenSimulation(standingWavesWindow, standingWavesButton); }
+void MainMenu::OnOpenRadar() { OpenSimulation(radarWindow, radarButton); }
+
+void MainMenu::GiveBack()
+{
+    for (kit::Button* button : MenuButtons())
+        button->SetEnabled(true);
+    // The keyboard goes back to the button that opened the window.
+    if (openedBy_)
+        openedBy_->Focus();
+}
 void MainMenu::OnExit() { Close(); }
 
 void EnableMenuButtons()
 {
-    if (!mainMenu)
-        return;
-    for (kit::Button* button : mainMenu->MenuButtons())
-        button->SetEnabled(true);
+    if (mainMenu)
+        mainMenu->GiveBack();
 }

@@ -29,8 +29,12 @@ public:
     // The six menu buttons in the order they are switched.
     std::array<kit::Button*, 6> MenuButtons() const { return {singleSlitButton, doubleSlitButton, polarizationButton, standingWavesButton, radarButton, exitButton}; }
 
+    // Every button enabled again, the keyboard on the one that opened the window.
+    void GiveBack();
+
 private:
-    void OpenSimulation(kit::Form* window);
+    void OpenSimulation(kit::Form* window, kit::Button* openedBy);
+    kit::Button* openedBy_ = nullptr;
 };
 
 // Gives the menu back when a simulation window closes: every button is enabled again.

@@ -101,6 +101,7 @@ public:
     std::function<bool(int key)> stepKeys;
     // Return or keypad Enter, whatever the text: Qt's own signal skips text a validator does not accept yet.
     std::function<void()> enter;
+    std::function<void()> leave; // the focus went elsewhere
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -112,11 +113,18 @@ protected:
             enter();
             return;
         }
-        if (stepKeys && event->modifiers() == Qt::NoModifier && stepKeys(event->key())) {
+        if (stepKeys && modifiers == Qt::NoModifier && stepKeys(event->key())) {
             event->accept();
             return;
         }
         QLineEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        // A menu or another window only borrows the focus.
+        if (leave && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            leave();
     }
     void paintEvent(QPaintEvent* event) override
     {
@@ -223,6 +231,8 @@ void Control::GrowToFit(int neededWidth, bool keepCentre)
 bool Control::Enabled() const { return widget_->isEnabled(); }
 void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 bool Control::Visible() const { return !widget_->isHidden(); }
+bool Control::Focused() const { return widget_->window()->focusWidget() == widget_; }
+void Control::Focus() { widget_->setFocus(Qt::OtherFocusReason); }
 void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void Control::SetHint(const std::string& hint, bool show)
@@ -234,6 +244,8 @@ void Control::SetHint(const std::string& hint, bool show)
         widget_->setAccessibleName(QString::fromStdString(hint));
     widget_->setAccessibleDescription(QString::fromStdString(hint));
 }
+
+void Control::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(QString::fromStdString(name)); }
 
 void Control::SetCursor(Cursor cursor)
 {
@@ -309,6 +321,10 @@ Edit::Edit(Form* form, QWidget* parent) : Control(form, new LineEdit(ParentOf(fo
         });
     });
     static_cast<LineEdit*>(edit)->enter = [this] { Enter(); };
+    static_cast<LineEdit*>(edit)->leave = [this] {
+        if (OnExit)
+            RunGuarded(form_, HandlerKind::Input, OnExit);
+    };
 }
 
 void Edit::Enter()
@@ -343,7 +359,11 @@ void Edit::SetLabel(Label* label, const std::string& spoken)
     const std::string name = hint_.empty() || plain(hint_) == plain(said) ? (hint_.empty() ? said : hint_)
                                                                           : said + " — " + hint_;
     widget_->setAccessibleName(QString::fromStdString(name));
+    // The hint is in the name now: a reader would say it twice as the description too.
+    widget_->setAccessibleDescription(QString());
 }
+
+void Edit::SelectAll() { static_cast<QLineEdit*>(widget_)->selectAll(); }
 
 void Edit::FocusAndSelectAll()
 {

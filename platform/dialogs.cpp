@@ -21,7 +21,7 @@ void ShowRealBox(const MessageRequest& request)
     const QMessageBox::Icon icon = request.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
     QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromStdString(request.caption),
                                                 QString::fromStdString(request.text), QMessageBox::Ok);
-    // Qt's own "OK" would be the one English word in the program.
+    // Qt's own button would say "OK" in a Greek box.
     box->button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkCaption));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -485,8 +485,14 @@ Control* Form::FirstFocusable() const
 
 void Form::FocusFirst()
 {
-    if (Control* first = FirstFocusable())
-        first->Widget()->setFocus(Qt::TabFocusReason);
+    Control* first = FirstFocusable();
+    if (!first)
+        return;
+    first->Widget()->setFocus(Qt::TabFocusReason);
+    // Ready to be typed over, as after Tab: the window may not be active yet, and
+    // its activation gives the focus without selecting.
+    if (auto* edit = dynamic_cast<Edit*>(first))
+        edit->SelectAll();
 }
 
 } // namespace kit

@@ -60,11 +60,16 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const;
     void SetVisible(bool visible);
+    // The control its window's keyboard is on, whether the window is active or not.
+    bool Focused() const;
+    void Focus();
 
     std::string Hint() const { return hint_; }
     // The hint is shown as a tooltip when `show` is true.
     void SetHint(const std::string& hint, bool show = true);
     void SetCursor(Cursor cursor);
+    // What a screen reader calls the control, where no caption or hint says it.
+    void SetAccessibleName(const std::string& name);
     int TabOrder() const { return tabOrder_; }
     // A control with a tab order takes the keyboard focus.
     virtual void SetTabOrder(int order);
@@ -122,16 +127,15 @@ public:
     void SetLabel(Label* label, const std::string& spoken = {});
     // Takes the keyboard focus with its whole text selected, ready to retype.
     void FocusAndSelectAll();
+    void SelectAll();
     Event OnChange;
     // Return or keypad Enter in the edit; without a handler they click the
     // form's default button.
     Event OnEnter;
+    // The focus left the edit for another control (not for a menu or another window).
+    Event OnExit;
     // Same path as the key: through the form's handler guard.
     void Enter();
-
-private:
-    friend class Spinner;
-    std::function<bool(int key)> stepKeys_; // Up, Down, Page Up, Page Down for the spinner
 };
 
 class Label : public Control {

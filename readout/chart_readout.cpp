@@ -58,14 +58,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
         const QPoint client = mapToParent(event->position().toPoint());
+        placedByPointer_ = true;
         Run([&] { readout_->PointAt(client.x(), client.y()); });
     }
     void leaveEvent(QEvent*) override
     {
-        Run([&] { readout_->Hide(); });
+        // A marker the keys placed stays when the pointer leaves, or when a menu or dialog takes it away.
+        if (placedByPointer_)
+            Run([&] { readout_->Hide(); });
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        placedByPointer_ = false;
         const bool shift = event->modifiers() & Qt::ShiftModifier;
         switch (event->key()) {
         case Qt::Key_Left:
@@ -145,6 +149,7 @@ private:
 
     ChartReadout* readout_;
     QRegion shown_; // where the marker was last painted
+    bool placedByPointer_ = false;
 };
 
 namespace {

@@ -71,6 +71,12 @@ Extrema ExtremaOf(double detectorAngle)
         return extrema;
     // The curve repeats every 180°: the detector angle as it lies in [0, 180).
     double detector = std::fmod(detectorAngle, 180.0);
+    // The drawing turns degrees into radians with the single-precision π, which
+    // moves the curve of a huge detector angle by θd·(kPi/π − 1) degrees (3° at
+    // 10⁸): follow it once that reaches a ten-thousandth of a degree.
+    const double drift = detectorAngle * (static_cast<double>(kPi) / std::numbers::pi - 1.0);
+    if (std::fabs(drift) >= 1e-4)
+        detector = std::fmod(detector + std::fmod(drift, 180.0), 180.0);
     if (detector < 0)
         detector += 180.0;
     constexpr double kDegree = std::numbers::pi / 180.0;

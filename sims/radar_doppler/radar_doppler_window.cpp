@@ -95,6 +95,8 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     lengthGroup->SetBounds(32, 360, 129, 121);
     lengthGroup->SetColor(kit::kNavy);
     lengthGroup->SetTabOrder(5);
+    // Read by the heading over it: the frame has no title of its own.
+    lengthGroup->SetAccessibleName(lengthHeading->Caption());
 
     // Children of the window over the empty frame: siblings, so one exclusive group.
     auto makeRadio = [this](int top, int width, const std::string& caption, int tabOrder) {
@@ -133,6 +135,7 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     // Bound last, so that building the layout raises none of them.
     speedEdit->OnChange = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     speedEdit->OnEnter = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
+    speedEdit->OnExit = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
     OnClose = std::bind_front(&RadarDopplerWindow::OnClosing, this);
     OnPaint = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     OnResize = std::bind_front(&RadarDopplerWindow::OnRestart, this);
@@ -217,7 +220,7 @@ void RadarDopplerWindow::SetResultantLength(rd::ResultantLength length)
 
 void RadarDopplerWindow::OnSpeedEntered()
 {
-    // Return shows the speed in effect, also after the box was emptied.
+    // Return, or leaving the box, shows the speed in effect, also after the box was emptied.
     const std::string inEffect = std::to_string(static_cast<long long>(speed_));
     if (speedEdit->Text() != inEffect)
         speedEdit->SetText(inEffect);

@@ -129,12 +129,10 @@ void StandingWavesWindow::DrawBackground(const sw::PanelLayout& layout)
 void StandingWavesWindow::OnStart()
 {
     const ReadoutPassScope readoutPass(readout);
-    startButton->SetEnabled(false);
-    pauseButton->SetEnabled(true);
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     const sw::PanelLayout layout = CurrentLayout();
-    wavelengthEdit->SetEnabled(false);
 
+    // Read before anything is disabled, so that the keyboard stays in λ while its box shows.
     float wavelength = 0.0f;
     try {
         wavelength = ReadInput({wavelengthEdit, "Το λ"});
@@ -151,6 +149,13 @@ void StandingWavesWindow::OnStart()
         return;
     }
     inputReport_.Clear();
+    // Running: the keyboard goes from Έναρξη or λ to Παύση, not on to ΕΞΟΔΟΣ, where a second Return would close.
+    const bool keyboardHere = startButton->Focused() || wavelengthEdit->Focused();
+    pauseButton->SetEnabled(true);
+    if (keyboardHere)
+        pauseButton->Focus();
+    startButton->SetEnabled(false);
+    wavelengthEdit->SetEnabled(false);
     animation_.wavelength = wavelength;
     if (!sw::WavelengthAccepted(wavelength)) {
         kit::ShowMessage("Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα");
@@ -265,9 +270,12 @@ void StandingWavesWindow::DrawFrameAgain()
 void StandingWavesWindow::OnPause()
 {
     startButton->SetEnabled(true);
+    wavelengthEdit->SetEnabled(true);
+    // Paused: Return again starts, where Qt would pass the keyboard on to ΕΞΟΔΟΣ.
+    if (pauseButton->Focused())
+        startButton->Focus();
     pauseButton->SetEnabled(false);
     animationTimer->SetEnabled(false);
-    wavelengthEdit->SetEnabled(true);
 }
 
 void StandingWavesWindow::OnExit() { Close(); }

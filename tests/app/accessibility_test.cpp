@@ -95,6 +95,8 @@ TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
             ProcessEvents();
             ASSERT_TRUE(w.form->ClientWidget()->isActiveWindow());
             EXPECT_EQ(QApplication::focusWidget(), w.tabs.front()) << "opening " << opening;
+            if (auto* field = qobject_cast<QLineEdit*>(w.tabs.front()))
+                EXPECT_EQ(field->selectedText(), field->text()) << "ready to be typed over, opening " << opening;
             for (std::size_t i = 1; i <= w.tabs.size(); ++i) {
                 Press(QApplication::focusWidget(), Qt::Key_Tab);
                 EXPECT_EQ(QApplication::focusWidget(), w.tabs[i % w.tabs.size()]) << "Tab number " << i;
@@ -173,6 +175,9 @@ TEST_F(AccessibilityTest, EscapeLeavesASimulationWindowOnceNoMarkerIsShown)
         readout->Widget()->setFocus();
         Press(readout->Widget(), Qt::Key_Home);
         ASSERT_TRUE(readout->Marker().has_value());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(readout->Widget(), &leave);
+        EXPECT_TRUE(readout->Marker().has_value()) << "a marker the keys placed stays when the pointer leaves";
         Press(readout->Widget(), Qt::Key_Escape);
         EXPECT_FALSE(readout->Marker().has_value()) << "the first Escape hides the marker";
         EXPECT_TRUE(form->Visible());
@@ -222,6 +227,60 @@ TEST_F(AccessibilityTest, EveryTabStopIsAControlTheKeyboardCanOperate)
                     << control->Left() << "," << control->Top() << " takes the focus but no key works there";
             }
         }
+    }
+}
+
+// Standing waves: Return on Έναρξη and Παύση takes turns, never landing on ΕΞΟΔΟΣ
+// (where the next Return would close); a bad λ keeps the keyboard in λ.
+TEST_F(AccessibilityTest, StartAndPauseHandTheKeyboardToEachOther)
+{
+    StandingWavesWindow* w = standingWavesWindow;
+    w->Show();
+    ProcessEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->pauseButton->Widget());
+    for (int turn = 0; turn < 2; ++turn) {
+        Press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w->startButton->Widget()) << "after Παύση, turn " << turn;
+        EXPECT_FALSE(w->animationTimer->Enabled());
+        Press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w->pauseButton->Widget()) << "after Έναρξη, turn " << turn;
+        EXPECT_TRUE(w->animationTimer->Enabled());
+    }
+    Press(QApplication::focusWidget(), Qt::Key_Return);
+    w->wavelengthEdit->SetText("2");
+    w->wavelengthEdit->Focus();
+    Press(w->wavelengthEdit->Widget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->pauseButton->Widget()) << "Return in λ starts, the keyboard on Παύση";
+    Press(QApplication::focusWidget(), Qt::Key_Return);
+    std::vector<QWidget*> visited;
+    QObject listening; // ends the connection before `visited` goes
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&](QWidget*, QWidget* now) { visited.push_back(now); });
+    w->wavelengthEdit->SetText("abc");
+    w->wavelengthEdit->Focus();
+    visited.clear();
+    Press(w->wavelengthEdit->Widget(), Qt::Key_Return);
+    EXPECT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w->wavelengthEdit->Widget());
+    for (QWidget* now : visited)
+        EXPECT_EQ(now, w->wavelengthEdit->Widget()) << "the keyboard went by " << (now ? now->accessibleName().toStdString() : "");
+}
+
+// The menu gives the keyboard back on the button that opened the window.
+TEST_F(AccessibilityTest, ClosingAWindowPutsTheKeyboardBackOnItsMenuButton)
+{
+    mainMenu->Show();
+    ProcessEvents();
+    const std::pair<void (MainMenu::*)(), kit::Button*> openers[] = {
+        {&MainMenu::OnOpenRadar, mainMenu->radarButton},
+        {&MainMenu::OnOpenPolarization, mainMenu->polarizationButton},
+    };
+    for (const auto& [open, button] : openers) {
+        (mainMenu->*open)();
+        ProcessEvents();
+        Press(QApplication::focusWidget(), Qt::Key_Escape);
+        ProcessEvents();
+        EXPECT_EQ(mainMenu->ClientWidget()->focusWidget(), button->Widget()) << button->Caption();
     }
 }
 

@@ -106,6 +106,14 @@ TEST_F(SpinnerTest, ArrowAndPageKeysInItsEditStepWithinTheRange)
         EXPECT_EQ(spinner->Position(), std::stoi(c.after));
     }
 
+    spinner->SetPosition(250);
+    QKeyEvent keypadUp(QEvent::KeyPress, Qt::Key_Up, Qt::KeypadModifier);
+    QCoreApplication::sendEvent(edit->Widget(), &keypadUp);
+    EXPECT_EQ(edit->Text(), "260") << "the keypad's Up, NumLock off";
+    QKeyEvent shiftUp(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(edit->Widget(), &shiftUp);
+    EXPECT_EQ(edit->Text(), "260") << "Shift+Up is another key";
+
     spinner->SetEnabled(false);
     spinner->SetPosition(250);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);

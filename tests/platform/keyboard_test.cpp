@@ -169,6 +169,7 @@ TEST_F(KeyboardTest, FieldsAreNamedByTheirLabelThenTheirHint)
         field.SetHint(c.hint);
         field.SetLabel(&label, c.spoken);
         EXPECT_EQ(field.Widget()->accessibleName().toStdString(), c.name);
+        EXPECT_TRUE(field.Widget()->accessibleDescription().isEmpty()) << "the hint is said once, in the name";
     }
     kit::Label capitals(form.get());
     capitals.SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,12 +89,12 @@ TEST_F(ReadoutRulesTest, WaveDescriptionListsZerosOrCountsThem)
     ReadoutCurve curve{"Στάσιμο", {}, 0, {}, -2.0, 2.0};
     for (int i = 0; i <= 50; ++i) {
         axis.positions.push_back(i * 0.1);
-        curve.values.push_back(-2.0 * std::sin(2.0 * M_PI * i * 0.1 / 2.0)); // nodes every 1
+        curve.values.push_back(-2.0 * std::sin(2.0 * std::numbers::pi * i * 0.1 / 2.0)); // nodes every 1
     }
     EXPECT_EQ(DescribeWave(axis, curve, words),
               "Στάσιμο: μέγιστο 2,00 στις x = 1,5. Δεσμοί στις x = 0,0, 1,0, 2,0, 3,0, 4,0 και 5,0.");
     for (int i = 0; i <= 50; ++i)
-        curve.values[i] = std::sin(2.0 * M_PI * i * 0.1 / 0.4); // a zero every 0.2
+        curve.values[i] = std::sin(2.0 * std::numbers::pi * i * 0.1 / 0.4); // a zero every 0.2
     const std::string many = DescribeWave(axis, curve, words);
     EXPECT_NE(many.find(" 26 δεσμοί, από x = 0,0 έως x = 5,0."), std::string::npos) << many;
 }

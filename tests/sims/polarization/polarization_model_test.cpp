@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <limits>
 #include <string>
 #include <vector>
@@ -186,6 +187,23 @@ struct ExtremaCase {
     std::vector<double> minima;
 };
 
+// The drawn samples agree: the highest lies within a step of a highest
+// maximum, and every zero's nearest sample is faint.
+void ExpectTheDrawingAgrees(float detectorAngle, const Extrema& extrema)
+{
+    const Curve curve = ComputeCurve(detectorAngle);
+    const double highest = curve.angles[HighestSample(curve)];
+    EXPECT_TRUE(std::any_of(extrema.maxima.begin(), extrema.maxima.end(), [&](const Extremum& m) {
+        return m.intensity > 1 - 1e-9 && std::fabs(m.angle - highest) <= 1.8;
+    })) << highest;
+    for (const double zero : extrema.minima) {
+        const auto nearest = std::min_element(curve.angles.begin(), curve.angles.end(), [&](float a, float b) {
+            return std::fabs(a - zero) < std::fabs(b - zero);
+        });
+        EXPECT_LT(curve.intensities[nearest - curve.angles.begin()], 0.01) << zero;
+    }
+}
+
 class PolarizationExtremaTest : public ::testing::TestWithParam<ExtremaCase> {};
 
 TEST_P(PolarizationExtremaTest, LieWhereTheFormulaPutsThem)
@@ -201,19 +219,7 @@ TEST_P(PolarizationExtremaTest, LieWhereTheFormulaPutsThem)
     for (std::size_t i = 0; i < c.minima.size(); ++i)
         EXPECT_NEAR(extrema.minima[i], c.minima[i], 1e-9) << i;
 
-    // The drawn samples agree: the highest lies within a step of a highest
-    // maximum, and every zero's nearest sample is faint.
-    const Curve curve = ComputeCurve(static_cast<float>(c.detectorAngle));
-    const double highest = curve.angles[HighestSample(curve)];
-    EXPECT_TRUE(std::any_of(extrema.maxima.begin(), extrema.maxima.end(), [&](const Extremum& m) {
-        return m.intensity > 1 - 1e-9 && std::fabs(m.angle - highest) <= 1.8;
-    })) << highest;
-    for (const double zero : extrema.minima) {
-        const auto nearest = std::min_element(curve.angles.begin(), curve.angles.end(), [&](float a, float b) {
-            return std::fabs(a - zero) < std::fabs(b - zero);
-        });
-        EXPECT_LT(curve.intensities[nearest - curve.angles.begin()], 0.01) << zero;
-    }
+    ExpectTheDrawingAgrees(static_cast<float>(c.detectorAngle), extrema);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,15 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremaCase{"parallel: one peak, no peak of height 0 at 0°", 0.0, {{90.0, 1.0}}, {0.0, 180.0}},
         ExtremaCase{"crossed: two equal peaks", 90.0, {{45.0, 1.0}, {135.0, 1.0}}, {0.0, 90.0, 180.0}},
         ExtremaCase{"45°: a faint peak beside the high one", 45.0,
-                    {{22.5, std::pow(std::tan(M_PI / 8), 4)}, {112.5, 1.0}}, {0.0, 45.0, 180.0}},
+                    {{22.5, std::pow(std::tan(std::numbers::pi / 8), 4)}, {112.5, 1.0}}, {0.0, 45.0, 180.0}},
         ExtremaCase{"120°: the high peak first", 120.0, {{60.0, 1.0}, {150.0, 1.0 / 9}}, {0.0, 120.0, 180.0}},
         ExtremaCase{"a half turn on is the same", 200.0,
-                    {{10.0, std::pow(std::tan(M_PI / 18), 4)}, {100.0, 1.0}}, {0.0, 20.0, 180.0}},
+                    {{10.0, std::pow(std::tan(std::numbers::pi / 18), 4)}, {100.0, 1.0}}, {0.0, 20.0, 180.0}},
         ExtremaCase{"a negative angle is taken modulo 180°", -30.0,
-                    {{75.0, 1.0}, {165.0, std::pow(std::tan(M_PI / 12), 4)}}, {0.0, 150.0, 180.0}},
-        ExtremaCase{"off the grid", 33.3, {{16.65, std::pow(std::tan(33.3 * M_PI / 360), 4)}, {106.65, 1.0}},
+                    {{75.0, 1.0}, {165.0, std::pow(std::tan(std::numbers::pi / 12), 4)}}, {0.0, 150.0, 180.0}},
+        ExtremaCase{"off the grid", 33.3, {{16.65, std::pow(std::tan(33.3 * std::numbers::pi / 360), 4)}, {106.65, 1.0}},
                     {0.0, 33.3, 180.0}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Typed angles far beyond a turn: the drawing's single-precision π moves the
+// curve by degrees there, and the description follows what is drawn.
+TEST(PolarizationExtremaTest, HugeDetectorAnglesAreDescribedWhereTheCurveIsDrawn)
+{
+    for (const float detectorAngle : {1e5f, 1e8f, 99999999999.0f, -1e9f}) {
+        SCOPED_TRACE(detectorAngle);
+        ExpectTheDrawingAgrees(detectorAngle, ExtremaOf(detectorAngle));
+    }
+}
 
 } // namespace
 } // namespace polarization

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -435,7 +436,7 @@ TEST(RadarDopplerStart, ZerosAndPeakOverEveryLengthWhereTheFormulaPutsThem)
         // The top beside the emitted wave's first crest, π/(2k): there the echo's
         // phase is off by w = πs/1.08e9, and the top between the two crests is
         // 2 − w²/4 (to terms in w⁴), moved back by w·k'/(k² + k'²).
-        const double w = M_PI * c.speed / 1.08e9;
+        const double w = std::numbers::pi * c.speed / 1.08e9;
         EXPECT_NEAR(shape.peak, 2 - w * w / 4, 1e-15);
         EXPECT_NEAR(shape.peakAt, 0.00750000000857 - w / (2 * 209.43951), 1e-11);
 
@@ -472,6 +473,9 @@ TEST(RadarDopplerStart, FewZerosAreListedInOrder)
         {500, 16199.97L, 16200.03L, 4, 5, {16199.9775185216, 16200.0225185008}},
         {500, 16200.001L, 16200.007L, 12, 0, {}},
     };
+    // A beat zero rests on k' − k, which cancels all but a millionth of k: where the
+    // extended precision is only a double, it is good to a few micrometres.
+    const double tolerance = std::numeric_limits<Extended>::digits > std::numeric_limits<double>::digits ? 1e-9 : 1e-5;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.speed) + " km/h from " + std::to_string(static_cast<double>(c.from)) +
                      ", listing " + std::to_string(c.listed));
@@ -480,6 +484,6 @@ TEST(RadarDopplerStart, FewZerosAreListedInOrder)
         EXPECT_EQ(shape.zeroCount, c.count);
         ASSERT_EQ(shape.zeros.size(), c.zeros.size());
         for (std::size_t i = 0; i < c.zeros.size(); ++i)
-            EXPECT_NEAR(shape.zeros[i], c.zeros[i], 1e-9) << i;
+            EXPECT_NEAR(shape.zeros[i], c.zeros[i], tolerance) << i;
     }
 }

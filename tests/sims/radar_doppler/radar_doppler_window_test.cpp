@@ -291,6 +291,10 @@ TEST_F(RadarWindowTest, SpeedTakesTypingWithinItsRangeAndAnEmptyBoxKeepsTheSpeed
     EXPECT_TRUE(boxes.empty()) << "an empty box while retyping is no error";
     type(Qt::Key_Return, "\r");
     EXPECT_EQ(speed->Text(), "1") << "Return shows the speed in effect";
+    type(Qt::Key_Backspace);
+    radarWindow->emittedFrequencyEdit->Focus();
+    EXPECT_EQ(speed->Text(), "1") << "so does leaving the box";
+    speed->Focus();
     type(Qt::Key_PageUp);
     EXPECT_EQ(speed->Text(), "101") << "ten steps of 10";
     EXPECT_TRUE(radarWindow->Visible());
