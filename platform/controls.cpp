@@ -62,13 +62,7 @@ double Luminance(const QColor& colour)
 void PaintFocusMark(QWidget* widget, const QColor& background, int inset)
 {
     QPainter painter(widget);
-    const QColor colour = FocusMarkColour(background);
-    const QRect r = widget->rect().adjusted(inset, inset, -inset, -inset);
-    constexpr int kWeight = 2;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWeight), colour);
-    painter.fillRect(QRect(r.left(), r.bottom() + 1 - kWeight, r.width(), kWeight), colour);
-    painter.fillRect(QRect(r.left(), r.top(), kWeight, r.height()), colour);
-    painter.fillRect(QRect(r.right() + 1 - kWeight, r.top(), kWeight, r.height()), colour);
+    FillFrame(&painter, widget->rect().adjusted(inset, inset, -inset, -inset), 2, FocusMarkColour(background));
 }
 
 // Return and keypad Enter click a focused button as Space does.

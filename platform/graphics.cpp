@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QRect>
 #include <QResource>
 #include <QString>
 
@@ -83,6 +85,15 @@ bool RegisterBuiltInFonts()
         return all;
     }();
     return registered;
+}
+
+void FillFrame(QPainter* painter, const QRect& outer, int thickness, const QColor& colour)
+{
+    const QRect inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
+    painter->fillRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)), colour);
+    painter->fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()), colour);
+    painter->fillRect(QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())), colour);
+    painter->fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())), colour);
 }
 
 } // namespace kit

@@ -5,6 +5,8 @@
 
 class QColor;
 class QFont;
+class QPainter;
+class QRect;
 
 namespace kit {
 
@@ -39,6 +41,9 @@ struct Font {
 // The design's Windows font names become the metric-compatible fonts built
 // into the program.
 QFont ToQFont(const Font& font);
+
+// Fills a frame `thickness` pixels wide just inside `outer`: the focus marks.
+void FillFrame(QPainter* painter, const QRect& outer, int thickness, const QColor& colour);
 
 // Makes the built-in fonts known to Qt, once; false if one could not be registered.
 bool RegisterBuiltInFonts();

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include "platform/canvas.h"
+#include "platform/graphics.h"
 #include "platform/guard.h"
 #include "readout/curve_analysis.h"
 #include "readout/readout_accessible.h"
@@ -235,20 +236,6 @@ void ReadoutOverlay::Refresh()
     shown_ = now;
 }
 
-namespace {
-
-// A frame `thickness` pixels wide just inside `outer`.
-void FillFrame(QPainter* painter, const QRect& outer, int thickness, const QColor& colour)
-{
-    const QRect inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
-    painter->fillRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)), colour);
-    painter->fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()), colour);
-    painter->fillRect(QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())), colour);
-    painter->fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())), colour);
-}
-
-} // namespace
-
 // Around every plot box: black, with a white rim outside it, so that it
 // stands out at least 3:1 on the white panels and on navy or maroon alike.
 // Drawn in whole device pixels, so it stays sharp at any screen ratio.
@@ -272,8 +259,8 @@ void ReadoutOverlay::PaintFocusMark(QPainter* painter) const
         framed.push_back(box);
         // Two pixels clear of the box, so the curve's extremes stay in sight.
         const QRect mark = box.adjusted(-4 * weight, -4 * weight, 4 * weight, 4 * weight);
-        FillFrame(painter, mark.adjusted(-weight, -weight, weight, weight), weight, Qt::white);
-        FillFrame(painter, mark, 2 * weight, Qt::black);
+        kit::FillFrame(painter, mark.adjusted(-weight, -weight, weight, weight), weight, Qt::white);
+        kit::FillFrame(painter, mark, 2 * weight, Qt::black);
     }
     painter->restore();
 }
@@ -431,7 +418,8 @@ void ChartReadout::Show(std::optional<std::size_t> marker, Heard heard)
     else if (marker)
         marker = std::min(*marker, count - 1);
     const bool moved = marker != marker_;
-    const std::string before = Text();
+    // Only what is announced needs the old reading; frames show silently.
+    const std::string before = heard == Heard::Aloud ? Text() : std::string();
     marker_ = marker;
     lines_ = marker_ ? ReadoutLines(readings_, *marker_) : std::vector<std::string>();
     if (moved || marker_)
