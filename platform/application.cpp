@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/guard.h"
+#include "platform/translation.h"
 
 namespace kit {
 
@@ -31,6 +32,7 @@ Application::Application() : qapp_(std::make_unique<QApplication>(g_argc, g_argv
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QString::fromStdString(title_));
+    InstallTranslators();
     g_application = this;
     SetGuardHooks({
         .showError = [this](const std::string& message) { ShowException(message); },

@@ -8,3 +8,4 @@
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/guard.h"
+#include "platform/translation.h"
