@@ -11,10 +11,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
+#include "app/language.h"
 #include "app/qt_messages.h"
 #include "app/windows.h"
 #include "export/chart_export.h"
@@ -31,9 +33,12 @@
 #define VELORIN_VERSION "0"
 #endif
 
-const char* const kNoDisplayMessage =
-    "velorin: χρειάζεται γραφικό περιβάλλον (δεν βρέθηκε οθόνη)· εικόνες και δεδομένα χωρίς οθόνη βγαίνουν με "
-    "«velorin export» (δείτε velorin --help).";
+std::string NoDisplayMessage()
+{
+    return kit::Tr("CommandLine",
+                   "velorin: χρειάζεται γραφικό περιβάλλον (δεν βρέθηκε οθόνη)· εικόνες και δεδομένα χωρίς οθόνη "
+                   "βγαίνουν με «velorin export» (δείτε velorin --help).");
+}
 
 namespace {
 
@@ -43,8 +48,10 @@ constexpr int kMaxScale = 4;
 constexpr int kMaxDevicePixels = 8192; // per side: keeps a picture's memory bounded
 constexpr long long kMaxTicks = 100000;
 
-const char* const kHelp = R"(Χρήση:
-  velorin                      ανοίγει το πρόγραμμα
+std::string HelpText()
+{
+    return kit::Tr("CommandLine", R"(Χρήση:
+  velorin [--language el|en]   ανοίγει το πρόγραμμα
   velorin --help | --version
   velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
 
@@ -67,6 +74,8 @@ const char* const kHelp = R"(Χρήση:
   -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
   -h, --help        αυτή η βοήθεια
   -v, --version     η έκδοση
+  --language el|en  η γλώσσα των παραθύρων και των μηνυμάτων (προεπιλογή: η πρώτη
+                    γλώσσα του συστήματος που έχει το πρόγραμμα, αλλιώς ελληνικά)
 
 Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε (το παλιό μένει ως ήταν),
 2 λάθος παράθυρο, επιλογή, όνομα ή τιμή (δεν γράφεται αρχείο).
@@ -74,7 +83,8 @@ const char* const kHelp = R"(Χρήση:
 Παραδείγματα:
   velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
-)";
+)");
+}
 
 // A usage or input error: one line on stderr, exit 2.
 struct UsageError {
@@ -95,11 +105,12 @@ double ParseNumber(const std::string& what, const QString& text)
         // Read again with the wider type only to say which way it is out of range.
         long double wide = 0;
         std::from_chars(s.data(), s.data() + s.size(), wide);
-        Refuse(what + ": «" + text.toStdString() + "» " +
-               (std::fabs(wide) >= 1 ? "είναι πολύ μεγάλος αριθμός" : "είναι πολύ κοντά στο 0"));
+        Refuse(kit::Fill(std::fabs(wide) >= 1 ? kit::Tr("CommandLine", "%1: «%2» είναι πολύ μεγάλος αριθμός")
+                                              : kit::Tr("CommandLine", "%1: «%2» είναι πολύ κοντά στο 0"),
+                         {what, text.toStdString()}));
     }
     if (!whole || error != std::errc() || !std::isfinite(value))
-        Refuse(what + ": «" + text.toStdString() + "» δεν είναι αριθμός");
+        Refuse(kit::Fill(kit::Tr("CommandLine", "%1: «%2» δεν είναι αριθμός"), {what, text.toStdString()}));
     return value;
 }
 
@@ -107,7 +118,8 @@ int ParseWholeNumber(const std::string& what, const QString& text, int min, int 
 {
     const double value = ParseNumber(what, text);
     if (value != std::floor(value) || value < min || value > max)
-        Refuse(what + ": πρέπει να είναι ακέραιος από " + std::to_string(min) + " έως " + std::to_string(max));
+        Refuse(kit::Fill(kit::Tr("CommandLine", "%1: πρέπει να είναι ακέραιος από %2 έως %3"),
+                         {what, std::to_string(min), std::to_string(max)}));
     return static_cast<int>(value);
 }
 
@@ -155,29 +167,31 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
         QStringList names;
         for (const WindowKind& kind : Windows())
             names << QString::fromLatin1(kind.name);
-        Refuse("export: λείπει το παράθυρο (" + Names(names) + ")");
+        Refuse(kit::Fill(kit::Tr("CommandLine", "export: λείπει το παράθυρο (%1)"), {Names(names)}));
     }
     if (positional.size() > 2)
-        Refuse("export: περίσσιο όρισμα «" + positional[2].toStdString() + "»");
+        Refuse(kit::Fill(kit::Tr("CommandLine", "export: περίσσιο όρισμα «%1»"), {positional[2].toStdString()}));
     for (const WindowKind& kind : Windows())
         if (positional[1] == QLatin1String(kind.name))
             request.window = &kind;
     if (!request.window)
-        Refuse("άγνωστο παράθυρο «" + positional[1].toStdString() +
-               "» (single-slit, double-slit, polarization, standing-waves, radar)");
+        Refuse(kit::Fill(kit::Tr("CommandLine",
+                                 "άγνωστο παράθυρο «%1» (single-slit, double-slit, polarization, standing-waves, radar)"),
+                         {positional[1].toStdString()}));
     const WindowKind& window = *request.window;
 
     for (const QString& set : parser.values(QStringLiteral("set"))) {
         const qsizetype equals = set.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            Refuse("--set: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «" + set.toStdString() + "»");
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--set: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»"), {set.toStdString()}));
         Input input{set.left(equals), set.mid(equals + 1)};
         if (!window.inputs.contains(input.name))
-            Refuse(std::string("το παράθυρο ") + window.name + " δεν έχει είσοδο «" + input.name.toStdString() +
-                   "» (" + Names(window.inputs) + ")");
+            Refuse(kit::Fill(kit::Tr("CommandLine", "το παράθυρο %1 δεν έχει είσοδο «%2» (%3)"),
+                             {window.name, input.name.toStdString(), Names(window.inputs)}));
         if (input.name == QLatin1String("length")) {
             if (!QStringList{"0.5m", "100km", "500km", "1000km"}.contains(input.value))
-                Refuse("length: «" + input.value.toStdString() + "» δεν είναι ένα από 0.5m, 100km, 500km, 1000km");
+                Refuse(kit::Fill(kit::Tr("CommandLine", "length: «%1» δεν είναι ένα από 0.5m, 100km, 500km, 1000km"),
+                                 {input.value.toStdString()}));
         } else if (input.name == QLatin1String("speed")) {
             input.number = ParseWholeNumber("speed", input.value, 0, 500);
         } else {
@@ -191,7 +205,8 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
         static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,6})[xX]([0-9]{1,6})$"));
         const QRegularExpressionMatch match = pattern.match(text);
         if (!match.hasMatch())
-            Refuse("--size: αναμένεται ΠΛΑΤΟΣxΥΨΟΣ σε pixel, δόθηκε «" + text.toStdString() + "»");
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--size: αναμένεται ΠΛΑΤΟΣxΥΨΟΣ σε pixel, δόθηκε «%1»"),
+                             {text.toStdString()}));
         request.size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
     }
     if (parser.isSet(QStringLiteral("scale")))
@@ -201,30 +216,33 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
         // The minimum is an outer size; the command takes the client size.
         const QSize least(minimum.width - 8, minimum.height - 34);
         if (request.size->width() < least.width() || request.size->height() < least.height())
-            Refuse("--size: το μικρότερο μέγεθος του παραθύρου " + std::string(window.name) + " είναι " +
-                   std::to_string(least.width()) + "x" + std::to_string(least.height()));
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--size: το μικρότερο μέγεθος του παραθύρου %1 είναι %2x%3"),
+                             {window.name, std::to_string(least.width()), std::to_string(least.height())}));
         if (request.size->width() * request.scale > kMaxDevicePixels ||
             request.size->height() * request.scale > kMaxDevicePixels)
-            Refuse("--size: η εικόνα ξεπερνά τα " + std::to_string(kMaxDevicePixels) + " pixel ανά πλευρά");
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--size: η εικόνα ξεπερνά τα %1 pixel ανά πλευρά"),
+                             {std::to_string(kMaxDevicePixels)}));
     }
     if (parser.isSet(QStringLiteral("time"))) {
         if (window.timeStep <= 0)
-            Refuse(std::string("--time: το παράθυρο ") + window.name + " δεν έχει κίνηση");
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--time: το παράθυρο %1 δεν έχει κίνηση"), {window.name}));
         const double time = ParseNumber("--time", parser.value(QStringLiteral("time")));
         const double ticks = std::round(time / window.timeStep);
         // The first frame is one step after the start; a time that rounds to
         // no step would export empty panels.
         if (ticks < 1 || ticks > kMaxTicks)
-            Refuse("--time: πρέπει να είναι από " + QString::number(window.timeStep).toStdString() +
-                   " (το πρώτο καρέ) έως " + QString::number(kMaxTicks * window.timeStep).toStdString());
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--time: πρέπει να είναι από %1 (το πρώτο καρέ) έως %2"),
+                             {QString::number(window.timeStep).toStdString(),
+                              QString::number(kMaxTicks * window.timeStep).toStdString()}));
         request.ticks = static_cast<long long>(ticks);
     }
 
     request.output = parser.value(QStringLiteral("output"));
     if (request.output.isEmpty())
-        Refuse("export: λείπει το αρχείο εξόδου (-o ΑΡΧΕΙΟ)");
+        Refuse(kit::Tr("CommandLine", "export: λείπει το αρχείο εξόδου (-o ΑΡΧΕΙΟ)"));
     if (FormatOfFileName(request.output) == ExportFormat::Unknown)
-        Refuse("-o: άγνωστη κατάληξη αρχείου «" + request.output.toStdString() + "» (.png, .svg ή .csv)");
+        Refuse(kit::Fill(kit::Tr("CommandLine", "-o: άγνωστη κατάληξη αρχείου «%1» (.png, .svg ή .csv)"),
+                         {request.output.toStdString()}));
     return request;
 }
 
@@ -364,7 +382,7 @@ int Export(const ExportRequest& request)
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv)
+std::optional<int> RunCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -374,6 +392,7 @@ int RunCommandLine(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("el|en"));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export"));
     parser.addOptions({
         {QStringLiteral("set"), QStringLiteral("input"), QStringLiteral("NAME=VALUE")},
@@ -381,17 +400,35 @@ int RunCommandLine(int argc, char** argv)
         {QStringLiteral("scale"), QStringLiteral("device pixel ratio"), QStringLiteral("N")},
         {QStringLiteral("time"), QStringLiteral("simulation time"), QStringLiteral("T")},
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("file"), QStringLiteral("FILE")},
+        language,
     });
 
+    const bool parsed = parser.parse(arguments);
+    // The language comes first, so that even a refusal of the rest is said in it.
+    std::optional<kit::Language> chosen;
+    if (parser.isSet(language))
+        chosen = kit::LanguageOfCode(parser.value(language).toStdString());
+    kit::SetLanguage(chosen.value_or(SystemLanguage()));
+
     try {
-        if (!parser.parse(arguments)) {
+        if (!parsed) {
             const QStringList unknown = parser.unknownOptionNames();
             if (!unknown.isEmpty())
-                Refuse("άγνωστη επιλογή «" + unknown.front().toStdString() + "» (δείτε velorin --help)");
+                Refuse(kit::Fill(kit::Tr("CommandLine", "άγνωστη επιλογή «%1» (δείτε velorin --help)"),
+                                 {unknown.front().toStdString()}));
+            // Qt words the rest itself, in the language of the translators an
+            // application object holds.
+            int coreArgc = 1;
+            QCoreApplication core(coreArgc, argv);
+            kit::InstallTranslators();
+            parser.parse(arguments);
             Refuse(parser.errorText().toStdString());
         }
+        if (parser.isSet(language) && !chosen)
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--language: άγνωστη γλώσσα «%1» (el, en)"),
+                             {parser.value(language).toStdString()}));
         if (parser.isSet(help)) {
-            std::fputs(kHelp, stdout);
+            std::fputs(HelpText().c_str(), stdout);
             return 0;
         }
         if (parser.isSet(version)) {
@@ -399,10 +436,15 @@ int RunCommandLine(int argc, char** argv)
             return 0;
         }
         const QStringList positional = parser.positionalArguments();
-        if (positional.isEmpty())
-            Refuse("λείπει η εντολή (δείτε velorin --help)");
+        if (positional.isEmpty()) {
+            // Nothing but the language: the windows open.
+            if (parser.optionNames().size() == parser.values(language).size())
+                return std::nullopt;
+            Refuse(kit::Tr("CommandLine", "λείπει η εντολή (δείτε velorin --help)"));
+        }
         if (positional.front() != QLatin1String("export"))
-            Refuse("άγνωστη εντολή «" + positional.front().toStdString() + "» (δείτε velorin --help)");
+            Refuse(kit::Fill(kit::Tr("CommandLine", "άγνωστη εντολή «%1» (δείτε velorin --help)"),
+                             {positional.front().toStdString()}));
         return Export(ReadRequest(parser, positional));
     } catch (const UsageError& error) {
         std::fprintf(stderr, "velorin: %s\n", error.message.c_str());

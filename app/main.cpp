@@ -9,11 +9,11 @@
 int main(int argc, char** argv)
 {
     KeepRunningAtFileSizeLimit();
-    if (argc > 1)
-        return RunCommandLine(argc, argv);
+    if (const std::optional<int> exitCode = RunCommandLine(argc, argv))
+        return *exitCode;
     // Said in one line, before Qt would abort with its list of platform plugins.
     if (!GraphicalDisplayAvailable()) {
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        std::fprintf(stderr, "%s\n", NoDisplayMessage().c_str());
         return 1;
     }
     std::jthread fontConfiguration = PreloadFontConfiguration();

@@ -12,7 +12,7 @@
 
 MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
 {
-    SetCaption("Velorin  -  Αρχική Φόρμα");
+    SetCaption(kit::Tr("MainMenu", "Velorin  -  Αρχική Φόρμα"));
     SetColor(kit::kNavy);
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     // The polarization entry adds a row: 64 px more than the four-button grid needs.
@@ -30,11 +30,11 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
         button->OnClick = std::bind_front(handler, this);
         return button;
     };
-    singleSlitButton = makeButton(48, 168, "Περίθλαση από απλή σχισμή", 0, &MainMenu::OnOpenSingleSlit);
-    doubleSlitButton = makeButton(48, 240, "Περίθλαση από διπλή σχισμή", 1, &MainMenu::OnOpenDoubleSlit);
-    standingWavesButton = makeButton(312, 168, "Στάσιμα κύματα", 2, &MainMenu::OnOpenStandingWaves);
-    radarButton = makeButton(312, 240, "Radar Doppler", 3, &MainMenu::OnOpenRadar);
-    exitButton = makeButton(183, 376, "ΕΞΟΔΟΣ", 5, &MainMenu::OnExit);
+    singleSlitButton = makeButton(48, 168, kit::Tr("MainMenu", "Περίθλαση από απλή σχισμή"), 0, &MainMenu::OnOpenSingleSlit);
+    doubleSlitButton = makeButton(48, 240, kit::Tr("MainMenu", "Περίθλαση από διπλή σχισμή"), 1, &MainMenu::OnOpenDoubleSlit);
+    standingWavesButton = makeButton(312, 168, kit::Tr("MainMenu", "Στάσιμα κύματα"), 2, &MainMenu::OnOpenStandingWaves);
+    radarButton = makeButton(312, 240, kit::Tr("MainMenu", "Radar Doppler"), 3, &MainMenu::OnOpenRadar);
+    exitButton = makeButton(183, 376, kit::Tr("MainMenu", "ΕΞΟΔΟΣ"), 5, &MainMenu::OnExit);
 
     titlePanel = Make<kit::Panel>();
     titlePanel->SetBounds(83, 24, 425, 73);
@@ -42,16 +42,16 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     titleLabel = Make<kit::Label>(titlePanel->Widget());
     titleLabel->SetBounds(34, 9, 358, 23);
     titleLabel->SetFont(titleFont);
-    titleLabel->SetCaption("Προγράμματα προσομοίωσης φαινομένων");
+    titleLabel->SetCaption(kit::Tr("MainMenu", "Προγράμματα προσομοίωσης φαινομένων"));
     courseLabel = Make<kit::Label>(titlePanel->Widget());
     courseLabel->SetBounds(93, 41, 238, 23);
     courseLabel->SetFont(titleFont);
-    courseLabel->SetCaption("του μαθήματος VELORIN");
+    courseLabel->SetCaption(kit::Tr("MainMenu", "του μαθήματος VELORIN"));
 
     statusBar = Make<kit::StatusBar>();
-    statusBar->SetPanelText(kCreditText);
+    statusBar->SetPanelText(CreditText());
 
-    polarizationButton = makeButton(183, 312, "Πόλωση", 4, &MainMenu::OnOpenPolarization);
+    polarizationButton = makeButton(183, 312, kit::Tr("MainMenu", "Πόλωση"), 4, &MainMenu::OnOpenPolarization);
     // Down the diffraction column, then the waves column, as designed.
     ApplyTabOrder(TabSequence::Designed);
 }

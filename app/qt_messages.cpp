@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/translation.h"
+
 namespace {
 
 std::atomic<QtMessages> g_mode{QtMessages::Opening};
@@ -55,10 +57,13 @@ void DisplayOpened() { g_opened = true; }
 const char* NoDisplayOpenedMessage(const char* display)
 {
     static std::string line;
-    line = "velorin: δεν ήταν δυνατό να ανοίξει η οθόνη";
+    const std::string checkDisplay =
+        kit::Tr("CommandLine", "ελέγξτε τη σύνδεση με το γραφικό περιβάλλον (DISPLAY)· εικόνες και δεδομένα χωρίς "
+                               "οθόνη βγαίνουν με «velorin export» (δείτε velorin --help).");
     if (display && *display)
-        line += std::string(" «") + display + "»";
-    line += "· ελέγξτε τη σύνδεση με το γραφικό περιβάλλον (DISPLAY)· εικόνες και δεδομένα χωρίς οθόνη βγαίνουν με "
-            "«velorin export» (δείτε velorin --help).";
+        line = kit::Fill(kit::Tr("CommandLine", "velorin: δεν ήταν δυνατό να ανοίξει η οθόνη «%1»· %2"),
+                         {display, checkDisplay});
+    else
+        line = kit::Fill(kit::Tr("CommandLine", "velorin: δεν ήταν δυνατό να ανοίξει η οθόνη· %1"), {checkDisplay});
     return line.c_str();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Qt's own messages as the program passes them on. A fatal one ends the
 // program with one clear line and exit code 1, never an abort and a core
-// dump; the usual fatal one, no display to open, says so in Greek and how to
+// dump; the usual fatal one, no display to open, says so in the chosen language and how to
 // work without one.
 
 enum class QtMessages {

@@ -19,6 +19,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -76,8 +77,22 @@ private:
     std::vector<QAction*> actions_;
 };
 
-const char* const kNoData = "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
-const char* const kNoPicture = "Δεν υπάρχει εικόνα για αποθήκευση: το παράθυρο δεν έχει σχεδιάσει καμπύλη.";
+std::string NoData()
+{
+    return kit::Tr("ChartExport", "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.");
+}
+
+std::string NoPicture()
+{
+    return kit::Tr("ChartExport", "Δεν υπάρχει εικόνα για αποθήκευση: το παράθυρο δεν έχει σχεδιάσει καμπύλη.");
+}
+
+// A save dialog's filter: the translated name, then the pattern, which stays
+// as it is because the dialog reads the extension from it.
+QString Filter(const QString& name, const char* pattern)
+{
+    return name + QStringLiteral(" (") + QLatin1String(pattern) + u')';
+}
 
 QString SuffixOf(ExportFormat format)
 {
@@ -100,8 +115,8 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
 {
     QWidget* window = form_->ClientWidget();
     menu_ = new QMenu(window);
-    auto addCommand = [this, window](const char* text, QKeySequence keys, void (ChartExport::*command)()) {
-        QAction* action = new QAction(QString::fromUtf8(text), window);
+    auto addCommand = [this, window](const QString& text, QKeySequence keys, void (ChartExport::*command)()) {
+        QAction* action = new QAction(text, window);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, window, [this, command] { Run([this, command] { (this->*command)(); }); });
@@ -109,10 +124,13 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
         menu_->addAction(action);
         return action;
     };
-    save_ = addCommand("Αποθήκευση εικόνας…", QKeySequence(Qt::CTRL | Qt::Key_S), &ChartExport::SavePicture);
+    save_ = addCommand(kit::QTr("ChartExport", "Αποθήκευση εικόνας…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       &ChartExport::SavePicture);
     // Ctrl+Shift+C: plain Ctrl+C keeps copying text in an edit box.
-    copy_ = addCommand("Αντιγραφή εικόνας", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ChartExport::CopyPicture);
-    data_ = addCommand("Εξαγωγή δεδομένων…", QKeySequence(Qt::CTRL | Qt::Key_E), &ChartExport::ExportData);
+    copy_ = addCommand(kit::QTr("ChartExport", "Αντιγραφή εικόνας"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                       &ChartExport::CopyPicture);
+    data_ = addCommand(kit::QTr("ChartExport", "Εξαγωγή δεδομένων…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                       &ChartExport::ExportData);
 
     new KeepWindowShortcuts(window, {save_, copy_, data_});
 
@@ -213,16 +231,16 @@ std::string ChartExport::WriteTo(const QString& path)
 {
     const ExportFormat format = FormatOfFileName(path);
     if (format == ExportFormat::Unknown)
-        return QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι .png, .svg ή .csv.")
-            .arg(QuotedPath(path))
-            .toStdString();
+        return kit::Fill(kit::Tr("ChartExport",
+                                 "Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι .png, .svg ή .csv."),
+                         {QuotedPath(path).toStdString()});
     return Write(path, format, Take(format));
 }
 
 std::string ChartExport::Write(const QString& path, ExportFormat format, const Snapshot& snapshot)
 {
     if (snapshot.description.columns.empty())
-        return format == ExportFormat::Csv ? kNoData : kNoPicture;
+        return format == ExportFormat::Csv ? NoData() : NoPicture();
     switch (format) {
     case ExportFormat::Png:
         return WriteFileSafely(path, snapshot.png);
@@ -243,7 +261,7 @@ void ChartExport::SaveAs(const QString& title, const QStringList& filters, const
     const bool data = formats.front() == ExportFormat::Csv;
     const Snapshot snapshot = Take(data ? ExportFormat::Csv : ExportFormat::Unknown);
     if (snapshot.description.columns.empty()) {
-        ShowError(data ? kNoData : kNoPicture);
+        ShowError(data ? NoData() : NoPicture());
         return;
     }
     const QString folder = LastSaveFolder().isEmpty() ? (data ? DefaultDataFolder() : DefaultPictureFolder())
@@ -268,9 +286,9 @@ void ChartExport::SaveAs(const QString& title, const QStringList& filters, const
     const ExportFormat format = FormatOfFileName(path);
     std::string failure;
     if (std::find(formats.begin(), formats.end(), format) == formats.end())
-        failure = QStringLiteral("Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι %2.")
-                      .arg(QuotedPath(path), data ? QStringLiteral(".csv") : QStringLiteral(".png ή .svg"))
-                      .toStdString();
+        failure = kit::Fill(kit::Tr("ChartExport", "Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι %2."),
+                            {QuotedPath(path).toStdString(),
+                             data ? std::string(".csv") : kit::Tr("ChartExport", ".png ή .svg")});
     else
         failure = Write(path, format, snapshot);
     if (!failure.empty())
@@ -279,15 +297,16 @@ void ChartExport::SaveAs(const QString& title, const QStringList& filters, const
 
 void ChartExport::SavePicture()
 {
-    SaveAs(QStringLiteral("Αποθήκευση εικόνας"),
-           {QStringLiteral("Εικόνα PNG (*.png)"), QStringLiteral("Σχέδιο SVG (*.svg)")},
+    SaveAs(kit::QTr("ChartExport", "Αποθήκευση εικόνας"),
+           {Filter(kit::QTr("ChartExport", "Εικόνα PNG"), "*.png"),
+            Filter(kit::QTr("ChartExport", "Σχέδιο SVG"), "*.svg")},
            {ExportFormat::Png, ExportFormat::Svg});
 }
 
 void ChartExport::CopyPicture()
 {
     if (Describe().columns.empty()) {
-        ShowError(kNoPicture);
+        ShowError(NoPicture());
         return;
     }
     QGuiApplication::clipboard()->setImage(Picture());
@@ -295,5 +314,6 @@ void ChartExport::CopyPicture()
 
 void ChartExport::ExportData()
 {
-    SaveAs(QStringLiteral("Εξαγωγή δεδομένων"), {QStringLiteral("Δεδομένα CSV (*.csv)")}, {ExportFormat::Csv});
+    SaveAs(kit::QTr("ChartExport", "Εξαγωγή δεδομένων"), {Filter(kit::QTr("ChartExport", "Δεδομένα CSV"), "*.csv")},
+           {ExportFormat::Csv});
 }

@@ -10,38 +10,39 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/translation.h"
+
 namespace {
 
-std::string FailureMessage(const QString& path, const QString& reason)
+std::string FailureMessage(const QString& path, const std::string& reason)
 {
-    return QStringLiteral("Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.")
-        .arg(QuotedPath(path), reason)
-        .toStdString();
+    return kit::Fill(kit::Tr("ExportFormats", "Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2."),
+                     {QuotedPath(path).toStdString(), reason});
 }
 
 // The reason of a failed open, write or rename, from the system's error code
 // where it is known, else from Qt's description.
-QString FailureReason(int code, const QFileDevice& file)
+std::string FailureReason(int code, const QFileDevice& file)
 {
     switch (code) {
     case ENOENT:
-        return QStringLiteral("ο φάκελος δεν υπάρχει");
+        return kit::Tr("ExportFormats", "ο φάκελος δεν υπάρχει");
     case EACCES:
     case EPERM:
-        return QStringLiteral("δεν επιτρέπεται η εγγραφή εκεί");
+        return kit::Tr("ExportFormats", "δεν επιτρέπεται η εγγραφή εκεί");
     case EROFS:
-        return QStringLiteral("ο δίσκος δέχεται μόνο ανάγνωση");
+        return kit::Tr("ExportFormats", "ο δίσκος δέχεται μόνο ανάγνωση");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("ο δίσκος είναι γεμάτος");
+        return kit::Tr("ExportFormats", "ο δίσκος είναι γεμάτος");
     case EFBIG:
-        return QStringLiteral("το αρχείο ξεπερνά το επιτρεπόμενο μέγεθος");
+        return kit::Tr("ExportFormats", "το αρχείο ξεπερνά το επιτρεπόμενο μέγεθος");
     case EISDIR:
-        return QStringLiteral("υπάρχει φάκελος με αυτό το όνομα");
+        return kit::Tr("ExportFormats", "υπάρχει φάκελος με αυτό το όνομα");
     case ENAMETOOLONG:
-        return QStringLiteral("το όνομα είναι πολύ μεγάλο");
+        return kit::Tr("ExportFormats", "το όνομα είναι πολύ μεγάλο");
     default:
         break;
     }
@@ -50,12 +51,12 @@ QString FailureReason(int code, const QFileDevice& file)
         if (said.contains(QString::fromLocal8Bit(std::strerror(known)), Qt::CaseInsensitive))
             return FailureReason(known, file);
     }
-    return QStringLiteral("σφάλμα εγγραφής (%1)").arg(said);
+    return kit::Fill(kit::Tr("ExportFormats", "σφάλμα εγγραφής (%1)"), {said.toStdString()});
 }
 
 } // namespace
 
-QString QuotedPath(const QString& path) { return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path)); }
+QString QuotedPath(const QString& path) { return kit::QTr("ExportFormats", "«%1»").arg(QDir::toNativeSeparators(path)); }
 
 QRect RectangleArea(int x1, int y1, int x2, int y2)
 {
@@ -108,9 +109,10 @@ std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return FailureMessage(path, QStringLiteral("υπάρχει φάκελος με αυτό το όνομα"));
+        return FailureMessage(path, kit::Tr("ExportFormats", "υπάρχει φάκελος με αυτό το όνομα"));
     if (!info.absoluteDir().exists())
-        return FailureMessage(path, QStringLiteral("ο φάκελος %1 δεν υπάρχει").arg(QuotedPath(info.absolutePath())));
+        return FailureMessage(path, kit::Fill(kit::Tr("ExportFormats", "ο φάκελος %1 δεν υπάρχει"),
+                                              {QuotedPath(info.absolutePath()).toStdString()}));
 
     QSaveFile file(path);
     errno = 0;

@@ -43,9 +43,10 @@ QByteArray CsvOfColumns(const std::vector<SampleColumn>& columns);
 
 // Writes through a temporary file beside `path` and renames it only when all
 // of it is written, so a failure never leaves a partial file or touches an
-// existing one. Returns an empty string on success, otherwise the Greek
-// message that names the file and the reason.
+// existing one. Returns an empty string on success, otherwise the message
+// that names the file and the reason.
 std::string WriteFileSafely(const QString& path, const QByteArray& bytes);
 
-// A path as the messages name it: in guillemets, with the system's separators.
+// A path as the messages name it: in the language's quotes («» in Greek), with
+// the system's separators.
 QString QuotedPath(const QString& path);

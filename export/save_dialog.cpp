@@ -20,17 +20,10 @@ QString SuffixOfFilter(const QString& filter)
 
 QString AskRealDialog(const SaveNameRequest& request)
 {
-    QFileDialog dialog(nullptr, request.title, QString(), request.filters.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(request.suggestedPath);
-    // The dialog adds the chosen type's extension itself, so it asks before
-    // replacing the file of that full name.
-    dialog.setDefaultSuffix(SuffixOfFilter(request.filters.value(0)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().front();
+    return dialog->selectedFiles().front();
 }
 
 QString& LastFolder()
@@ -40,6 +33,21 @@ QString& LastFolder()
 }
 
 } // namespace
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(const SaveNameRequest& request)
+{
+    auto dialog = std::make_unique<QFileDialog>(nullptr, request.title, QString(),
+                                                request.filters.join(QStringLiteral(";;")));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(request.suggestedPath);
+    // The dialog adds the chosen type's extension itself, so it asks before
+    // replacing the file of that full name.
+    dialog->setDefaultSuffix(SuffixOfFilter(request.filters.value(0)));
+    QFileDialog* raw = dialog.get();
+    QObject::connect(raw, &QFileDialog::filterSelected, raw,
+                     [raw](const QString& filter) { raw->setDefaultSuffix(SuffixOfFilter(filter)); });
+    return dialog;
+}
 
 QString LastSaveFolder() { return LastFolder(); }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Asking for the name of the file to save, and where the dialog starts.
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QStringList>
+
+class QFileDialog;
 
 // The file name a save dialog would get, and the sink that answers it (an
 // empty QString means cancelled). Tests replace the real dialog with a sink.
@@ -15,6 +18,9 @@ struct SaveNameRequest {
 using SaveNameSink = std::function<QString(const SaveNameRequest&)>;
 // Installs `sink` (an empty one restores the real dialog); returns the previous one.
 SaveNameSink SetSaveNameSink(SaveNameSink sink);
+
+// The save dialog the real sink runs, not yet shown.
+std::unique_ptr<QFileDialog> MakeSaveDialog(const SaveNameRequest& request);
 
 // Default folders: the user's pictures and documents, or the home folder.
 QString DefaultPictureFolder();

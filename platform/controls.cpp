@@ -20,6 +20,7 @@
 
 #include "platform/accessible_role.h"
 #include "platform/guard.h"
+#include "platform/translation.h"
 
 namespace kit {
 
@@ -350,8 +351,9 @@ void Edit::SetLabel(Label* label, const std::string& spoken)
         folded.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
         return folded.toCaseFolded().simplified();
     };
-    const std::string name = hint_.empty() || plain(hint_) == plain(said) ? (hint_.empty() ? said : hint_)
-                                                                          : said + " — " + hint_;
+    const std::string name = hint_.empty() || plain(hint_) == plain(said)
+                                 ? (hint_.empty() ? said : hint_)
+                                 : kit::Fill(kit::Tr("Controls", "%1 — %2"), {said, hint_});
     widget_->setAccessibleName(QString::fromStdString(name));
     // The hint is in the name now: a reader would say it twice as the description too.
     widget_->setAccessibleDescription(QString());
@@ -551,13 +553,14 @@ Spinner::Spinner(Form* form, QWidget* parent)
     const struct {
         Qt::ArrowType arrow;
         int direction;
-        const char* name;
-    } arrows[] = {{Qt::UpArrow, +1, "Αύξηση"}, {Qt::DownArrow, -1, "Μείωση"}};
+        QString name;
+    } arrows[] = {{Qt::UpArrow, +1, kit::QTr("Controls", "Αύξηση")},
+                  {Qt::DownArrow, -1, kit::QTr("Controls", "Μείωση")}};
     for (const auto& a : arrows) {
         auto* button = new QToolButton(widget_);
         button->setArrowType(a.arrow);
         button->setAutoRepeat(true);
-        button->setAccessibleName(QString::fromUtf8(a.name));
+        button->setAccessibleName(a.name);
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(button);

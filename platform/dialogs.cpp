@@ -7,11 +7,13 @@
 
 #include "platform/guard.h"
 #include "platform/hook.h"
+#include "platform/translatable.h"
+#include "platform/translation.h"
 
 namespace kit {
 
-const char* const kDefaultBoxTitle = "Σφάλμα";
-const char* const kOkCaption = "Εντάξει";
+const char* const kDefaultBoxTitle = VELORIN_TR_NOOP("MessageBox", "Σφάλμα");
+const char* const kOkCaption = VELORIN_TR_NOOP("MessageBox", "Εντάξει");
 
 namespace {
 
@@ -22,7 +24,7 @@ void ShowRealBox(const MessageRequest& request)
     QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromStdString(request.caption),
                                                 QString::fromStdString(request.text), QMessageBox::Ok);
     // Qt's own button would say "OK" in a Greek box.
-    box->button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkCaption));
+    box->button(QMessageBox::Ok)->setText(QTr("MessageBox", kOkCaption));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     QEventLoop loop;
@@ -57,6 +59,9 @@ void ShowMessageBox(const MessageRequest& request)
     Sink()(request);
 }
 
-void ShowMessage(const std::string& text) { ShowMessageBox({text, kDefaultBoxTitle, MessageIcon::None}); }
+void ShowMessage(const std::string& text)
+{
+    ShowMessageBox({text, Tr("MessageBox", kDefaultBoxTitle), MessageIcon::None});
+}
 
 } // namespace kit

@@ -20,7 +20,8 @@ using MessageSink = std::function<void(const MessageRequest&)>;
 // Installs `sink` (an empty one restores the real box); returns the previous one.
 MessageSink SetMessageSink(MessageSink sink);
 
-// Default title of a box without a caption of its own.
+// Default title of a box without a caption of its own, as written (Greek);
+// a box shows it translated: Tr("MessageBox", kDefaultBoxTitle).
 extern const char* const kDefaultBoxTitle;
 
 // A box with the default title, no icon and an OK button. Waits until it is

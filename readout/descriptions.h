@@ -1,6 +1,6 @@
 #pragma once
-// What a screen reader hears of a chart: short Greek sentences on its
-// curves, their ranges, peaks, minima and zeros. No widgets.
+// What a screen reader hears of a chart: short sentences, in the chosen
+// language, on its curves, their ranges, peaks, minima and zeros. No widgets.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,14 +8,14 @@
 
 #include "readout/readings.h"
 
-// "A", "A και B", "A, B και C".
+// "A", "A και B", "A, B και C"; in English "A, B and C".
 std::string GreekList(const std::vector<std::string>& items);
 
 // A dozen places are listed, more are counted.
 inline constexpr std::size_t kDescribedPlacesListed = 12;
 
 // How a sentence names its places: "Ελάχιστο", "Ελάχιστα", "ελάχιστα", and
-// what it says when there are none.
+// what it says when there are none; already translated by the caller.
 struct PlaceWords {
     std::string one;
     std::string many;
@@ -27,7 +27,8 @@ struct PlaceWords {
 // έως B." beyond; places in order, as they are to be read.
 std::string PlacesSentence(const std::vector<std::string>& places, const PlaceWords& words);
 
-// Names of the places where a wave is zero: "Δεσμός", "Δεσμοί", "δεσμοί".
+// Names of the places where a wave is zero: "Δεσμός", "Δεσμοί", "δεσμοί";
+// already translated by the caller.
 struct ZeroWords {
     std::string one;
     std::string many;

@@ -50,6 +50,6 @@ struct ChartReadings {
 struct ReadoutSource {
     std::string title; // the chart's name for screen readers
     std::function<ChartReadings()> readings;
-    // A short Greek summary of the curves, read after every pass.
+    // A short summary of the curves, read after every pass.
     std::function<std::string()> description;
 };

@@ -1,4 +1,965 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.</source>
+        <translation>No data to export: the window has not drawn a curve.</translation>
+    </message>
+    <message>
+        <source>Δεν υπάρχει εικόνα για αποθήκευση: το παράθυρο δεν έχει σχεδιάσει καμπύλη.</source>
+        <translation>No picture to save: the window has not drawn a curve.</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή εικόνας</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή δεδομένων…</source>
+        <translation>Export Data…</translation>
+    </message>
+    <message>
+        <source>Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι .png, .svg ή .csv.</source>
+        <translation>Unknown file type %1: the extension must be .png, .svg or .csv.</translation>
+    </message>
+    <message>
+        <source>Άγνωστος τύπος αρχείου %1: η κατάληξη πρέπει να είναι %2.</source>
+        <translation>Unknown file type %1: the extension must be %2.</translation>
+    </message>
+    <message>
+        <source>.png ή .svg</source>
+        <translation>.png or .svg</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Εικόνα PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Σχέδιο SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή δεδομένων</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>Δεδομένα CSV</source>
+        <translation>CSV data</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>velorin: χρειάζεται γραφικό περιβάλλον (δεν βρέθηκε οθόνη)· εικόνες και δεδομένα χωρίς οθόνη βγαίνουν με «velorin export» (δείτε velorin --help).</source>
+        <translation>velorin: a graphical display is needed (none was found); pictures and data without a display come from “velorin export” (see velorin --help).</translation>
+    </message>
+    <message>
+        <source>Χρήση:
+  velorin [--language el|en]   ανοίγει το πρόγραμμα
+  velorin --help | --version
+  velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
+
+Η εντολή export γράφει, χωρίς οθόνη, ό,τι θα έδειχνε ή θα εξήγαγε το παράθυρο:
+την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
+
+ΠΑΡΑΘΥΡΟ      ΟΝΟΜΑ (όσα δεν δίνονται παίρνουν τις αρχικές τιμές του παραθύρου)
+  single-slit     lambda, d, min, max
+  double-slit     lambda, d, D, min, max
+  polarization    detector
+  standing-waves  lambda
+  radar           speed (km/h, ακέραιος 0-500), length (0.5m, 100km, 500km, 1000km)
+
+Επιλογές:
+  --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με &apos;.&apos; ως υποδιαστολή
+  --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
+  --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
+  --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
+                    (προεπιλογή: το πρώτο καρέ μετά την έναρξη)
+  -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
+  -h, --help        αυτή η βοήθεια
+  -v, --version     η έκδοση
+  --language el|en  η γλώσσα των παραθύρων και των μηνυμάτων (προεπιλογή: η πρώτη
+                    γλώσσα του συστήματος που έχει το πρόγραμμα, αλλιώς ελληνικά)
+
+Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε (το παλιό μένει ως ήταν),
+2 λάθος παράθυρο, επιλογή, όνομα ή τιμή (δεν γράφεται αρχείο).
+
+Παραδείγματα:
+  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
+  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
+</source>
+        <translation>Usage:
+  velorin [--language el|en]   opens the program
+  velorin --help | --version
+  velorin export WINDOW [--set NAME=VALUE]... [--size WIDTHxHEIGHT] [--scale N] [--time T] -o FILE
+
+The export command writes, with no display, what the window would show or export:
+its picture (.png, .svg) or its data (.csv), as the extension of FILE says.
+
+WINDOW        NAME (inputs not given take the window&apos;s initial values)
+  single-slit     lambda, d, min, max
+  double-slit     lambda, d, D, min, max
+  polarization    detector
+  standing-waves  lambda
+  radar           speed (km/h, whole number 0-500), length (0.5m, 100km, 500km, 1000km)
+
+Options:
+  --set NAME=VALUE  one input of the window; &apos;.&apos; as the decimal point
+  --size WxH        size of the window&apos;s client area in logical pixels (default: as designed)
+  --scale N         pixel density of the PNG picture, whole number 1-4 (default 1)
+  --time T          simulation time of the frame, standing-waves and radar only
+                    (default: the first frame after the start)
+  -o, --output FILE  the file written
+  -h, --help        this help
+  -v, --version     the version
+  --language el|en  the language of the windows and messages (default: the first of the
+                    system&apos;s languages the program has, otherwise Greek)
+
+Exit codes: 0 success, 1 the file was not written (an old one stays as it was),
+2 wrong window, option, name or value (no file is written).
+
+Examples:
+  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
+  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
+</translation>
+    </message>
+    <message>
+        <source>%1: «%2» είναι πολύ μεγάλος αριθμός</source>
+        <translation>%1: “%2” is too large a number</translation>
+    </message>
+    <message>
+        <source>%1: «%2» είναι πολύ κοντά στο 0</source>
+        <translation>%1: “%2” is too close to 0</translation>
+    </message>
+    <message>
+        <source>%1: «%2» δεν είναι αριθμός</source>
+        <translation>%1: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1: πρέπει να είναι ακέραιος από %2 έως %3</source>
+        <translation>%1: must be a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>export: λείπει το παράθυρο (%1)</source>
+        <translation>export: the window is missing (%1)</translation>
+    </message>
+    <message>
+        <source>export: περίσσιο όρισμα «%1»</source>
+        <translation>export: extra argument “%1”</translation>
+    </message>
+    <message>
+        <source>άγνωστο παράθυρο «%1» (single-slit, double-slit, polarization, standing-waves, radar)</source>
+        <translation>unknown window “%1” (single-slit, double-slit, polarization, standing-waves, radar)</translation>
+    </message>
+    <message>
+        <source>--set: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»</source>
+        <translation>--set: NAME=VALUE expected, “%1” given</translation>
+    </message>
+    <message>
+        <source>το παράθυρο %1 δεν έχει είσοδο «%2» (%3)</source>
+        <translation>the window %1 has no input “%2” (%3)</translation>
+    </message>
+    <message>
+        <source>length: «%1» δεν είναι ένα από 0.5m, 100km, 500km, 1000km</source>
+        <translation>length: “%1” is not one of 0.5m, 100km, 500km, 1000km</translation>
+    </message>
+    <message>
+        <source>--size: αναμένεται ΠΛΑΤΟΣxΥΨΟΣ σε pixel, δόθηκε «%1»</source>
+        <translation>--size: WIDTHxHEIGHT in pixels expected, “%1” given</translation>
+    </message>
+    <message>
+        <source>--size: το μικρότερο μέγεθος του παραθύρου %1 είναι %2x%3</source>
+        <translation>--size: the smallest size of the window %1 is %2x%3</translation>
+    </message>
+    <message>
+        <source>--size: η εικόνα ξεπερνά τα %1 pixel ανά πλευρά</source>
+        <translation>--size: the picture exceeds %1 pixels a side</translation>
+    </message>
+    <message>
+        <source>--time: το παράθυρο %1 δεν έχει κίνηση</source>
+        <translation>--time: the window %1 has no animation</translation>
+    </message>
+    <message>
+        <source>--time: πρέπει να είναι από %1 (το πρώτο καρέ) έως %2</source>
+        <translation>--time: must be from %1 (the first frame) to %2</translation>
+    </message>
+    <message>
+        <source>export: λείπει το αρχείο εξόδου (-o ΑΡΧΕΙΟ)</source>
+        <translation>export: the output file is missing (-o FILE)</translation>
+    </message>
+    <message>
+        <source>-o: άγνωστη κατάληξη αρχείου «%1» (.png, .svg ή .csv)</source>
+        <translation>-o: unknown file extension “%1” (.png, .svg or .csv)</translation>
+    </message>
+    <message>
+        <source>άγνωστη επιλογή «%1» (δείτε velorin --help)</source>
+        <translation>unknown option “%1” (see velorin --help)</translation>
+    </message>
+    <message>
+        <source>--language: άγνωστη γλώσσα «%1» (el, en)</source>
+        <translation>--language: unknown language “%1” (el, en)</translation>
+    </message>
+    <message>
+        <source>λείπει η εντολή (δείτε velorin --help)</source>
+        <translation>the command is missing (see velorin --help)</translation>
+    </message>
+    <message>
+        <source>άγνωστη εντολή «%1» (δείτε velorin --help)</source>
+        <translation>unknown command “%1” (see velorin --help)</translation>
+    </message>
+    <message>
+        <source>ελέγξτε τη σύνδεση με το γραφικό περιβάλλον (DISPLAY)· εικόνες και δεδομένα χωρίς οθόνη βγαίνουν με «velorin export» (δείτε velorin --help).</source>
+        <translation>check the connection to the graphical display (DISPLAY); pictures and data without a display come from “velorin export” (see velorin --help).</translation>
+    </message>
+    <message>
+        <source>velorin: δεν ήταν δυνατό να ανοίξει η οθόνη «%1»· %2</source>
+        <translation>velorin: the display “%1” could not be opened; %2</translation>
+    </message>
+    <message>
+        <source>velorin: δεν ήταν δυνατό να ανοίξει η οθόνη· %1</source>
+        <translation>velorin: the display could not be opened; %1</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Αύξηση</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Μείωση</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 και %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, από %3 έως %4.</source>
+        <translation>%1 %2, from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1 στις %2.</source>
+        <translation>%1 at %2.</translation>
+    </message>
+    <message>
+        <source>%1: δεν έχει σχεδιαστεί καμπύλη.</source>
+        <translation>%1: no curve drawn.</translation>
+    </message>
+    <message>
+        <source>%1: μέγιστο %2 στις %3.</source>
+        <translation>%1: maximum %2 at %3.</translation>
+    </message>
+    <message>
+        <source>Κανένας μηδενισμός.</source>
+        <translation>No zeros.</translation>
+    </message>
+</context>
+<context>
+    <name>DiffractionReadout</name>
+    <message>
+        <source>m = ±%1 στις ±%2</source>
+        <translation>m = ±%1 at ±%2</translation>
+    </message>
+    <message>
+        <source>m = %1 στις %2</source>
+        <translation>m = %1 at %2</translation>
+    </message>
+    <message>
+        <source>Κανένα μέγιστο συμβολής στο διάστημα.</source>
+        <translation>No interference maximum in the range.</translation>
+    </message>
+    <message>
+        <source>%1 μέγιστα συμβολής (D·ημθ = mλ), για m από %2 έως %3.</source>
+        <translation>%1 interference maxima (D·sinθ = mλ), for m from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Μέγιστα συμβολής (D·ημθ = mλ) για %1.</source>
+        <translation>Interference maxima (D·sinθ = mλ) for %1.</translation>
+    </message>
+    <message>
+        <source>Στον κεντρικό λοβό της περίθλασης, ως ±%1, πέφτει 1 μέγιστο συμβολής.</source>
+        <translation>The central diffraction lobe, up to ±%1, holds 1 interference maximum.</translation>
+    </message>
+    <message>
+        <source>Στον κεντρικό λοβό της περίθλασης, ως ±%1, πέφτουν %2 μέγιστα συμβολής.</source>
+        <translation>The central diffraction lobe, up to ±%1, holds %2 interference maxima.</translation>
+    </message>
+    <message>
+        <source>Λείπουν %1 τάξεις, τα πολλαπλάσια του %2, που πέφτουν σε ελάχιστα της περίθλασης από κάθε σχισμή (d·ημθ = kλ).</source>
+        <translation>%1 orders are missing, the multiples of %2, which fall on diffraction minima of each slit (d·sinθ = kλ).</translation>
+    </message>
+    <message>
+        <source>Λείπει η τάξη %1, που πέφτει σε ελάχιστο της περίθλασης από κάθε σχισμή (d·ημθ = kλ).</source>
+        <translation>Order %1 is missing; it falls on a diffraction minimum of each slit (d·sinθ = kλ).</translation>
+    </message>
+    <message>
+        <source>Λείπουν οι τάξεις %1, που πέφτουν σε ελάχιστα της περίθλασης από κάθε σχισμή (d·ημθ = kλ).</source>
+        <translation>Orders %1 are missing; they fall on diffraction minima of each slit (d·sinθ = kλ).</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Δεν έχει σχεδιαστεί καμπύλη.</source>
+        <translation>No curve has been drawn.</translation>
+    </message>
+    <message>
+        <source>θ από %1 έως %2.</source>
+        <translation>θ from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Μέγιστο I = %1 στις %2.</source>
+        <translation>Maximum I = %1 at %2.</translation>
+    </message>
+    <message>
+        <source>Κανένα μέγιστο μέσα στο διάστημα· η ένταση μεγαλώνει προς το άκρο %1.</source>
+        <translation>No maximum inside the range; the intensity rises towards the end at %1.</translation>
+    </message>
+    <message>
+        <source>Πάνω από %1 κροσσοί στο διάστημα, πάρα πολλοί για να απαριθμηθούν.</source>
+        <translation>More than %1 fringes in the range, too many to list.</translation>
+    </message>
+    <message>
+        <source>Πάνω από %1 ελάχιστα στο διάστημα, πάρα πολλά για να απαριθμηθούν.</source>
+        <translation>More than %1 minima in the range, too many to list.</translation>
+    </message>
+    <message>
+        <source>Ελάχιστο</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Ελάχιστα</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>ελάχιστα</source>
+        <translation>minima</translation>
+    </message>
+    <message>
+        <source>Κανένα ελάχιστο.</source>
+        <translation>No minimum.</translation>
+    </message>
+    <message>
+        <source>Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ</source>
+        <translation>Intensity I(θ) against the angle θ</translation>
+    </message>
+</context>
+<context>
+    <name>DiffractionWindow</name>
+    <message>
+        <source>Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!</source>
+        <translation>Θ min cannot be greater than or equal to Θ max!</translation>
+    </message>
+    <message>
+        <source>Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!</source>
+        <translation>Θ min and Θ max must lie between -90 and 90!</translation>
+    </message>
+    <message>
+        <source>I(θ)</source>
+        <translation>I(θ)</translation>
+    </message>
+</context>
+<context>
+    <name>DoubleSlitWindow</name>
+    <message>
+        <source>Περίθλαση από διπλή σχισμή</source>
+        <translation>Double-slit diffraction</translation>
+    </message>
+    <message>
+        <source>Πλάτος της σχισμής</source>
+        <translation>Width of the slit</translation>
+    </message>
+    <message>
+        <source>μήκος κύματος της ακτινοβολίας</source>
+        <translation>wavelength of the radiation</translation>
+    </message>
+    <message>
+        <source>Ελάχιστη γωνία περίθλασης</source>
+        <translation>Minimum diffraction angle</translation>
+    </message>
+    <message>
+        <source>Μέγιστη γωνία περίθλασης</source>
+        <translation>Maximum diffraction angle</translation>
+    </message>
+    <message>
+        <source>D =</source>
+        <translation>D =</translation>
+    </message>
+    <message>
+        <source>λ =</source>
+        <translation>λ =</translation>
+    </message>
+    <message>
+        <source>min =</source>
+        <translation>min =</translation>
+    </message>
+    <message>
+        <source>max =</source>
+        <translation>max =</translation>
+    </message>
+    <message>
+        <source>θ°</source>
+        <translation>θ°</translation>
+    </message>
+    <message>
+        <source>Απόσταση μεταξύ 2 σχισμών</source>
+        <translation>Distance between the 2 slits</translation>
+    </message>
+    <message>
+        <source>d =</source>
+        <translation>d =</translation>
+    </message>
+    <message>
+        <source>Θ min</source>
+        <translation>Θ min</translation>
+    </message>
+    <message>
+        <source>Θ max</source>
+        <translation>Θ max</translation>
+    </message>
+    <message>
+        <source>Πλάτος σχισμής περίθλασης</source>
+        <translation>Diffraction slit width</translation>
+    </message>
+    <message>
+        <source>Μήκος κύματος ακτινοβολίας</source>
+        <translation>Radiation wavelength</translation>
+    </message>
+    <message>
+        <source>Απόσταση σχισμών</source>
+        <translation>Slit separation</translation>
+    </message>
+    <message>
+        <source>Περιοχή σχεδίασης</source>
+        <translation>Plotting range</translation>
+    </message>
+    <message>
+        <source>θ (σε μοίρες)</source>
+        <translation>θ (degrees)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.</source>
+        <translation>Could not save the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν υπάρχει</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>δεν επιτρέπεται η εγγραφή εκεί</source>
+        <translation>writing there is not permitted</translation>
+    </message>
+    <message>
+        <source>ο δίσκος δέχεται μόνο ανάγνωση</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>ο δίσκος είναι γεμάτος</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>το αρχείο ξεπερνά το επιτρεπόμενο μέγεθος</source>
+        <translation>the file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>υπάρχει φάκελος με αυτό το όνομα</source>
+        <translation>a folder with this name exists</translation>
+    </message>
+    <message>
+        <source>το όνομα είναι πολύ μεγάλο</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>σφάλμα εγγραφής (%1)</source>
+        <translation>write error (%1)</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>ο φάκελος %1 δεν υπάρχει</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>InputReport</name>
+    <message>
+        <source>%1 πρέπει να είναι αριθμός· δόθηκε «%2».</source>
+        <translation>%1 must be a number; “%2” was given.</translation>
+    </message>
+    <message>
+        <source>%1 πρέπει να είναι μεγαλύτερη από το 0.</source>
+        <translation>%1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 πρέπει να είναι μεγαλύτερο από το 0.</source>
+        <translation>%1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «%2».</source>
+        <translation>%1 is too large for the calculation; “%2” was given.</translation>
+    </message>
+    <message>
+        <source>%1 είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «%2».</source>
+        <translation>%1 is too large for the calculation; “%2” was given.</translation>
+    </message>
+    <message>
+        <source>Το Θ min</source>
+        <translation>Θ min</translation>
+    </message>
+    <message>
+        <source>Το Θ max</source>
+        <translation>Θ max</translation>
+    </message>
+    <message>
+        <source>Το d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Το D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Το λ</source>
+        <translation>λ</translation>
+    </message>
+    <message>
+        <source>Η γωνία ανιχνευτή</source>
+        <translation>The detector angle</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Velorin  -  Αρχική Φόρμα</source>
+        <translation>Velorin  -  Main Menu</translation>
+    </message>
+    <message>
+        <source>Περίθλαση από απλή σχισμή</source>
+        <translation>Single-slit diffraction</translation>
+    </message>
+    <message>
+        <source>Περίθλαση από διπλή σχισμή</source>
+        <translation>Double-slit diffraction</translation>
+    </message>
+    <message>
+        <source>Στάσιμα κύματα</source>
+        <translation>Standing waves</translation>
+    </message>
+    <message>
+        <source>Radar Doppler</source>
+        <translation>Radar Doppler</translation>
+    </message>
+    <message>
+        <source>ΕΞΟΔΟΣ</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Προγράμματα προσομοίωσης φαινομένων</source>
+        <translation>Simulations of wave phenomena</translation>
+    </message>
+    <message>
+        <source>του μαθήματος VELORIN</source>
+        <translation>for the VELORIN course</translation>
+    </message>
+    <message>
+        <source>Πόλωση</source>
+        <translation>Polarization</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Σφάλμα</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Εντάξει</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PolarizationReadout</name>
+    <message>
+        <source>Θ από %1 έως %2.</source>
+        <translation>Θ from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Μέγιστο I/Imax = %1 στις %2.</source>
+        <translation>Maximum I/Imax = %1 at %2.</translation>
+    </message>
+    <message>
+        <source>Μέγιστα I/Imax = %1 στις %2.</source>
+        <translation>Maxima I/Imax = %1 at %2.</translation>
+    </message>
+    <message>
+        <source>Τοπικό μέγιστο I/Imax = %1 στις %2.</source>
+        <translation>Local maximum I/Imax = %1 at %2.</translation>
+    </message>
+    <message>
+        <source>Ελάχιστο</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Ελάχιστα</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>ελάχιστα</source>
+        <translation>minima</translation>
+    </message>
+    <message>
+        <source>Κανένα ελάχιστο.</source>
+        <translation>No minimum.</translation>
+    </message>
+</context>
+<context>
+    <name>PolarizationWindow</name>
+    <message>
+        <source>Πόλωση</source>
+        <translation>Polarization</translation>
+    </message>
+    <message>
+        <source>ΥΠΟΛΟΓΙΣΜΟΣ</source>
+        <translation>CALCULATE</translation>
+    </message>
+    <message>
+        <source>Γωνία Ανιχνευτή</source>
+        <translation>Detector Angle</translation>
+    </message>
+    <message>
+        <source>ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ</source>
+        <translation>DETECTOR ANGLE</translation>
+    </message>
+    <message>
+        <source>Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ</source>
+        <translation>Intensity I(Θ) / Imax against the angle Θ</translation>
+    </message>
+    <message>
+        <source>Δεν έχει σχεδιαστεί καμπύλη.</source>
+        <translation>No curve has been drawn.</translation>
+    </message>
+    <message>
+        <source>Θ (σε μοίρες)</source>
+        <translation>Θ (degrees)</translation>
+    </message>
+    <message>
+        <source>I(Θ) / Imax</source>
+        <translation>I(Θ) / Imax</translation>
+    </message>
+    <message>
+        <source>Θ</source>
+        <translation>Θ</translation>
+    </message>
+    <message>
+        <source>I/Imax</source>
+        <translation>I/Imax</translation>
+    </message>
+</context>
+<context>
+    <name>RadarDopplerWindow</name>
+    <message>
+        <source>Radar Doppler</source>
+        <translation>Radar Doppler</translation>
+    </message>
+    <message>
+        <source>υ =</source>
+        <translation>v =</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>f =</source>
+        <translation>f =</translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <source>f&apos; =</source>
+        <translation>f&apos; =</translation>
+    </message>
+    <message>
+        <source>Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος</source>
+        <translation>Length of the resultant wave&apos;s horizontal axis</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα στόχου</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>Εκπεμπόμενη ακτινοβολία</source>
+        <translation>Emitted radiation</translation>
+    </message>
+    <message>
+        <source>Ανακλώμενη ακτινοβολία</source>
+        <translation>Reflected radiation</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα αντικειμένου</source>
+        <translation>Speed of the object</translation>
+    </message>
+    <message>
+        <source>Συχνότητα Προσπίπτωντος κύματος</source>
+        <translation>Incident wave frequency</translation>
+    </message>
+    <message>
+        <source>Συχνότητα ανακλώμενου κύματος</source>
+        <translation>Reflected wave frequency</translation>
+    </message>
+    <message>
+        <source>0,5 m</source>
+        <translation>0.5 m</translation>
+    </message>
+    <message>
+        <source>100 km</source>
+        <translation>100 km</translation>
+    </message>
+    <message>
+        <source>500 km</source>
+        <translation>500 km</translation>
+    </message>
+    <message>
+        <source>1000 km</source>
+        <translation>1000 km</translation>
+    </message>
+    <message>
+        <source>Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα</source>
+        <translation>Emitted, reflected and resultant wave</translation>
+    </message>
+    <message>
+        <source>x από %1 έως %2%3</source>
+        <translation>x from %1 to %2%3</translation>
+    </message>
+    <message>
+        <source>Σημείο μηδενισμού</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Σημεία μηδενισμού</source>
+        <translation>Zeros</translation>
+    </message>
+    <message>
+        <source>σημεία μηδενισμού</source>
+        <translation>zeros</translation>
+    </message>
+    <message>
+        <source>Εκπεμπόμενο και ανακλώμενο κύμα για %1, συνιστάμενο για %2, πλάτος από −2 έως 2, ταχύτητα στόχου %3 km/h, τη στιγμή t = 0. %4</source>
+        <translation>Emitted and reflected wave for %1, resultant for %2, amplitude from −2 to 2, target speed %3 km/h, at time t = 0. %4</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Εκπεμπόμενο</source>
+        <translation>Emitted</translation>
+    </message>
+    <message>
+        <source>Ανακλώμενο</source>
+        <translation>Reflected</translation>
+    </message>
+    <message>
+        <source>Συνιστάμενο</source>
+        <translation>Resultant</translation>
+    </message>
+</context>
+<context>
+    <name>SingleSlitWindow</name>
+    <message>
+        <source>Περίθλαση από απλή σχισμή</source>
+        <translation>Single-slit diffraction</translation>
+    </message>
+    <message>
+        <source>Πλάτος της σχισμής</source>
+        <translation>Width of the slit</translation>
+    </message>
+    <message>
+        <source>Μήκος κύματος της ακτινοβολίας</source>
+        <translation>Wavelength of the radiation</translation>
+    </message>
+    <message>
+        <source>Ελάχιστη γωνία περίθλασης</source>
+        <translation>Minimum diffraction angle</translation>
+    </message>
+    <message>
+        <source>Μέγιστη γωνία περίθλασης</source>
+        <translation>Maximum diffraction angle</translation>
+    </message>
+    <message>
+        <source>d =</source>
+        <translation>d =</translation>
+    </message>
+    <message>
+        <source>λ =</source>
+        <translation>λ =</translation>
+    </message>
+    <message>
+        <source>min =</source>
+        <translation>min =</translation>
+    </message>
+    <message>
+        <source>max =</source>
+        <translation>max =</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>Θ min</source>
+        <translation>Θ min</translation>
+    </message>
+    <message>
+        <source>Θ max</source>
+        <translation>Θ max</translation>
+    </message>
+    <message>
+        <source>Μήκος κύματος ακτινοβολίας</source>
+        <translation>Radiation wavelength</translation>
+    </message>
+    <message>
+        <source>Πλάτος σχισμής περίθλασης</source>
+        <translation>Diffraction slit width</translation>
+    </message>
+    <message>
+        <source>Περιοχή σχεδίασης</source>
+        <translation>Plotting range</translation>
+    </message>
+    <message>
+        <source>θ σε μοίρες</source>
+        <translation>θ in degrees</translation>
+    </message>
+</context>
+<context>
+    <name>StandingWavesWindow</name>
+    <message>
+        <source>Οδεύων Κύμα</source>
+        <translation>Travelling Wave</translation>
+    </message>
+    <message>
+        <source>Ανακλώμενο Κύμα</source>
+        <translation>Reflected Wave</translation>
+    </message>
+    <message>
+        <source>Στάσιμο Κύμα</source>
+        <translation>Standing Wave</translation>
+    </message>
+    <message>
+        <source>Στάσιμα  Κύματα</source>
+        <translation>Standing Waves</translation>
+    </message>
+    <message>
+        <source>Μήκος κύματος ακτινοβολίας</source>
+        <translation>Radiation wavelength</translation>
+    </message>
+    <message>
+        <source>λ =</source>
+        <translation>λ =</translation>
+    </message>
+    <message>
+        <source>Μήκος Κύματος</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Έναρξη</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Παύση</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Οδεύων, ανακλώμενο και στάσιμο κύμα</source>
+        <translation>Travelling, reflected and standing wave</translation>
+    </message>
+    <message>
+        <source>Δεν έχει σχεδιαστεί καμπύλη.</source>
+        <translation>No curve has been drawn.</translation>
+    </message>
+    <message>
+        <source>Δεσμός</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Δεσμοί</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <source>δεσμοί</source>
+        <translation>nodes</translation>
+    </message>
+    <message>
+        <source>Τρία κύματα για x από %1 έως %2, πλάτος από −2 έως 2, λ = %3, τη στιγμή t = 0. %4</source>
+        <translation>Three waves for x from %1 to %2, amplitude from −2 to 2, λ = %3, at time t = 0. %4</translation>
+    </message>
+    <message>
+        <source>Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα</source>
+        <translation>λ must lie between 0.5 and 5.0 for the waves to show correctly.</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Οδεύον</source>
+        <translation>Travelling</translation>
+    </message>
+    <message>
+        <source>Ανακλώμενο</source>
+        <translation>Reflected</translation>
+    </message>
+    <message>
+        <source>Στάσιμο</source>
+        <translation>Standing</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Velorin · Προσομοιώσεις κυματικών φαινομένων</source>
+        <translation>Velorin · Wave phenomena simulations</translation>
+    </message>
+    <message>
+        <source>Νέος Υπολογισμός</source>
+        <translation>New Calculation</translation>
+    </message>
+    <message>
+        <source>ΕΞΟΔΟΣ</source>
+        <translation>EXIT</translation>
+    </message>
+</context>
 </TS>

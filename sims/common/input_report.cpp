@@ -7,10 +7,9 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/translation.h"
 
 namespace {
-
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
 std::vector<std::string> Words(const std::string& text)
 {
@@ -26,14 +25,19 @@ std::vector<std::string> Words(const std::string& text)
 std::string InputFaultMessage(const InputField& field, InputFault fault)
 {
     const std::string text = field.edit ? field.edit->Text() : std::string();
-    const char* ending = field.feminine ? "η" : "ο";
+    // Each gender is a whole sentence, so that no language has to build its endings.
     switch (fault) {
     case InputFault::NotANumber:
-        return field.name + " πρέπει να είναι αριθμός· δόθηκε " + Quoted(text) + ".";
+        return kit::Fill(kit::Tr("InputReport", "%1 πρέπει να είναι αριθμός· δόθηκε «%2»."), {field.name, text});
     case InputFault::Zero:
-        return field.name + " πρέπει να είναι μεγαλύτερ" + ending + " από το 0.";
+        return kit::Fill(field.feminine ? kit::Tr("InputReport", "%1 πρέπει να είναι μεγαλύτερη από το 0.")
+                                        : kit::Tr("InputReport", "%1 πρέπει να είναι μεγαλύτερο από το 0."),
+                         {field.name});
     case InputFault::TooLarge:
-        return field.name + " είναι πολύ μεγάλ" + ending + " για τον υπολογισμό· δόθηκε " + Quoted(text) + ".";
+        return kit::Fill(field.feminine
+                             ? kit::Tr("InputReport", "%1 είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «%2».")
+                             : kit::Tr("InputReport", "%1 είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «%2»."),
+                         {field.name, text});
     }
     return {};
 }

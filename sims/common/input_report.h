@@ -1,7 +1,7 @@
 #pragma once
 // Typed input that a window cannot compute with, reported the same way in
-// every window: one box in Greek naming the field and the text when the user
-// asks for a pass, and the same message written where the chart would be on
+// every window: one box naming the field and the text when the user asks for
+// a pass, and the same message written where the chart would be on
 // every pass (paint, resize, show) until the input is usable again.
 #include <string>
 
@@ -17,8 +17,8 @@ enum class InputFault {
 // A typed field as its message names it.
 struct InputField {
     kit::Edit* edit = nullptr;
-    std::string name;      // with its article, as the message begins: "Το λ"
-    bool feminine = false; // the adjectives agree with the name: "πολύ μεγάλη"
+    std::string name;      // translated, with its article, as the message begins: "Το λ"
+    bool feminine = false; // the Greek adjectives agree with the name: "πολύ μεγάλη"
     bool nonZero = false;  // 0 is refused
 };
 

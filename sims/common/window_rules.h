@@ -4,9 +4,13 @@
 #include <string>
 
 #include "platform/forms.h"
+#include "platform/translation.h"
 
-// One-line credit shown in the status bar of every window.
-inline const std::string kCreditText = "Velorin · Προσομοιώσεις κυματικών φαινομένων";
+// One-line credit shown in the status bar of every window, as written.
+inline constexpr char kCreditText[] = VELORIN_TR_NOOP("Window", "Velorin · Προσομοιώσεις κυματικών φαινομένων");
+
+// The credit in the chosen language, looked up when a window is made.
+inline std::string CreditText() { return kit::Tr("Window", kCreditText); }
 
 // How a simulation window gives the main menu back when it closes: handed to
 // it at construction by the program; empty where no menu opened it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "readout/curve_analysis.h"
+#include "platform/translation.h"
 #include "readout/descriptions.h"
 #include "sims/diffraction/slit_extrema.h"
 
@@ -25,9 +26,11 @@ std::vector<std::string> OrderPlaces(const std::vector<Order>& orders)
     std::vector<std::string> places;
     for (const auto& [magnitude, sides] : byMagnitude) {
         if (sides.size() == 2)
-            places.push_back("m = ±" + std::to_string(magnitude) + " στις ±" + Degrees(std::abs(sides[1]->angle)));
+            places.push_back(kit::Fill(kit::Tr("DiffractionReadout", "m = ±%1 στις ±%2"),
+                                       {std::to_string(magnitude), Degrees(std::abs(sides[1]->angle))}));
         else
-            places.push_back("m = " + Signed(sides[0]->m) + " στις " + Degrees(sides[0]->angle));
+            places.push_back(kit::Fill(kit::Tr("DiffractionReadout", "m = %1 στις %2"),
+                                       {Signed(sides[0]->m), Degrees(sides[0]->angle)}));
     }
     return places;
 }
@@ -37,32 +40,41 @@ std::string OrdersSentences(const SlitExtrema& extrema)
     std::string text;
     const std::vector<std::string> shown = OrderPlaces(extrema.orders);
     if (shown.empty())
-        text += " Κανένα μέγιστο συμβολής στο διάστημα.";
+        text += " " + kit::Tr("DiffractionReadout", "Κανένα μέγιστο συμβολής στο διάστημα.");
     else if (shown.size() > kDescribedPlacesListed)
-        text += " " + std::to_string(extrema.orders.size()) + " μέγιστα συμβολής (D·ημθ = mλ), για m από " +
-                Signed(extrema.orders.front().m) + " έως " + Signed(extrema.orders.back().m) + ".";
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout", "%1 μέγιστα συμβολής (D·ημθ = mλ), για m από %2 έως %3."),
+                                {std::to_string(extrema.orders.size()), Signed(extrema.orders.front().m),
+                                 Signed(extrema.orders.back().m)});
     else
-        text += " Μέγιστα συμβολής (D·ημθ = mλ) για " + GreekList(shown) + ".";
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout", "Μέγιστα συμβολής (D·ημθ = mλ) για %1."),
+                                {GreekList(shown)});
 
     if (extrema.lobeEdge && extrema.ordersInLobe > 0)
-        text += " Στον κεντρικό λοβό της περίθλασης, ως ±" + Degrees(*extrema.lobeEdge) + ", " +
-                (extrema.ordersInLobe == 1 ? std::string("πέφτει 1 μέγιστο") :
-                                             "πέφτουν " + std::to_string(extrema.ordersInLobe) + " μέγιστα") +
-                " συμβολής.";
+        text += " " + (extrema.ordersInLobe == 1
+                           ? kit::Fill(kit::Tr("DiffractionReadout", "Στον κεντρικό λοβό της περίθλασης, ως ±%1, "
+                                                                     "πέφτει 1 μέγιστο συμβολής."),
+                                       {Degrees(*extrema.lobeEdge)})
+                           : kit::Fill(kit::Tr("DiffractionReadout", "Στον κεντρικό λοβό της περίθλασης, ως ±%1, "
+                                                                     "πέφτουν %2 μέγιστα συμβολής."),
+                                       {Degrees(*extrema.lobeEdge), std::to_string(extrema.ordersInLobe)}));
 
     const std::vector<std::string> missing = OrderPlaces(extrema.missing);
-    const std::string why = ", που πέφτουν σε ελάχιστα της περίθλασης από κάθε σχισμή (d·ημθ = kλ).";
     if (missing.size() > kDescribedPlacesListed) {
         long long first = std::llabs(extrema.missing.front().m);
         for (const Order& order : extrema.missing)
             first = std::min(first, std::llabs(order.m));
-        text += " Λείπουν " + std::to_string(extrema.missing.size()) + " τάξεις, τα πολλαπλάσια του " +
-                std::to_string(first) + why;
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout", "Λείπουν %1 τάξεις, τα πολλαπλάσια του %2, που "
+                                                              "πέφτουν σε ελάχιστα της περίθλασης από κάθε σχισμή "
+                                                              "(d·ημθ = kλ)."),
+                                {std::to_string(extrema.missing.size()), std::to_string(first)});
     } else if (extrema.missing.size() == 1) {
-        text += " Λείπει η τάξη " + missing.front() + ", που πέφτει σε ελάχιστο της περίθλασης από κάθε σχισμή "
-                "(d·ημθ = kλ).";
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout", "Λείπει η τάξη %1, που πέφτει σε ελάχιστο της "
+                                                              "περίθλασης από κάθε σχισμή (d·ημθ = kλ)."),
+                                {missing.front()});
     } else if (!missing.empty()) {
-        text += " Λείπουν οι τάξεις " + GreekList(missing) + why;
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout", "Λείπουν οι τάξεις %1, που πέφτουν σε ελάχιστα της "
+                                                              "περίθλασης από κάθε σχισμή (d·ημθ = kλ)."),
+                                {GreekList(missing)});
     }
     return text;
 }
@@ -73,8 +85,9 @@ ChartReadings ReadingsOfPlot(const DrawnPlot& plot)
 {
     const Geometry& g = plot.geometry;
     ChartReadings readings;
-    ReadoutAxis angle{.name = "θ", .unit = "°", .scale = 1.0, .positions = {}, .min = 0.0, .max = 1.0};
-    ReadoutCurve intensity{.name = "I",
+    ReadoutAxis angle{.name = kit::Tr("DiffractionReadout", "θ"), .unit = "°", .scale = 1.0, .positions = {},
+                      .min = 0.0, .max = 1.0};
+    ReadoutCurve intensity{.name = kit::Tr("DiffractionReadout", "I"),
                            .values = {},
                            .axis = 0,
                            .box = {g.chartLeft, g.chartRight, g.chartBottom, g.chartTop},
@@ -95,35 +108,46 @@ ChartReadings ReadingsOfPlot(const DrawnPlot& plot)
 std::string DescribePattern(const DrawnPlot& plot)
 {
     if (!plot.drawn || plot.pattern.intensities.empty())
-        return "Δεν έχει σχεδιαστεί καμπύλη.";
+        return kit::Tr("DiffractionReadout", "Δεν έχει σχεδιαστεί καμπύλη.");
     const Pattern& pattern = plot.pattern;
-    std::string text = "θ από " + Degrees(pattern.range.min) + " έως " + Degrees(pattern.range.max) + ".";
+    std::string text = kit::Fill(kit::Tr("DiffractionReadout", "θ από %1 έως %2."),
+                                 {Degrees(pattern.range.min), Degrees(pattern.range.max)});
     if (const std::optional<Peak> peak = HighestPeak(plot.setup, pattern)) {
-        text += " Μέγιστο I = " + ReadoutNumber(peak->intensity, 3) + " στις " + Degrees(peak->angle) + ".";
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout", "Μέγιστο I = %1 στις %2."),
+                                {ReadoutNumber(peak->intensity, 3), Degrees(peak->angle)});
     } else {
         // The range cuts every lobe it shows: say where the curve climbs to, not that it peaks there.
         const bool left = pattern.intensities.front() >= pattern.intensities.back();
-        text += " Κανένα μέγιστο μέσα στο διάστημα· η ένταση μεγαλώνει προς το άκρο " +
-                Degrees(left ? pattern.range.min : pattern.range.max) + ".";
+        text += " " + kit::Fill(kit::Tr("DiffractionReadout",
+                                        "Κανένα μέγιστο μέσα στο διάστημα· η ένταση μεγαλώνει προς το άκρο %1."),
+                                {Degrees(left ? pattern.range.min : pattern.range.max)});
     }
     const SlitExtrema extrema = FindSlitExtrema(plot.setup, pattern.range);
     const bool twoSlits = plot.setup.separation != 0;
-    if (extrema.tooMany)
-        return text + " Πάνω από " + std::to_string(static_cast<long long>(kMostSlitFeatures)) +
-               (twoSlits ? " κροσσοί στο διάστημα, πάρα πολλοί" : " ελάχιστα στο διάστημα, πάρα πολλά") +
-               " για να απαριθμηθούν.";
+    if (extrema.tooMany) {
+        const std::string most = std::to_string(static_cast<long long>(kMostSlitFeatures));
+        return text + " " +
+               kit::Fill(twoSlits ? kit::Tr("DiffractionReadout",
+                                            "Πάνω από %1 κροσσοί στο διάστημα, πάρα πολλοί για να απαριθμηθούν.")
+                                  : kit::Tr("DiffractionReadout",
+                                            "Πάνω από %1 ελάχιστα στο διάστημα, πάρα πολλά για να απαριθμηθούν."),
+                         {most});
+    }
     if (twoSlits)
         text += OrdersSentences(extrema);
     std::vector<std::string> zeros;
     for (const double zero : extrema.zeros)
         zeros.push_back(Degrees(zero));
-    return text + PlacesSentence(zeros, {"Ελάχιστο", "Ελάχιστα", "ελάχιστα", "Κανένα ελάχιστο."});
+    return text + PlacesSentence(zeros, {kit::Tr("DiffractionReadout", "Ελάχιστο"),
+                                         kit::Tr("DiffractionReadout", "Ελάχιστα"),
+                                         kit::Tr("DiffractionReadout", "ελάχιστα"),
+                                         kit::Tr("DiffractionReadout", "Κανένα ελάχιστο.")});
 }
 
 ReadoutSource PlotReadoutSource(const DrawnPlot* plot, const InputReport* report)
 {
     return ReadoutSource{
-        .title = "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ",
+        .title = kit::Tr("DiffractionReadout", "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ"),
         .readings = [plot] { return ReadingsOfPlot(*plot); },
         .description =
             [plot, report] {

@@ -12,7 +12,7 @@ namespace diffraction {
 // The samples of the last pass (none when it failed) in the chart's geometry.
 ChartReadings ReadingsOfPlot(const DrawnPlot& plot);
 
-// The chart in Greek: its range, its highest maximum, for two slits the
+// The chart in the chosen language: its range, its highest maximum, for two slits the
 // orders of interference that show and those that are missing, and its
 // zeros, at the angles the formula puts them.
 std::string DescribePattern(const DrawnPlot& plot);

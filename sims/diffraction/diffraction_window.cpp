@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
+#include "platform/translation.h"
 #include "sims/common/window_rules.h"
 
 namespace diffraction {
@@ -20,17 +21,17 @@ constexpr int kButtonWidth = 177;
 constexpr int kButtonHeight = 49;
 const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
-const char* MessageText(RangeMessage message)
+std::string MessageText(RangeMessage message)
 {
     switch (message) {
     case RangeMessage::OutOfOrder:
-        return "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!";
+        return kit::Tr("DiffractionWindow", "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!");
     case RangeMessage::OutOfBounds:
-        return "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!";
+        return kit::Tr("DiffractionWindow", "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!");
     case RangeMessage::None:
         break;
     }
-    return "";
+    return {};
 }
 
 void FillRect(kit::Canvas* canvas, const PixelRect& rect)
@@ -61,7 +62,8 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
     FillRect(canvas, g.chartPanel);
     DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
               angleAxisTitle, TickLabelStyle::Fixed);
-    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
+    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f,
+              kit::Tr("DiffractionWindow", "I(θ)"), 60);
 
     // The curve runs over the chart's device pixels, so it is as smooth as the screen allows.
     Geometry device = g;
@@ -147,8 +149,8 @@ void RunPlotPass(const PlotWindow& window)
     AngleRange requested;
     try {
         slits = window.readSlits();
-        requested.min = ReadInput({window.minAngleEdit, "Το Θ min"});
-        requested.max = ReadInput({window.maxAngleEdit, "Το Θ max"});
+        requested.min = ReadInput({window.minAngleEdit, kit::Tr("InputReport", "Το Θ min")});
+        requested.max = ReadInput({window.maxAngleEdit, kit::Tr("InputReport", "Το Θ max")});
     } catch (const InputError& e) {
         report.Report(canvas, {g.chartPanel.left, g.chartTop, g.chartPanel.right, kLabelFont, kit::kNavy}, e);
         return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/translation.h"
 #include "sims/diffraction/diffraction_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/double_slit/double_slit_model.h"
@@ -14,7 +15,7 @@ using diffraction::PlaceSpinner;
 
 DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
-    SetCaption("Περίθλαση από διπλή σχισμή");
+    SetCaption(kit::Tr("DoubleSlitWindow", "Περίθλαση από διπλή σχισμή"));
     SetColor(kit::kNavy);
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(267, 131, 698, 512);
@@ -23,15 +24,15 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     wavelengthEdit = Make<kit::Edit>();
     minAngleEdit = Make<kit::Edit>();
     maxAngleEdit = Make<kit::Edit>();
-    PlaceEdit(slitWidthEdit, 88, 120, "5", "Πλάτος της σχισμής", 0);
-    PlaceEdit(wavelengthEdit, 88, 48, "3", "μήκος κύματος της ακτινοβολίας", 1);
-    PlaceEdit(minAngleEdit, 88, 280, "-80", "Ελάχιστη γωνία περίθλασης", 2);
-    PlaceEdit(maxAngleEdit, 88, 312, "80", "Μέγιστη γωνία περίθλασης", 3);
+    PlaceEdit(slitWidthEdit, 88, 120, "5", kit::Tr("DoubleSlitWindow", "Πλάτος της σχισμής"), 0);
+    PlaceEdit(wavelengthEdit, 88, 48, "3", kit::Tr("DoubleSlitWindow", "μήκος κύματος της ακτινοβολίας"), 1);
+    PlaceEdit(minAngleEdit, 88, 280, "-80", kit::Tr("DoubleSlitWindow", "Ελάχιστη γωνία περίθλασης"), 2);
+    PlaceEdit(maxAngleEdit, 88, 312, "80", kit::Tr("DoubleSlitWindow", "Μέγιστη γωνία περίθλασης"), 3);
 
     calculateButton = Make<kit::Button>();
     exitButton = Make<kit::Button>();
-    PlaceButton(calculateButton, 48, 376, "Νέος Υπολογισμός", 4);
-    PlaceButton(exitButton, 48, 432, "ΕΞΟΔΟΣ", 5);
+    PlaceButton(calculateButton, 48, 376, kit::Tr("Window", "Νέος Υπολογισμός"), 4);
+    PlaceButton(exitButton, 48, 432, kit::Tr("Window", "ΕΞΟΔΟΣ"), 5);
     calculateButton->OnClick = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
     exitButton->OnClick = std::bind_front(&DoubleSlitWindow::OnExit, this);
     SetDefaultButton(calculateButton);
@@ -42,23 +43,23 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     minAngleLabel = Make<kit::Label>();
     maxAngleLabel = Make<kit::Label>();
     angleLabel = Make<kit::Label>();
-    PlaceLabel(slitSeparationLabel, 48, 192, 24, "D =");
-    PlaceLabel(wavelengthLabel, 56, 48, 21, "λ =");
-    PlaceLabel(minAngleLabel, 40, 280, 34, "min =");
-    PlaceLabel(maxAngleLabel, 40, 312, 38, "max =");
-    PlaceLabel(angleLabel, 16, 299, 14, "θ°");
+    PlaceLabel(slitSeparationLabel, 48, 192, 24, kit::Tr("DoubleSlitWindow", "D ="));
+    PlaceLabel(wavelengthLabel, 56, 48, 21, kit::Tr("DoubleSlitWindow", "λ ="));
+    PlaceLabel(minAngleLabel, 40, 280, 34, kit::Tr("DoubleSlitWindow", "min ="));
+    PlaceLabel(maxAngleLabel, 40, 312, 38, kit::Tr("DoubleSlitWindow", "max ="));
+    PlaceLabel(angleLabel, 16, 299, 14, kit::Tr("DoubleSlitWindow", "θ°"));
 
     slitSeparationEdit = Make<kit::Edit>();
-    PlaceEdit(slitSeparationEdit, 88, 192, "10", "Απόσταση μεταξύ 2 σχισμών", 6);
+    PlaceEdit(slitSeparationEdit, 88, 192, "10", kit::Tr("DoubleSlitWindow", "Απόσταση μεταξύ 2 σχισμών"), 6);
 
     slitWidthLabel = Make<kit::Label>();
-    PlaceLabel(slitWidthLabel, 56, 120, 21, "d =");
+    PlaceLabel(slitWidthLabel, 56, 120, 21, kit::Tr("DoubleSlitWindow", "d ="));
     slitWidthEdit->SetLabel(slitWidthLabel);
     wavelengthEdit->SetLabel(wavelengthLabel);
     slitSeparationEdit->SetLabel(slitSeparationLabel);
     // Said as the messages name them; the θ° beside both is one label.
-    minAngleEdit->SetLabel(minAngleLabel, "Θ min");
-    maxAngleEdit->SetLabel(maxAngleLabel, "Θ max");
+    minAngleEdit->SetLabel(minAngleLabel, kit::Tr("DoubleSlitWindow", "Θ min"));
+    maxAngleEdit->SetLabel(maxAngleLabel, kit::Tr("DoubleSlitWindow", "Θ max"));
 
     slitWidthSpinner = Make<kit::Spinner>();
     wavelengthSpinner = Make<kit::Spinner>();
@@ -72,16 +73,16 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     PlaceSpinner(maxAngleSpinner, 209, 312, maxAngleEdit, 1, 90, 80, 11);
 
     statusBar = Make<kit::StatusBar>();
-    statusBar->SetPanelText(kCreditText);
+    statusBar->SetPanelText(CreditText());
 
     slitWidthHeading = Make<kit::Label>();
     wavelengthHeading = Make<kit::Label>();
     slitSeparationHeading = Make<kit::Label>();
     rangeHeading = Make<kit::Label>();
-    PlaceLabel(slitWidthHeading, 32, 96, 184, "Πλάτος σχισμής περίθλασης");
-    PlaceLabel(wavelengthHeading, 32, 24, 191, "Μήκος κύματος ακτινοβολίας");
-    PlaceLabel(slitSeparationHeading, 88, 168, 127, "Απόσταση σχισμών");
-    PlaceLabel(rangeHeading, 88, 248, 124, "Περιοχή σχεδίασης");
+    PlaceLabel(slitWidthHeading, 32, 96, 184, kit::Tr("DoubleSlitWindow", "Πλάτος σχισμής περίθλασης"));
+    PlaceLabel(wavelengthHeading, 32, 24, 191, kit::Tr("DoubleSlitWindow", "Μήκος κύματος ακτινοβολίας"));
+    PlaceLabel(slitSeparationHeading, 88, 168, 127, kit::Tr("DoubleSlitWindow", "Απόσταση σχισμών"));
+    PlaceLabel(rangeHeading, 88, 248, 124, kit::Tr("DoubleSlitWindow", "Περιοχή σχεδίασης"));
 
     chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return diffraction::DescribePlot(drawn_); },
@@ -107,15 +108,15 @@ void DoubleSlitWindow::OnCalculate()
         .statusBar = statusBar,
         .minAngleEdit = minAngleEdit,
         .maxAngleEdit = maxAngleEdit,
-        .angleAxisTitle = "θ (σε μοίρες)",
+        .angleAxisTitle = kit::Tr("DoubleSlitWindow", "θ (σε μοίρες)"),
         .readSlits =
             [this] {
-                const InputField widthField{slitWidthEdit, "Το d", false, true};
-                const InputField separationField{slitSeparationEdit, "Το D"};
+                const InputField widthField{slitWidthEdit, kit::Tr("InputReport", "Το d"), false, true};
+                const InputField separationField{slitSeparationEdit, kit::Tr("InputReport", "Το D")};
                 double_slit::Slits slits;
                 slits.width = ReadInput(widthField);
                 slits.separation = ReadInput(separationField);
-                slits.wavelength = ReadInput({wavelengthEdit, "Το λ", false, true});
+                slits.wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
                 diffraction::RequireComputable(widthField, slits.width, slits.wavelength);
                 diffraction::RequireComputable(separationField, slits.separation, slits.wavelength);
                 return diffraction::SlitInputs{

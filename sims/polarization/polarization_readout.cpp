@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/translation.h"
 #include "readout/curve_analysis.h"
 #include "readout/descriptions.h"
 #include "sims/polarization/polarization_model.h"
@@ -22,27 +23,33 @@ std::string Degrees(double angle)
 
 std::string DescribeChart(double detectorAngle)
 {
-    std::string text = "Θ από " + Degrees(kAngleMin) + " έως " + Degrees(kAngleMax) + ".";
+    std::string text =
+        kit::Fill(kit::Tr("PolarizationReadout", "Θ από %1 έως %2."), {Degrees(kAngleMin), Degrees(kAngleMax)});
     const Extrema extrema = ExtremaOf(detectorAngle);
     std::vector<std::string> highest;
-    std::vector<std::string> lower;
+    std::vector<Extremum> lower;
     for (const Extremum& maximum : extrema.maxima) {
         // Two equal peaks are both the highest, whatever rounding says.
         if (maximum.intensity > 1 - 1e-9)
             highest.push_back(Degrees(maximum.angle));
         else
-            lower.push_back(ReadoutNumber(maximum.intensity, 3) + " στις " + Degrees(maximum.angle));
+            lower.push_back(maximum);
     }
     if (!highest.empty())
-        text += (highest.size() == 1 ? " Μέγιστο" : " Μέγιστα") + std::string(" I/Imax = ") + ReadoutNumber(1.0, 3) +
-                " στις " + GreekList(highest) + ".";
-    for (const std::string& maximum : lower)
-        text += " Τοπικό μέγιστο I/Imax = " + maximum + ".";
+        text += " " + kit::Fill(highest.size() == 1 ? kit::Tr("PolarizationReadout", "Μέγιστο I/Imax = %1 στις %2.")
+                                                    : kit::Tr("PolarizationReadout", "Μέγιστα I/Imax = %1 στις %2."),
+                                {ReadoutNumber(1.0, 3), GreekList(highest)});
+    for (const Extremum& maximum : lower)
+        text += " " + kit::Fill(kit::Tr("PolarizationReadout", "Τοπικό μέγιστο I/Imax = %1 στις %2."),
+                                {ReadoutNumber(maximum.intensity, 3), Degrees(maximum.angle)});
     std::vector<std::string> zeros;
     for (const double zero : extrema.minima)
         if (zeros.empty() || zeros.back() != Degrees(zero))
             zeros.push_back(Degrees(zero));
-    return text + PlacesSentence(zeros, {"Ελάχιστο", "Ελάχιστα", "ελάχιστα", "Κανένα ελάχιστο."});
+    return text + PlacesSentence(zeros, {kit::Tr("PolarizationReadout", "Ελάχιστο"),
+                                         kit::Tr("PolarizationReadout", "Ελάχιστα"),
+                                         kit::Tr("PolarizationReadout", "ελάχιστα"),
+                                         kit::Tr("PolarizationReadout", "Κανένα ελάχιστο.")});
 }
 
 } // namespace polarization

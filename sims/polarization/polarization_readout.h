@@ -1,5 +1,5 @@
 #pragma once
-// The polarization chart in Greek, for screen readers.
+// The polarization chart in the chosen language, for screen readers.
 #include <string>
 
 namespace polarization {

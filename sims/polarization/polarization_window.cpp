@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charts/axes.h"
+#include "platform/translation.h"
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
 #include "sims/polarization/polarization_readout.h"
@@ -17,7 +18,7 @@ const kit::Font kLabelFont{"Times New Roman", 13, false, kit::kAqua};
 
 PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
-    SetCaption("Πόλωση");
+    SetCaption(kit::Tr("PolarizationWindow", "Πόλωση"));
     SetColor(kit::kMaroon);
     SetFont(kit::Font{"Times New Roman", 13, true, kit::kWindowText});
     SetDesignedBounds(266, 253, 698, 432);
@@ -25,7 +26,7 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     const kit::Font buttonFont{"MS Sans Serif", 12, false, kit::kWindowText};
     calculateButton = Make<kit::Button>();
     calculateButton->SetBounds(32, 112, 107, 57);
-    calculateButton->SetCaption("ΥΠΟΛΟΓΙΣΜΟΣ");
+    calculateButton->SetCaption(kit::Tr("PolarizationWindow", "ΥΠΟΛΟΓΙΣΜΟΣ"));
     calculateButton->SetFont(buttonFont);
     calculateButton->SetCursor(kit::Cursor::PointingHand);
     calculateButton->SetTabOrder(0);
@@ -33,7 +34,7 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
 
     exitButton = Make<kit::Button>();
     exitButton->SetBounds(32, 200, 107, 57);
-    exitButton->SetCaption("ΕΞΟΔΟΣ");
+    exitButton->SetCaption(kit::Tr("Window", "ΕΞΟΔΟΣ"));
     exitButton->SetFont(buttonFont);
     exitButton->SetCursor(kit::Cursor::PointingHand);
     exitButton->SetTabOrder(1);
@@ -44,13 +45,13 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     detectorAngleEdit->SetBounds(32, 56, 113, 24);
     detectorAngleEdit->SetFont(kit::Font{"MS Sans Serif", 15, false, kit::kWindowText});
     detectorAngleEdit->SetText("0");
-    detectorAngleEdit->SetHint("Γωνία Ανιχνευτή");
+    detectorAngleEdit->SetHint(kit::Tr("PolarizationWindow", "Γωνία Ανιχνευτή"));
     detectorAngleEdit->SetTabOrder(2);
 
     detectorAngleLabel = Make<kit::Label>();
     detectorAngleLabel->SetBounds(32, 32, 117, 15);
     detectorAngleLabel->SetFont(kLabelFont);
-    detectorAngleLabel->SetCaption("ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ");
+    detectorAngleLabel->SetCaption(kit::Tr("PolarizationWindow", "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ"));
     detectorAngleEdit->SetLabel(detectorAngleLabel);
     SetDefaultButton(calculateButton);
     SetCancelButton(exitButton);
@@ -66,7 +67,7 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     detectorAngleSpinner->SetTabOrder(3);
 
     statusBar = Make<kit::StatusBar>();
-    statusBar->SetPanelText(kCreditText);
+    statusBar->SetPanelText(CreditText());
 
     chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return Describe(); },
@@ -79,14 +80,14 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     OnResize = std::bind_front(&PolarizationWindow::OnCalculate, this);
     ApplyTabOrder();
     readout = Make<ChartReadout>(ReadoutSource{
-        .title = "Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ",
+        .title = kit::Tr("PolarizationWindow", "Διάγραμμα της έντασης I(Θ) / Imax ως προς τη γωνία Θ"),
         .readings = [this] { return Readings(); },
         .description =
             [this] {
                 if (!inputReport_.Standing().empty())
                     return inputReport_.Standing();
                 if (!drawn_)
-                    return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
+                    return kit::Tr("PolarizationWindow", "Δεν έχει σχεδιαστεί καμπύλη.");
                 return polarization::DescribeChart(detectorAngle_);
             },
     });
@@ -108,7 +109,7 @@ void PolarizationWindow::OnCalculate()
 
     float detectorAngle = 0.0f;
     try {
-        detectorAngle = ReadInput({detectorAngleEdit, "Η γωνία ανιχνευτή", true});
+        detectorAngle = ReadInput({detectorAngleEdit, kit::Tr("InputReport", "Η γωνία ανιχνευτή"), true});
     } catch (const InputError& e) {
         inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e);
         return;
@@ -147,8 +148,9 @@ void PolarizationWindow::DrawCurve()
     canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
     DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
-              polarization::kAngleMax, "Θ (σε μοίρες)", TickLabelStyle::General);
-    DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f, "I(Θ) / Imax", 70);
+              polarization::kAngleMax, kit::Tr("PolarizationWindow", "Θ (σε μοίρες)"), TickLabelStyle::General);
+    DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f,
+              kit::Tr("PolarizationWindow", "I(Θ) / Imax"), 70);
 
     // The curve runs over the plot's device pixels, so it is as smooth as the screen allows.
     polarization::Geometry device = g;
@@ -187,9 +189,9 @@ ChartDescription PolarizationWindow::Describe() const
 ChartReadings PolarizationWindow::Readings() const
 {
     const polarization::Geometry& g = geometry_;
-    ReadoutAxis angle{.name = "Θ", .unit = "°", .scale = 1.0, .positions = {},
+    ReadoutAxis angle{.name = kit::Tr("PolarizationWindow", "Θ"), .unit = "°", .scale = 1.0, .positions = {},
                       .min = polarization::kAngleMin, .max = polarization::kAngleMax};
-    ReadoutCurve intensity{.name = "I/Imax", .values = {}, .axis = 0,
+    ReadoutCurve intensity{.name = kit::Tr("PolarizationWindow", "I/Imax"), .values = {}, .axis = 0,
                            .box = {g.plotLeft, g.plotRight, g.plotBottom, g.plotTop}, .min = 0.0, .max = 1.0};
     if (drawn_) {
         angle.positions.assign(curve_.angles.begin(), curve_.angles.end());

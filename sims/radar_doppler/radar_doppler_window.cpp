@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "readout/curve_analysis.h"
+#include "platform/translation.h"
 #include "readout/descriptions.h"
 #include "sims/common/window_rules.h"
 
@@ -22,7 +23,7 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
       state_(std::make_unique<rd::RadarState>()),
       tracks_(std::make_unique<std::array<rd::PanelTrack, 3>>())
 {
-    SetCaption("Radar Doppler");
+    SetCaption(kit::Tr("RadarDopplerWindow", "Radar Doppler"));
     SetColor(kit::kNavy);
     SetFont(kWindowFont);
     SetDesignedBounds(222, 90, 768, 597); // outer 776 × 631
@@ -34,26 +35,27 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         label->SetCaption(caption);
         return label;
     };
-    speedLabel = makeLabel(16, 68, 21, 19, "υ =");
-    speedUnitLabel = makeLabel(122, 68, 30, 19, "km/h");
-    emittedFrequencyLabel = makeLabel(26, 172, 17, 19, "f =");
+    speedLabel = makeLabel(16, 68, 21, 19, kit::Tr("RadarDopplerWindow", "υ ="));
+    speedUnitLabel = makeLabel(122, 68, 30, 19, kit::Tr("RadarDopplerWindow", "km/h"));
+    emittedFrequencyLabel = makeLabel(26, 172, 17, 19, kit::Tr("RadarDopplerWindow", "f ="));
     // The frequency boxes are wide enough for a whole f' such as
     // 10.0000009259259 (the shift lies in its last digits); the units follow.
-    emittedUnitLabel = makeLabel(153, 172, 28, 19, "GHz");
-    echoFrequencyLabel = makeLabel(26, 236, 20, 19, "f' =");
-    echoUnitLabel = makeLabel(153, 235, 28, 19, "GHz");
-    lengthHeading = makeLabel(19, 288, 153, 65, "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος");
+    emittedUnitLabel = makeLabel(153, 172, 28, 19, kit::Tr("RadarDopplerWindow", "GHz"));
+    echoFrequencyLabel = makeLabel(26, 236, 20, 19, kit::Tr("RadarDopplerWindow", "f' ="));
+    echoUnitLabel = makeLabel(153, 235, 28, 19, kit::Tr("RadarDopplerWindow", "GHz"));
+    lengthHeading = makeLabel(19, 288, 153, 65,
+                              kit::Tr("RadarDopplerWindow", "Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος"));
     lengthHeading->SetAlignment(kit::Alignment::Center);
     lengthHeading->SetWordWrap(true);
-    speedHeading = makeLabel(27, 32, 110, 19, "Ταχύτητα στόχου");
+    speedHeading = makeLabel(27, 32, 110, 19, kit::Tr("RadarDopplerWindow", "Ταχύτητα στόχου"));
     speedHeading->SetAlignment(kit::Alignment::Center);
-    emittedHeading = makeLabel(3, 144, 169, 19, "Εκπεμπόμενη ακτινοβολία");
+    emittedHeading = makeLabel(3, 144, 169, 19, kit::Tr("RadarDopplerWindow", "Εκπεμπόμενη ακτινοβολία"));
     emittedHeading->SetAlignment(kit::Alignment::Center);
-    echoHeading = makeLabel(3, 208, 165, 19, "Ανακλώμενη ακτινοβολία");
+    echoHeading = makeLabel(3, 208, 165, 19, kit::Tr("RadarDopplerWindow", "Ανακλώμενη ακτινοβολία"));
 
     exitButton = Make<kit::Button>();
     exitButton->SetBounds(26, 512, 135, 49);
-    exitButton->SetCaption("ΕΞΟΔΟΣ");
+    exitButton->SetCaption(kit::Tr("Window", "ΕΞΟΔΟΣ"));
     exitButton->SetCursor(kit::Cursor::PointingHand);
     exitButton->SetTabOrder(0);
     exitButton->OnClick = std::bind_front(&RadarDopplerWindow::OnExit, this);
@@ -70,9 +72,11 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         edit->SetTabOrder(tabOrder);
         return edit;
     };
-    speedEdit = makeReadOnlyEdit(48, 64, 49, "0", "Ταχύτητα αντικειμένου", 1);
-    emittedFrequencyEdit = makeReadOnlyEdit(46, 168, 104, "10", "Συχνότητα Προσπίπτωντος κύματος", 2);
-    echoFrequencyEdit = makeReadOnlyEdit(46, 232, 104, "10", "Συχνότητα ανακλώμενου κύματος", 3);
+    speedEdit = makeReadOnlyEdit(48, 64, 49, "0", kit::Tr("RadarDopplerWindow", "Ταχύτητα αντικειμένου"), 1);
+    emittedFrequencyEdit = makeReadOnlyEdit(46, 168, 104, "10",
+                                            kit::Tr("RadarDopplerWindow", "Συχνότητα Προσπίπτωντος κύματος"), 2);
+    echoFrequencyEdit = makeReadOnlyEdit(46, 232, 104, "10",
+                                         kit::Tr("RadarDopplerWindow", "Συχνότητα ανακλώμενου κύματος"), 3);
     // The speed takes the keyboard as every other field does: whole km/h within the spinner's range.
     speedEdit->SetReadOnly(false);
     speedEdit->SetCursor(kit::Cursor::Text);
@@ -107,10 +111,10 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         radio->SetTabOrder(tabOrder);
         return radio;
     };
-    lengthHalfMetreRadio = makeRadio(376, 65, "0,5 m", 6);
-    length100kmRadio = makeRadio(400, 65, "100 km", 7);
-    length500kmRadio = makeRadio(424, 65, "500 km", 8);
-    length1000kmRadio = makeRadio(448, 89, "1000 km", 9);
+    lengthHalfMetreRadio = makeRadio(376, 65, kit::Tr("RadarDopplerWindow", "0,5 m"), 6);
+    length100kmRadio = makeRadio(400, 65, kit::Tr("RadarDopplerWindow", "100 km"), 7);
+    length500kmRadio = makeRadio(424, 65, kit::Tr("RadarDopplerWindow", "500 km"), 8);
+    length1000kmRadio = makeRadio(448, 89, kit::Tr("RadarDopplerWindow", "1000 km"), 9);
     // Checked before the handlers are bound: loading draws nothing.
     lengthHalfMetreRadio->SetChecked(true);
     lengthHalfMetreRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLengthHalfMetre, this);
@@ -119,7 +123,7 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     length1000kmRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLength1000km, this);
 
     statusBar = Make<kit::StatusBar>();
-    statusBar->SetPanelText(kCreditText);
+    statusBar->SetPanelText(CreditText());
 
     animationTimer = Make<kit::Timer>();
     animationTimer->SetEnabled(false);
@@ -142,7 +146,7 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     OnShow = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     ApplyTabOrder();
     readout = Make<ChartReadout>(ReadoutSource{
-        .title = "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα",
+        .title = kit::Tr("RadarDopplerWindow", "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα"),
         .readings = [this] { return Readings(frameShown_); },
         .description =
             [this] {
@@ -153,20 +157,26 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
                 const ReadoutAxis& wave = readings.axes.front();
                 const ReadoutAxis& resultant = readings.axes[readings.curves.back().axis];
                 auto range = [](const ReadoutAxis& axis) {
-                    return "x από " + ReadoutNumber(axis.min * axis.scale, 1) + " έως " +
-                           ReadoutNumber(axis.max * axis.scale, 1) + axis.unit;
+                    return kit::Fill(kit::Tr("RadarDopplerWindow", "x από %1 έως %2%3"),
+                                     {ReadoutNumber(axis.min * axis.scale, 1), ReadoutNumber(axis.max * axis.scale, 1),
+                                      axis.unit});
                 };
                 // Zeros and peak where the formula puts them; the samples lie metres apart on the long spans.
                 rd::StartShape shape = rd::ShapeAtStart(atStart->kEmitted, atStart->kEcho, atStart->xMin,
                                                         atStart->resultantSpan, kDescribedPlacesListed);
                 for (double& zero : shape.zeros)
                     zero *= resultant.scale;
-                return "Εκπεμπόμενο και ανακλώμενο κύμα για " + range(wave) + ", συνιστάμενο για " +
-                       range(resultant) + ", πλάτος από −2 έως 2, ταχύτητα στόχου " +
-                       ReadoutNumber(static_cast<double>(speed_), 0) + " km/h, τη στιγμή t = 0. " +
-                       DescribeWaveAt(resultant, readings.curves.back().name, shape.peak,
-                                      shape.peakAt * resultant.scale, shape.zeroCount, shape.zeros,
-                                      ZeroWords{"Σημείο μηδενισμού", "Σημεία μηδενισμού", "σημεία μηδενισμού"});
+                const ZeroWords zeroWords{kit::Tr("RadarDopplerWindow", "Σημείο μηδενισμού"),
+                                          kit::Tr("RadarDopplerWindow", "Σημεία μηδενισμού"),
+                                          kit::Tr("RadarDopplerWindow", "σημεία μηδενισμού")};
+                const std::string resultantWave =
+                    DescribeWaveAt(resultant, readings.curves.back().name, shape.peak, shape.peakAt * resultant.scale,
+                                   shape.zeroCount, shape.zeros, zeroWords);
+                return kit::Fill(kit::Tr("RadarDopplerWindow",
+                                         "Εκπεμπόμενο και ανακλώμενο κύμα για %1, συνιστάμενο για %2, πλάτος από −2 "
+                                         "έως 2, ταχύτητα στόχου %3 km/h, τη στιγμή t = 0. %4"),
+                                 {range(wave), range(resultant), ReadoutNumber(static_cast<double>(speed_), 0),
+                                  resultantWave});
             },
     });
 }
@@ -284,7 +294,8 @@ ChartReadings RadarDopplerWindow::ReadingsOf(const rd::RadarState& state, bool w
     auto axisOf = [&](long double span, const rd::Samples& positions) {
         // Lengths of a kilometre and more read in km.
         const bool km = span >= 1000;
-        ReadoutAxis axis{.name = "x", .unit = km ? " km" : " m", .scale = km ? 1e-3 : 1.0, .positions = {},
+        ReadoutAxis axis{.name = kit::Tr("RadarDopplerWindow", "x"), .unit = km ? " km" : " m",
+                         .scale = km ? 1e-3 : 1.0, .positions = {},
                          .min = static_cast<double>(state.xMin), .max = static_cast<double>(span)};
         if (withValues)
             axis.positions.assign(positions.begin(), positions.end());
@@ -295,14 +306,14 @@ ChartReadings RadarDopplerWindow::ReadingsOf(const rd::RadarState& state, bool w
     if (!sameAxis)
         readings.axes.push_back(axisOf(state.resultantSpan, state.xResultant));
     const struct {
-        const char* name;
+        std::string name;
         const rd::Samples& values;
         PanelBounds bounds;
         std::size_t axis;
     } panels[] = {
-        {"Εκπεμπόμενο", state.yEmitted, layout_.emittedPanel, 0},
-        {"Ανακλώμενο", state.yEcho, layout_.echoPanel, 0},
-        {"Συνιστάμενο", state.yResultant, layout_.resultantPanel, sameAxis ? 0u : 1u},
+        {kit::Tr("RadarDopplerWindow", "Εκπεμπόμενο"), state.yEmitted, layout_.emittedPanel, 0},
+        {kit::Tr("RadarDopplerWindow", "Ανακλώμενο"), state.yEcho, layout_.echoPanel, 0},
+        {kit::Tr("RadarDopplerWindow", "Συνιστάμενο"), state.yResultant, layout_.resultantPanel, sameAxis ? 0u : 1u},
     };
     for (const auto& panel : panels) {
         ReadoutCurve curve{.name = panel.name, .values = {}, .axis = panel.axis,

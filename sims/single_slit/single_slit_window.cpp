@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/translation.h"
 #include "sims/diffraction/diffraction_readout.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/single_slit/single_slit_model.h"
@@ -14,7 +15,7 @@ using diffraction::PlaceSpinner;
 
 SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
-    SetCaption("Περίθλαση από απλή σχισμή");
+    SetCaption(kit::Tr("SingleSlitWindow", "Περίθλαση από απλή σχισμή"));
     SetColor(kit::kNavy);
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
     SetDesignedBounds(267, 109, 698, 513);
@@ -23,36 +24,36 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     wavelengthEdit = Make<kit::Edit>();
     minAngleEdit = Make<kit::Edit>();
     maxAngleEdit = Make<kit::Edit>();
-    PlaceEdit(slitWidthEdit, 88, 120, "6", "Πλάτος της σχισμής", 0);
-    PlaceEdit(wavelengthEdit, 88, 48, "4", "Μήκος κύματος της ακτινοβολίας", 1);
-    PlaceEdit(minAngleEdit, 88, 208, "-60", "Ελάχιστη γωνία περίθλασης", 2);
-    PlaceEdit(maxAngleEdit, 88, 240, "60", "Μέγιστη γωνία περίθλασης", 3);
+    PlaceEdit(slitWidthEdit, 88, 120, "6", kit::Tr("SingleSlitWindow", "Πλάτος της σχισμής"), 0);
+    PlaceEdit(wavelengthEdit, 88, 48, "4", kit::Tr("SingleSlitWindow", "Μήκος κύματος της ακτινοβολίας"), 1);
+    PlaceEdit(minAngleEdit, 88, 208, "-60", kit::Tr("SingleSlitWindow", "Ελάχιστη γωνία περίθλασης"), 2);
+    PlaceEdit(maxAngleEdit, 88, 240, "60", kit::Tr("SingleSlitWindow", "Μέγιστη γωνία περίθλασης"), 3);
 
     slitWidthLabel = Make<kit::Label>();
     wavelengthLabel = Make<kit::Label>();
     minAngleLabel = Make<kit::Label>();
     maxAngleLabel = Make<kit::Label>();
     angleLabel = Make<kit::Label>();
-    PlaceLabel(slitWidthLabel, 56, 120, 21, "d =");
-    PlaceLabel(wavelengthLabel, 56, 48, 21, "λ =");
-    PlaceLabel(minAngleLabel, 48, 208, 34, "min =");
-    PlaceLabel(maxAngleLabel, 48, 240, 38, "max =");
-    PlaceLabel(angleLabel, 16, 224, 8, "θ");
+    PlaceLabel(slitWidthLabel, 56, 120, 21, kit::Tr("SingleSlitWindow", "d ="));
+    PlaceLabel(wavelengthLabel, 56, 48, 21, kit::Tr("SingleSlitWindow", "λ ="));
+    PlaceLabel(minAngleLabel, 48, 208, 34, kit::Tr("SingleSlitWindow", "min ="));
+    PlaceLabel(maxAngleLabel, 48, 240, 38, kit::Tr("SingleSlitWindow", "max ="));
+    PlaceLabel(angleLabel, 16, 224, 8, kit::Tr("SingleSlitWindow", "θ"));
     slitWidthEdit->SetLabel(slitWidthLabel);
     wavelengthEdit->SetLabel(wavelengthLabel);
     // Said as the messages name them; the θ beside both is one label.
-    minAngleEdit->SetLabel(minAngleLabel, "Θ min");
-    maxAngleEdit->SetLabel(maxAngleLabel, "Θ max");
+    minAngleEdit->SetLabel(minAngleLabel, kit::Tr("SingleSlitWindow", "Θ min"));
+    maxAngleEdit->SetLabel(maxAngleLabel, kit::Tr("SingleSlitWindow", "Θ max"));
 
     calculateButton = Make<kit::Button>();
-    PlaceButton(calculateButton, 40, 328, "Νέος Υπολογισμός", 4);
+    PlaceButton(calculateButton, 40, 328, kit::Tr("Window", "Νέος Υπολογισμός"), 4);
     calculateButton->OnClick = std::bind_front(&SingleSlitWindow::OnCalculate, this);
 
     wavelengthHeading = Make<kit::Label>();
-    PlaceLabel(wavelengthHeading, 32, 16, 191, "Μήκος κύματος ακτινοβολίας");
+    PlaceLabel(wavelengthHeading, 32, 16, 191, kit::Tr("SingleSlitWindow", "Μήκος κύματος ακτινοβολίας"));
 
     exitButton = Make<kit::Button>();
-    PlaceButton(exitButton, 40, 392, "ΕΞΟΔΟΣ", 5);
+    PlaceButton(exitButton, 40, 392, kit::Tr("Window", "ΕΞΟΔΟΣ"), 5);
     exitButton->OnClick = std::bind_front(&SingleSlitWindow::OnExit, this);
     SetDefaultButton(calculateButton);
     SetCancelButton(exitButton);
@@ -67,12 +68,12 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     PlaceSpinner(maxAngleSpinner, 209, 240, maxAngleEdit, 1, 90, 60, 9);
 
     statusBar = Make<kit::StatusBar>();
-    statusBar->SetPanelText(kCreditText);
+    statusBar->SetPanelText(CreditText());
 
     slitWidthHeading = Make<kit::Label>();
     rangeHeading = Make<kit::Label>();
-    PlaceLabel(slitWidthHeading, 40, 88, 184, "Πλάτος σχισμής περίθλασης");
-    PlaceLabel(rangeHeading, 88, 176, 124, "Περιοχή σχεδίασης");
+    PlaceLabel(slitWidthHeading, 40, 88, 184, kit::Tr("SingleSlitWindow", "Πλάτος σχισμής περίθλασης"));
+    PlaceLabel(rangeHeading, 88, 176, 124, kit::Tr("SingleSlitWindow", "Περιοχή σχεδίασης"));
 
     chartExport = Make<ChartExport>(ChartSource{
         .describe = [this] { return diffraction::DescribePlot(drawn_); },
@@ -96,12 +97,12 @@ void SingleSlitWindow::OnCalculate()
         .statusBar = statusBar,
         .minAngleEdit = minAngleEdit,
         .maxAngleEdit = maxAngleEdit,
-        .angleAxisTitle = "θ σε μοίρες",
+        .angleAxisTitle = kit::Tr("SingleSlitWindow", "θ σε μοίρες"),
         .readSlits =
             [this] {
-                const InputField slitWidthField{slitWidthEdit, "Το d", false, true};
+                const InputField slitWidthField{slitWidthEdit, kit::Tr("InputReport", "Το d"), false, true};
                 const float slitWidth = ReadInput(slitWidthField);
-                const float wavelength = ReadInput({wavelengthEdit, "Το λ", false, true});
+                const float wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
                 diffraction::RequireComputable(slitWidthField, slitWidth, wavelength);
                 return diffraction::SlitInputs{
                     .patternOf =

@@ -9,6 +9,7 @@
 
 #include "charts/pixel_map.h"
 #include "platform/extended.h"
+#include "platform/translatable.h"
 
 namespace standing_waves {
 
@@ -105,9 +106,10 @@ struct AnimationState {
 
 
 
-inline constexpr std::string_view kTravellingTitle = "Οδεύων Κύμα";
-inline constexpr std::string_view kReflectedTitle = "Ανακλώμενο Κύμα";
-inline constexpr std::string_view kStandingTitle = "Στάσιμο Κύμα";
+// As written; the window translates them where it draws them.
+inline constexpr std::string_view kTravellingTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Οδεύων Κύμα");
+inline constexpr std::string_view kReflectedTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Ανακλώμενο Κύμα");
+inline constexpr std::string_view kStandingTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Στάσιμο Κύμα");
 
 struct PanelLayout {
     int panelHeight = 0; // h, the pixel height of every panel

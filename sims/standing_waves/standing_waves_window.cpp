@@ -7,6 +7,7 @@
 
 #include "readout/curve_analysis.h"
 #include "readout/descriptions.h"
+#include "platform/translation.h"
 #include "sims/common/window_rules.h"
 
 namespace sw = standing_waves;
@@ -19,7 +20,7 @@ const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
 
 StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu_(std::move(returnToMenu))
 {
-    SetCaption("Στάσιμα  Κύματα");
+    SetCaption(kit::Tr("StandingWavesWindow", "Στάσιμα  Κύματα"));
     SetColor(kit::kNavy);
     // Controls take the window font when they are made, so it comes first.
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
@@ -28,25 +29,25 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
     wavelengthHeading = Make<kit::Label>();
     wavelengthHeading->SetBounds(24, 24, 191, 19);
     wavelengthHeading->SetFont(kLabelFont);
-    wavelengthHeading->SetCaption("Μήκος κύματος ακτινοβολίας");
+    wavelengthHeading->SetCaption(kit::Tr("StandingWavesWindow", "Μήκος κύματος ακτινοβολίας"));
 
     wavelengthLabel = Make<kit::Label>();
     wavelengthLabel->SetBounds(56, 64, 22, 20);
     wavelengthLabel->SetFont(kit::Font{"MS Sans Serif", 16, false, kit::kYellow});
-    wavelengthLabel->SetCaption("λ =");
+    wavelengthLabel->SetCaption(kit::Tr("StandingWavesWindow", "λ ="));
 
     wavelengthEdit = Make<kit::Edit>();
     wavelengthEdit->SetBounds(80, 64, 98, 24);
     wavelengthEdit->SetFont(kit::Font{"MS Sans Serif", 13, false, kit::kWindowText});
     wavelengthEdit->SetText("1");
-    wavelengthEdit->SetHint("Μήκος Κύματος", true);
+    wavelengthEdit->SetHint(kit::Tr("StandingWavesWindow", "Μήκος Κύματος"), true);
     wavelengthEdit->SetTabOrder(3);
     wavelengthEdit->SetLabel(wavelengthLabel);
 
     const kit::Font bigButtonFont{"Times New Roman", 21, false, kit::kWindowText};
     startButton = Make<kit::Button>();
     startButton->SetBounds(32, 152, 161, 65);
-    startButton->SetCaption("Έναρξη");
+    startButton->SetCaption(kit::Tr("StandingWavesWindow", "Έναρξη"));
     startButton->SetFont(bigButtonFont);
     startButton->SetCursor(kit::Cursor::PointingHand);
     startButton->SetTabOrder(0);
@@ -54,7 +55,7 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
 
     pauseButton = Make<kit::Button>();
     pauseButton->SetBounds(32, 240, 161, 65);
-    pauseButton->SetCaption("Παύση");
+    pauseButton->SetCaption(kit::Tr("StandingWavesWindow", "Παύση"));
     pauseButton->SetFont(bigButtonFont);
     pauseButton->SetCursor(kit::Cursor::PointingHand);
     pauseButton->SetTabOrder(2);
@@ -62,7 +63,7 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
 
     exitButton = Make<kit::Button>();
     exitButton->SetBounds(32, 328, 161, 65);
-    exitButton->SetCaption("ΕΞΟΔΟΣ");
+    exitButton->SetCaption(kit::Tr("Window", "ΕΞΟΔΟΣ"));
     exitButton->SetFont(kit::Font{"Times New Roman", 13, false, kit::kWindowText});
     exitButton->SetCursor(kit::Cursor::PointingHand);
     exitButton->SetTabOrder(1);
@@ -71,7 +72,7 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
     SetCancelButton(exitButton);
 
     statusBar = Make<kit::StatusBar>();
-    statusBar->SetPanelText(kCreditText);
+    statusBar->SetPanelText(CreditText());
 
     animationTimer = Make<kit::Timer>();
     animationTimer->SetEnabled(false);
@@ -89,27 +90,31 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
     OnResize = std::bind_front(&StandingWavesWindow::OnStart, this);
     ApplyTabOrder();
     readout = Make<ChartReadout>(ReadoutSource{
-        .title = "Οδεύων, ανακλώμενο και στάσιμο κύμα",
+        .title = kit::Tr("StandingWavesWindow", "Οδεύων, ανακλώμενο και στάσιμο κύμα"),
         .readings = [this] { return Readings(frameShown_); },
         .description =
             [this] {
                 if (!inputReport_.Standing().empty())
                     return inputReport_.Standing();
                 if (!(animation_.xMax > animation_.xMin))
-                    return std::string("Δεν έχει σχεδιαστεί καμπύλη.");
+                    return kit::Tr("StandingWavesWindow", "Δεν έχει σχεδιαστεί καμπύλη.");
                 // Of the moment it names, t = 0, whichever frame is on screen when asked.
                 sw::AnimationState atStart = animation_;
                 atStart.Start(animation_.wavelength);
                 const ChartReadings readings = ReadingsOf(atStart, true);
                 const ReadoutAxis& x = readings.axes.front();
-                const ZeroWords nodes{"Δεσμός", "Δεσμοί", "δεσμοί"};
+                const ZeroWords nodes{kit::Tr("StandingWavesWindow", "Δεσμός"),
+                                      kit::Tr("StandingWavesWindow", "Δεσμοί"),
+                                      kit::Tr("StandingWavesWindow", "δεσμοί")};
                 // Nodes and crest where the formula puts them; the samples only fall near them.
                 const sw::StartShape shape = sw::ShapeAtStart(animation_.wavelength);
-                return "Τρία κύματα για x από " + ReadoutNumber(x.min, 2) + " έως " + ReadoutNumber(x.max, 2) +
-                       ", πλάτος από −2 έως 2, λ = " + ReadoutNumber(animation_.wavelength, 2) +
-                       ", τη στιγμή t = 0. " +
-                       (shape.crest ? DescribeWaveAt(x, readings.curves.back().name, 2.0, *shape.crest, shape.nodes, nodes)
-                                    : DescribeWave(x, readings.curves.back(), nodes));
+                const std::string wave =
+                    shape.crest ? DescribeWaveAt(x, readings.curves.back().name, 2.0, *shape.crest, shape.nodes, nodes)
+                                : DescribeWave(x, readings.curves.back(), nodes);
+                return kit::Fill(kit::Tr("StandingWavesWindow", "Τρία κύματα για x από %1 έως %2, πλάτος από −2 έως 2, "
+                                                                "λ = %3, τη στιγμή t = 0. %4"),
+                                 {ReadoutNumber(x.min, 2), ReadoutNumber(x.max, 2),
+                                  ReadoutNumber(animation_.wavelength, 2), wave});
             },
     });
 }
@@ -135,7 +140,7 @@ void StandingWavesWindow::OnStart()
     // Read before anything is disabled, so that the keyboard stays in λ while its box shows.
     float wavelength = 0.0f;
     try {
-        wavelength = ReadInput({wavelengthEdit, "Το λ"});
+        wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ")});
     } catch (const InputError& e) {
         // Nothing to animate: the area shows the message, and the window waits
         // paused with the edit open for a better λ.
@@ -158,7 +163,8 @@ void StandingWavesWindow::OnStart()
     wavelengthEdit->SetEnabled(false);
     animation_.wavelength = wavelength;
     if (!sw::WavelengthAccepted(wavelength)) {
-        kit::ShowMessage("Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα");
+        kit::ShowMessage(kit::Tr("StandingWavesWindow",
+                                 "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα"));
         wavelength = sw::kFallbackWavelength;
         animation_.wavelength = wavelength;
         wavelengthEdit->SetText("1");
@@ -189,7 +195,8 @@ void StandingWavesWindow::OnTick()
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        DrawWavePanelFrame(Canvas(), frame, std::string(panel.title), drawing_);
+        // A title views a whole literal, so its data ends in a null.
+        DrawWavePanelFrame(Canvas(), frame, kit::Tr("StandingWavesWindow", panel.title.data()), drawing_);
     }
     frameShown_ = true;
     if (readout)
@@ -227,19 +234,19 @@ ChartReadings StandingWavesWindow::ReadingsOf(const sw::AnimationState& animatio
 {
     const sw::PanelLayout layout = CurrentLayout();
     ChartReadings readings;
-    ReadoutAxis x{.name = "x", .unit = "", .scale = 1.0, .positions = {}, .min = animation.xMin,
-                  .max = animation.xMax};
+    ReadoutAxis x{.name = kit::Tr("StandingWavesWindow", "x"), .unit = "", .scale = 1.0, .positions = {},
+                  .min = animation.xMin, .max = animation.xMax};
     if (withValues)
         x.positions.assign(animation.xSamples.begin(), animation.xSamples.end());
     readings.axes.push_back(std::move(x));
     const struct {
-        const char* name;
+        std::string name;
         const sw::Samples& values;
         PanelBounds bounds;
     } panels[] = {
-        {"Οδεύον", animation.yTravelling, layout.travellingPanel},
-        {"Ανακλώμενο", animation.yReflected, layout.reflectedPanel},
-        {"Στάσιμο", animation.yStanding, layout.standingPanel},
+        {kit::Tr("StandingWavesWindow", "Οδεύον"), animation.yTravelling, layout.travellingPanel},
+        {kit::Tr("StandingWavesWindow", "Ανακλώμενο"), animation.yReflected, layout.reflectedPanel},
+        {kit::Tr("StandingWavesWindow", "Στάσιμο"), animation.yStanding, layout.standingPanel},
     };
     for (const auto& panel : panels) {
         ReadoutCurve curve{.name = panel.name, .values = {}, .axis = 0,
@@ -263,7 +270,7 @@ void StandingWavesWindow::DrawFrameAgain()
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        DrawWavePanelFrame(Canvas(), frame, std::string(panel.title), PanelDrawing::Redraw);
+        DrawWavePanelFrame(Canvas(), frame, kit::Tr("StandingWavesWindow", panel.title.data()), PanelDrawing::Redraw);
     }
 }
 

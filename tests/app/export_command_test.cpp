@@ -338,6 +338,59 @@ TEST_F(ExportCommandTest, FailedWriteExitsOneAndKeepsTheOldFile)
     EXPECT_EQ(Files(), oldFiles);
 }
 
+// The language: --language, else the first of the system's languages that
+// Velorin has, else Greek; Qt's own wording of a refusal follows it too.
+TEST_F(ExportCommandTest, MessagesFollowTheLanguage)
+{
+    const QByteArray unknownEnglish =
+        "velorin: unknown window “nowhere” (single-slit, double-slit, polarization, standing-waves, radar)\n";
+    const QByteArray unknownGreek =
+        "velorin: άγνωστο παράθυρο «nowhere» (single-slit, double-slit, polarization, standing-waves, radar)\n";
+    const struct {
+        QStringList arguments;
+        QString system; // a shell line setting the system's languages
+        QByteArray err;
+    } cases[] = {
+        {{"--language", "en", "export", "nowhere"}, {}, unknownEnglish},
+        {{"--language=el", "export", "nowhere"}, "export LANGUAGE=en", unknownGreek},
+        {{"export", "nowhere"}, "export LANGUAGE=en_GB:el", unknownEnglish},
+        {{"export", "nowhere"}, "export LANGUAGE=fr:de", unknownGreek},
+        {{"export", "nowhere", "--language", "en"}, {}, unknownEnglish},
+        {{"--language", "fr", "export", "nowhere"}, {}, "velorin: --language: άγνωστη γλώσσα «fr» (el, en)\n"},
+        {{"--language", "en", "export", "single-slit", "--set"}, {}, "velorin: Missing value after '--set'.\n"},
+        {{"--language", "el", "export", "single-slit", "--set"}, {}, "velorin: Λείπει τιμή μετά από «--set».\n"},
+        {{"--language", "en", "export", "single-slit", "--set", "lambda=abc", "-o", "x.png"},
+         {},
+         "velorin: lambda: “abc” is not a number\n"},
+        // The window's own check, as its message box would say it.
+        {{"--language", "en", "export", "single-slit", "--set", "d=0", "-o", "x.png"}, {}, "d must be greater than 0.\n"},
+        {{"--language", "el", "export", "single-slit", "--set", "d=0", "-o", "x.png"},
+         {},
+         "Το d πρέπει να είναι μεγαλύτερο από το 0.\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun run = Velorin(c.arguments, folder.path(), c.system);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.err.toStdString()) << c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(PathOf("x.png")));
+    }
+
+    const ProcessRun help = Velorin({"--language", "en", "--help"}, folder.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage:\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("velorin export WINDOW [--set NAME=VALUE]"));
+
+    // Only --language: the windows would open, in English, but there is no display.
+    const ProcessRun program = Velorin({"--language", "en"}, folder.path());
+    EXPECT_EQ(program.exitCode, 1);
+    EXPECT_TRUE(program.err.startsWith("velorin: a graphical display is needed")) << program.err.toStdString();
+
+    // The data are the same in either language: numbers follow the locale, not the language.
+    ASSERT_EQ(Velorin({"--language", "en", "export", "single-slit", "-o", "en.csv"}, folder.path()).exitCode, 0);
+    ASSERT_EQ(Velorin({"--language", "el", "export", "single-slit", "-o", "el.csv"}, folder.path()).exitCode, 0);
+    EXPECT_EQ(ReadAll(PathOf("en.csv")), ReadAll(PathOf("el.csv")));
+}
+
 TEST_F(ExportCommandTest, HelpVersionAndNoDisplay)
 {
     const ProcessRun help = Velorin({"--help"}, folder.path());
