@@ -23,9 +23,11 @@ mkdir -p docs
 
 # capture FILE [X Y [TITLE]]: start Velorin, click the menu at X,Y and save the window that
 # opens (the menu itself without X,Y). With TITLE, only a window of that title counts.
+# Arguments Velorin starts with (the language).
+VELORIN_ARGS=()
 capture() {
   local file=$1 x=${2:-} y=${3:-} title=${4:-} menu before id=''
-  start_app "$BIN"
+  start_app "$BIN" "${VELORIN_ARGS[@]}"
   if ! menu=$(wait_window "$MENU_TITLE" 30); then
     velorin_say "the main window did not appear"
     return 1
@@ -64,3 +66,15 @@ QT_SCALE_FACTOR=2 capture docs/radar@2x.png $((2 * MENU_RADAR[0])) $((2 * MENU_R
 # click positions in device pixels, rounded down.
 QT_SCALE_FACTOR=1.5 capture docs/single_slit@1.5x.png $((3 * MENU_SINGLE_SLIT[0] / 2)) $((3 * MENU_SINGLE_SLIT[1] / 2)) "$SINGLE_TITLE"
 QT_SCALE_FACTOR=1.5 capture docs/standing_waves@1.5x.png $((3 * MENU_STANDING[0] / 2)) $((3 * MENU_STANDING[1] / 2))
+
+# Every window in English, at the designed size.
+VELORIN_ARGS=(--language en)
+MENU_TITLE='Velorin  -  Main Menu'
+SINGLE_TITLE='Single-slit diffraction'
+mkdir -p docs/en
+capture docs/en/menu.png
+capture docs/en/single_slit.png "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE"
+capture docs/en/double_slit.png "${MENU_DOUBLE_SLIT[@]}"
+capture docs/en/polarization.png "${MENU_POLARIZATION[@]}"
+capture docs/en/standing_waves.png "${MENU_STANDING[@]}"
+capture docs/en/radar.png "${MENU_RADAR[@]}"

@@ -397,7 +397,7 @@ Examples:
     </message>
     <message>
         <source>μήκος κύματος της ακτινοβολίας</source>
-        <translation>wavelength of the radiation</translation>
+        <translation>Wavelength of the radiation</translation>
     </message>
     <message>
         <source>Ελάχιστη γωνία περίθλασης</source>
