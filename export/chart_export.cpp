@@ -44,39 +44,6 @@ QByteArray EncodePng(const QImage& image)
     return bytes;
 }
 
-// An edit box claims some keys for itself (Ctrl+E moves to the end of the
-// line on X11); the window's three commands keep theirs wherever the focus is.
-class KeepWindowShortcuts : public QObject {
-public:
-    KeepWindowShortcuts(QWidget* window, std::vector<QAction*> actions)
-        : QObject(window), window_(window), actions_(std::move(actions))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != window_)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (const QAction* action : actions_) {
-            if (action->shortcut() == pressed) {
-                event->ignore(); // not overridden: the shortcut runs
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::vector<QAction*> actions_;
-};
-
 std::string NoData()
 {
     return kit::Tr("ChartExport", "Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.");
@@ -111,18 +78,47 @@ QString SuffixOf(ExportFormat format)
 
 } // namespace
 
+// An edit box claims some keys for itself (Ctrl+E moves to the end of the
+// line on X11); the window's three commands keep theirs wherever the focus is.
+class ChartExport::KeepWindowShortcuts : public QObject {
+public:
+    KeepWindowShortcuts(QWidget* window, std::vector<QAction*> actions)
+        : QObject(window), window_(window), actions_(std::move(actions))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void Add(QAction* action) { actions_.push_back(action); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : actions_) {
+            if (action->shortcut() == pressed) {
+                event->ignore(); // not overridden: the shortcut runs
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::vector<QAction*> actions_;
+};
+
 ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), source_(std::move(source))
 {
     QWidget* window = form_->ClientWidget();
     menu_ = new QMenu(window);
-    auto addCommand = [this, window](const QString& text, QKeySequence keys, void (ChartExport::*command)()) {
-        QAction* action = new QAction(text, window);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, window, [this, command] { Run([this, command] { (this->*command)(); }); });
-        window->addAction(action); // the shortcut works wherever the window is active
-        menu_->addAction(action);
-        return action;
+    auto addCommand = [this](const QString& text, QKeySequence keys, void (ChartExport::*command)()) {
+        return AddCommand(text, keys, [this, command] { (this->*command)(); });
     };
     save_ = addCommand(kit::QTr("ChartExport", "Αποθήκευση εικόνας…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                        &ChartExport::SavePicture);
@@ -132,7 +128,7 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
     data_ = addCommand(kit::QTr("ChartExport", "Εξαγωγή δεδομένων…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                        &ChartExport::ExportData);
 
-    new KeepWindowShortcuts(window, {save_, copy_, data_});
+    shortcuts_ = new KeepWindowShortcuts(window, {save_, copy_, data_});
 
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(window, &QWidget::customContextMenuRequested, menu_,
@@ -140,6 +136,26 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
 }
 
 ChartExport::~ChartExport() = default;
+
+QAction* ChartExport::AddCommand(const QString& text, const QKeySequence& keys, std::function<void()> command)
+{
+    QWidget* window = form_->ClientWidget();
+    auto* action = new QAction(text, window);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window,
+                     [this, command = std::move(command)] { Run(command); });
+    window->addAction(action); // the shortcut works wherever the window is active
+    if (!menu_->actions().isEmpty() && commandGroups_ != groupOfLast_)
+        menu_->addSeparator();
+    groupOfLast_ = commandGroups_;
+    menu_->addAction(action);
+    if (shortcuts_)
+        shortcuts_->Add(action);
+    return action;
+}
+
+void ChartExport::StartCommandGroup() { ++commandGroups_; }
 
 bool ChartExport::OpenMenuAt(const QPoint& clientPos)
 {

@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QPoint;
 
@@ -55,6 +56,13 @@ public:
     void CopyPicture();
     void ExportData();
 
+    // A command of the window's own in the context menu, after the exports:
+    // its shortcut works wherever the window is active (also over an edit box's
+    // own use of the keys), and it runs through the handler guard.
+    QAction* AddCommand(const QString& text, const QKeySequence& keys, std::function<void()> command);
+    // The commands added from now on stand apart in the menu, after a separator.
+    void StartCommandGroup();
+
     QMenu* Menu() const { return menu_; }
     QAction* SavePictureAction() const { return save_; }
     QAction* CopyPictureAction() const { return copy_; }
@@ -84,4 +92,8 @@ private:
     QAction* save_;
     QAction* copy_;
     QAction* data_;
+    class KeepWindowShortcuts;
+    KeepWindowShortcuts* shortcuts_ = nullptr;
+    int commandGroups_ = 0;
+    int groupOfLast_ = 0;
 };

@@ -69,6 +69,37 @@ int Canvas::ToDevice(int logical) const
 
 // Whole device pixels, so that every line of a kind is equally thick however
 // the logical pixels fall on the device grid.
+std::vector<int> DashLengths(Dash dash)
+{
+    switch (dash) {
+    case Dash::Dashed:
+        return {8, 4};
+    case Dash::Dotted:
+        return {2, 3};
+    case Dash::DashDot:
+        return {8, 3, 2, 3};
+    case Dash::Solid:
+        break;
+    }
+    return {};
+}
+
+bool Canvas::DashOn(const std::vector<int>& lengths, double unit, long long step) const
+{
+    if (lengths.empty())
+        return true;
+    long long period = 0;
+    for (const int length : lengths)
+        period += std::llround(length * unit);
+    long long at = step % period;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        at -= std::llround(lengths[i] * unit);
+        if (at < 0)
+            return i % 2 == 0;
+    }
+    return false;
+}
+
 int LineWeightAt(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
 
 int Canvas::LineWeight() const { return LineWeightAt(DeviceRatio()); }
@@ -133,7 +164,7 @@ void Canvas::Raster::FillBlock(int x1, int y1, int x2, int y2, std::uint32_t rgb
 namespace {
 
 // The points of a line from (x0, y0) towards (x1, y1), end point left out, each
-// passed to plot(x, y, xMajor). Only the steps whose major coordinate lies in
+// passed to plot(x, y, xMajor, i), i the step's index from the start. Only the steps whose major coordinate lies in
 // [0, majorLimit) are visited, so a line far off the surface costs nothing.
 template <typename Plot>
 void WalkLine(long long x0, long long y0, long long x1, long long y1, long long widthLimit, long long heightLimit,
@@ -164,9 +195,9 @@ void WalkLine(long long x0, long long y0, long long x1, long long y1, long long 
         // Rounds the exact minor coordinate to the nearest pixel, halves away from the start.
         const long long minor = minorStart + minorSign * ((2 * i * minorDelta + steps) / (2 * steps));
         if (xMajor)
-            plot(static_cast<int>(major), static_cast<int>(minor), true);
+            plot(static_cast<int>(major), static_cast<int>(minor), true, i);
         else
-            plot(static_cast<int>(minor), static_cast<int>(major), false);
+            plot(static_cast<int>(minor), static_cast<int>(major), false, i);
     }
 }
 
@@ -185,6 +216,7 @@ QPoint Canvas::PenPos() const
 
 void Canvas::MoveTo(int x, int y)
 {
+    dashSteps_ = 0;
     penFromDevice_ = false;
     penPos_ = QPoint(x, y);
     devicePos_ = QPoint(ToDevice(x), ToDevice(y));
@@ -194,7 +226,9 @@ void Canvas::LineTo(int x, int y)
 {
     // Our own line routine: Qt's drawLine always colours the end pixel.
     const QPoint from = PenPos();
+    const long long steps = dashSteps_;
     MoveTo(x, y);
+    dashSteps_ = steps;
     if (from == penPos_)
         return;
     if (vector_)
@@ -211,10 +245,15 @@ void Canvas::LineTo(int x, int y)
     const Raster raster = Target();
     // Each logical pixel of the line covers its device pixels along the line
     // and LineWeight() device pixels across it.
-    const int weight = LineWeight();
+    const int weight = LineWeight() * std::max(1, pen.width);
     const long long widthLimit = static_cast<long long>(std::ceil(raster.width / ratio)) + 1;
     const long long heightLimit = static_cast<long long>(std::ceil(raster.height / ratio)) + 1;
-    WalkLine(from.x(), from.y(), x, y, widthLimit, heightLimit, [&](int px, int py, bool xMajor) {
+    const std::vector<int> dash = DashLengths(pen.dash);
+    const long long before = dashSteps_;
+    dashSteps_ += std::max(std::llabs(x - from.x()), std::llabs(y - from.y()));
+    WalkLine(from.x(), from.y(), x, y, widthLimit, heightLimit, [&](int px, int py, bool xMajor, long long i) {
+        if (!DashOn(dash, 1.0, before + i))
+            return;
         const int dx = ToDevice(px), dy = ToDevice(py);
         if (xMajor)
             raster.FillBlock(dx, dy, ToDevice(px + 1), dy + weight, rgb);
@@ -225,6 +264,7 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::DeviceMoveTo(int x, int y)
 {
+    dashSteps_ = 0;
     devicePos_ = QPoint(x, y);
     penFromDevice_ = true;
 }
@@ -232,7 +272,9 @@ void Canvas::DeviceMoveTo(int x, int y)
 void Canvas::DeviceLineTo(int x, int y)
 {
     const QPoint from = devicePos_;
+    const long long steps = dashSteps_;
     DeviceMoveTo(x, y);
+    dashSteps_ = steps;
     if (from == devicePos_)
         return;
     if (vector_) {
@@ -250,13 +292,18 @@ void Canvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
 {
     const std::uint32_t rgb = SurfacePixel(pen.color);
     const Raster raster = Target();
-    const int weight = LineWeight();
-    if (weight == 1) {
+    const int weight = LineWeight() * std::max(1, pen.width);
+    const std::vector<int> dash = DashLengths(pen.dash);
+    const long long before = dashSteps_;
+    dashSteps_ += std::max(std::llabs(x1 - x0), std::llabs(y1 - y0));
+    if (weight == 1 && dash.empty()) {
         WalkLine(x0, y0, x1, y1, raster.width, raster.height,
-                 [&](int px, int py, bool) { raster.Plot(px, py, rgb); });
+                 [&](int px, int py, bool, long long) { raster.Plot(px, py, rgb); });
         return;
     }
-    WalkLine(x0, y0, x1, y1, raster.width, raster.height, [&](int px, int py, bool xMajor) {
+    WalkLine(x0, y0, x1, y1, raster.width, raster.height, [&](int px, int py, bool xMajor, long long i) {
+        if (!DashOn(dash, DeviceRatio(), before + i))
+            return;
         if (xMajor)
             raster.FillBlock(px, py, px + 1, py + weight, rgb);
         else
@@ -435,10 +482,12 @@ void Canvas::VectorLine(QPoint from, QPoint to)
 
 void Canvas::VectorLineF(QPointF start, QPointF end)
 {
-    if (pendingLine_.isEmpty() || pendingColor_ != pen.color || pendingLine_.back() != start) {
+    const bool samePen =
+        pendingPen_.color == pen.color && pendingPen_.width == pen.width && pendingPen_.dash == pen.dash;
+    if (pendingLine_.isEmpty() || !samePen || pendingLine_.back() != start) {
         FlushVectorLine();
         pendingLine_ << start;
-        pendingColor_ = pen.color;
+        pendingPen_ = pen;
     }
     pendingLine_ << end;
 }
@@ -446,7 +495,16 @@ void Canvas::VectorLineF(QPointF start, QPointF end)
 void Canvas::FlushVectorLine()
 {
     if (pendingLine_.size() >= 2) {
-        vector_->setPen(QPen(ToQColor(pendingColor_), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        const int width = std::max(1, pendingPen_.width);
+        QPen qpen(ToQColor(pendingPen_.color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        if (const std::vector<int> dash = DashLengths(pendingPen_.dash); !dash.empty()) {
+            // Qt counts a pattern in pen widths.
+            QList<qreal> pattern;
+            for (const int length : dash)
+                pattern << static_cast<qreal>(length) / width;
+            qpen.setDashPattern(pattern);
+        }
+        vector_->setPen(qpen);
         vector_->drawPolyline(pendingLine_);
     }
     pendingLine_.clear();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -25,9 +26,19 @@ class QPainter;
 
 namespace kit {
 
+// A line's pattern, counted along the line in pixels and carried on from one
+// LineTo to the next until the pen moves, so a curve of many short segments
+// keeps an even pattern.
+enum class Dash { Solid, Dashed, Dotted, DashDot };
+
 struct Pen {
     Color color = kBlack;
+    int width = 1; // in pixels; a multiple of LineWeight() device pixels
+    Dash dash = Dash::Solid;
 };
+
+// On and off lengths, in pixels, of a pattern: empty for Solid.
+std::vector<int> DashLengths(Dash dash);
 
 struct Brush {
     Color color = kWhite;
@@ -94,8 +105,11 @@ private:
         void CopyRow(std::span<const std::uint32_t> row, int x1, int y1, int y2) const;
     };
     Raster Target();
-    // Device line from (x0, y0) to (x1, y1), end point left out.
+    // Device line from (x0, y0) to (x1, y1), end point left out, in the pen's width and pattern.
     void RasterLine(long long x0, long long y0, long long x1, long long y1);
+    // Whether step `step` of a line, counted from the pen's last move, is drawn
+    // under a pattern of `lengths` scaled to `unit` steps a pixel.
+    bool DashOn(const std::vector<int>& lengths, double unit, long long step) const;
     void RasterRectangle(int x1, int y1, int x2, int y2);
     void VectorLineF(QPointF from, QPointF to);
     const QFontMetrics& Metrics();
@@ -119,7 +133,9 @@ private:
     QPainter* vector_ = nullptr;
     bool surfaceOn_ = true;
     QPolygonF pendingLine_;
-    Color pendingColor_ = kBlack;
+    Pen pendingPen_;
+    // Steps drawn since the pen last moved: where the pattern goes on.
+    long long dashSteps_ = 0;
 };
 
 // Attaches a vector target for one scope and restores the pen, brush and pen

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <charconv>
 #include <cmath>
@@ -94,6 +95,8 @@ public:
     using QLineEdit::QLineEdit;
     // The spinner's keys, while the edit has the focus; true when one was taken.
     std::function<bool(int key)> stepKeys;
+    // The spinner's steps for the mouse wheel over the edit; true when taken.
+    std::function<bool(int steps)> wheelSteps;
     // Return or keypad Enter, whatever the text: Qt's own signal skips text a validator does not accept yet.
     std::function<void()> enter;
     std::function<void()> leave; // the focus went elsewhere
@@ -114,6 +117,21 @@ protected:
         }
         QLineEdit::keyPressEvent(event);
     }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!wheelSteps) {
+            QLineEdit::wheelEvent(event);
+            return;
+        }
+        // A notch is 120; touchpads send parts of one, which add up.
+        wheelRest_ += event->angleDelta().y();
+        const int steps = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+        wheelRest_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps == 0 || wheelSteps(steps))
+            event->accept();
+        else
+            QLineEdit::wheelEvent(event);
+    }
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
@@ -127,6 +145,9 @@ protected:
         if (hasFocus())
             PaintFocusMark(this, palette().color(QPalette::Base), 0);
     }
+
+private:
+    int wheelRest_ = 0;
 };
 
 class RadioWidget : public QRadioButton {
@@ -593,14 +614,22 @@ void Spinner::SetTabOrder(int order)
 
 void Spinner::SetAssociate(Edit* edit)
 {
-    if (associate_)
+    if (associate_) {
         static_cast<LineEdit*>(associate_->Widget())->stepKeys = nullptr;
+        static_cast<LineEdit*>(associate_->Widget())->wheelSteps = nullptr;
+    }
     associate_ = edit;
     if (associate_) {
         static_cast<LineEdit*>(associate_->Widget())->stepKeys = [this](int key) {
             const int steps = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : key == Qt::Key_PageUp ? kPageSteps
                               : key == Qt::Key_PageDown ? -kPageSteps : 0;
             if (steps == 0 || associate_->ReadOnly())
+                return false;
+            Step(steps);
+            return true;
+        };
+        static_cast<LineEdit*>(associate_->Widget())->wheelSteps = [this](int steps) {
+            if (associate_->ReadOnly() || !associate_->Widget()->isEnabled() || !widget_->isEnabled())
                 return false;
             Step(steps);
             return true;
@@ -624,6 +653,8 @@ void Spinner::Step(int steps)
 
 void Spinner::DoStep(int steps)
 {
+    const int positionBefore = position_;
+    const std::string textBefore = associate_ ? associate_->Text() : std::string();
     // The edit may have been typed into: a whole number in range is the position.
     if (associate_) {
         const std::string text = associate_->Text();
@@ -637,7 +668,18 @@ void Spinner::DoStep(int steps)
         next = wrap_ ? min_ : max_;
     else if (next < min_)
         next = wrap_ ? max_ : min_;
-    SetPosition(static_cast<int>(next));
+    {
+        // Cleared also when the edit's OnChange raises.
+        struct SteppingScope {
+            bool& flag;
+            ~SteppingScope() { flag = false; }
+        } scope{stepping_};
+        stepping_ = true;
+        SetPosition(static_cast<int>(next));
+    }
+    const bool changed = position_ != positionBefore || (associate_ && associate_->Text() != textBefore);
+    if (changed && OnStep)
+        OnStep();
 }
 
 // ---- Timer ---------------------------------------------------------------

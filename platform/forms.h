@@ -222,8 +222,15 @@ public:
     Edit* Associate() const { return associate_; }
     void SetAssociate(Edit* edit);
     // `steps` increments up (+) or down (-), through the handler guard: +1 or -1
-    // is one click on an arrow.
+    // is one click on an arrow (also held, as it repeats), one notch of the
+    // mouse wheel over the edit, or Up/Down in it.
     void Step(int steps);
+    // Runs after a step has changed the position or the edit's text, inside
+    // the step's guard: a window recalculates here.
+    Event OnStep;
+    // True while a step writes its position into the edit, so that the edit's
+    // OnChange can tell a step from typing.
+    bool Stepping() const { return stepping_; }
     // Not a tab stop of its own: its edit, with the focus, takes Up and Down
     // (one step) and Page Up and Page Down (kPageSteps steps).
     static constexpr int kPageSteps = 10;
@@ -234,6 +241,7 @@ private:
     void DoStep(int steps);
     int min_ = 0, max_ = 100, increment_ = 1, position_ = 0;
     bool wrap_ = false;
+    bool stepping_ = false;
     Edit* associate_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tests/platform/platform_fixture.h"
@@ -50,6 +51,61 @@ TEST_F(PlatformTest, LinesAreNeverAntialiased)
     canvas->MoveTo(3, 7);
     canvas->LineTo(171, 93);
     EXPECT_EQ(CountPixels(kit::kNavy) + CountPixels(kit::kWhite), 200 * 120);
+}
+
+// A pattern is counted along the line and goes on from one LineTo to the next,
+// so a curve of short segments shows it as evenly as one long line; a move
+// starts it again. A wider pen is as many pixels thick.
+TEST_F(PlatformTest, DashedPensKeepTheirPatternAcrossSegmentsAndStartAgainAfterAMove)
+{
+    kit::Canvas* canvas = form->Canvas();
+    const struct {
+        kit::Dash dash;
+        const char* row; // the first 24 pixels from the start, '#' drawn
+    } cases[] = {
+        {kit::Dash::Solid, "########################"},
+        {kit::Dash::Dashed, "########....########...."},
+        {kit::Dash::Dotted, "##...##...##...##...##.."},
+        {kit::Dash::DashDot, "########...##...########"},
+    };
+    auto rowAt = [this](int y) {
+        std::string row;
+        for (int x = 10; x < 34; ++x)
+            row += Pixel(form.get(), x, y) == kit::kNavy ? '#' : '.';
+        return row;
+    };
+    for (const auto& c : cases) {
+        canvas->pen = {kit::kWhite, 1, kit::Dash::Solid};
+        canvas->brush.color = kit::kWhite;
+        canvas->Rectangle(-1, -1, 201, 121);
+        canvas->pen = {kit::kNavy, 1, c.dash};
+        canvas->MoveTo(10, 20); // one line
+        canvas->LineTo(40, 20);
+        canvas->MoveTo(10, 30); // a segment per pixel
+        for (int x = 11; x <= 40; ++x)
+            canvas->LineTo(x, 30);
+        // Segments of three, through the device calls (a pattern scales with the density).
+        canvas->DeviceMoveTo(canvas->ToDevice(10), canvas->ToDevice(40));
+        for (int x = 13; x <= 40; x += 3)
+            canvas->DeviceLineTo(canvas->ToDevice(x), canvas->ToDevice(40));
+        canvas->pen.width = 2;
+        canvas->MoveTo(10, 50);
+        canvas->LineTo(40, 50);
+        EXPECT_EQ(rowAt(20), c.row);
+        EXPECT_EQ(rowAt(30), c.row);
+        EXPECT_EQ(rowAt(40), c.row);
+        EXPECT_EQ(rowAt(50), c.row);
+        EXPECT_EQ(rowAt(51), c.row) << "two pixels thick";
+        EXPECT_EQ(rowAt(52), std::string(24, '.'));
+        // Broken off by a move: the pattern starts again where the pen lands.
+        canvas->pen.width = 1;
+        canvas->MoveTo(10, 60);
+        canvas->LineTo(16, 60);
+        canvas->MoveTo(16, 60);
+        canvas->LineTo(40, 60);
+        EXPECT_EQ(rowAt(60).substr(6, 8), std::string(c.row).substr(0, 8));
+    }
+    canvas->pen = {};
 }
 
 TEST_F(PlatformTest, LinesReachingFarOffTheSurfaceAreClipped)

@@ -4,6 +4,11 @@
 #include <QPalette>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "tests/platform/platform_fixture.h"
 
@@ -123,6 +128,63 @@ TEST_F(SpinnerTest, ArrowAndPageKeysInItsEditStepWithinTheRange)
     edit->SetReadOnly(true);
     QCoreApplication::sendEvent(edit->Widget(), &press);
     EXPECT_EQ(edit->Text(), "250") << "a box that only shows its value does not step";
+}
+
+// A window recalculates on OnStep: after every step that changed something,
+// whichever way it came, and never on typing.
+TEST_F(SpinnerTest, OnStepFollowsEveryChangingStepAndNoTyping)
+{
+    int steps = 0;
+    std::vector<bool> stepping;
+    spinner->OnStep = [&] { ++steps; };
+    edit->OnChange = [&] { stepping.push_back(spinner->Stepping()); };
+    const auto arrows = spinner->Widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    auto key = [this](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit->Widget(), &press);
+    };
+    auto wheel = [this](int delta) {
+        QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(edit->Widget(), &event);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* text;
+        int steps; // OnStep calls, from the start
+    } cases[] = {
+        {"the up arrow", [&] { arrows[0]->click(); }, "10", 1},
+        {"the down arrow", [&] { arrows[1]->click(); }, "0", 2},
+        {"at the bottom already", [&] { arrows[1]->click(); }, "0", 2},
+        {"Up", [&] { key(Qt::Key_Up); }, "10", 3},
+        {"Page Up", [&] { key(Qt::Key_PageUp); }, "110", 4},
+        {"a wheel notch up", [&] { wheel(120); }, "120", 5},
+        {"two notches down", [&] { wheel(-240); }, "100", 6},
+        {"half a notch", [&] { wheel(60); }, "100", 6},
+        {"the other half", [&] { wheel(60); }, "110", 7},
+        {"typing", [&] { edit->SetText("250"); }, "250", 7},
+        {"a step after typing", [&] { spinner->Step(+1); }, "260", 8},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_EQ(edit->Text(), c.text) << c.name;
+        EXPECT_EQ(steps, c.steps) << c.name;
+    }
+    // The edit heard each step's text as a step, and the typing as typing.
+    EXPECT_EQ(stepping.size(), 9u);
+    EXPECT_EQ(std::count(stepping.begin(), stepping.end(), false), 1);
+    EXPECT_FALSE(spinner->Stepping());
+
+    // A disabled spinner, or a box that only shows its value, takes no wheel.
+    spinner->SetEnabled(false);
+    wheel(120);
+    edit->SetReadOnly(true);
+    spinner->SetEnabled(true);
+    wheel(120);
+    EXPECT_EQ(edit->Text(), "260");
+    EXPECT_EQ(steps, 8);
 }
 
 // A screen reader announces each control by its role; a bare QWidget reads as "filler".
