@@ -7,8 +7,8 @@ set(CPACK_PACKAGE_VENDOR "Velorin")
 set(CPACK_PACKAGE_CONTACT "Velorin maintainers <velorin@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wave phenomena simulations for university teaching")
 set(CPACK_PACKAGE_DESCRIPTION "Velorin shows single-slit and double-slit diffraction, standing waves,
-the radar Doppler effect and polarization as interactive simulations, with all
-texts in Greek.")
+the radar Doppler effect and polarization as interactive simulations, in Greek
+and in English.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY velorin)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

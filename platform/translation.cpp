@@ -1,6 +1,8 @@
 #include "platform/translation.h"
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -23,8 +25,31 @@ Translations& Current()
     return translations;
 }
 
+// What each language loads, from the program's resources. A new language is
+// a line here and a value of Language.
+struct LanguageFiles {
+    Language language;
+    const char* code;
+    const char* program; // the program's texts; none for the language they are written in
+    const char* qt;      // Qt's own texts where Qt ships none; none where it does or needs none
+};
+constexpr LanguageFiles kLanguages[] = {
+    {Language::Greek, "el", nullptr, "qt_el"},
+    {Language::English, "en", "velorin_en", nullptr},
+};
+
+const LanguageFiles& FilesOf(Language language)
+{
+    for (const LanguageFiles& files : kLanguages)
+        if (files.language == language)
+            return files;
+    return kLanguages[0];
+}
+
 std::unique_ptr<QTranslator> Load(const char* name)
 {
+    if (!name)
+        return nullptr;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QString::fromLatin1(name), QStringLiteral(":/i18n")))
         return nullptr;
@@ -48,33 +73,42 @@ bool SetLanguage(Language language)
     Translations& current = Current();
     Uninstall(current);
     current = Translations{};
-    current.language = language;
-    bool loaded = true;
-    if (language == Language::English) {
-        current.program = Load("velorin_en");
-        loaded = current.program != nullptr;
-    } else {
-        current.qt = Load("qt_el");
-        loaded = current.qt != nullptr;
+    const LanguageFiles& files = FilesOf(language);
+    current.program = Load(files.program);
+    current.qt = Load(files.qt);
+    if (files.program && !current.program) {
+        // Without its texts the program speaks the language they are written in.
+        SetLanguage(kLanguages[0].language);
+        return false;
     }
+    current.language = language;
     InstallTranslators();
-    return loaded;
+    return !files.qt || current.qt;
 }
 
 Language CurrentLanguage() { return Current().language; }
 
 std::optional<Language> LanguageOfCode(std::string_view code)
 {
-    // The language part of a tag such as "en-GB" or "el_GR".
-    const std::string_view language = code.substr(0, code.find_first_of("-_"));
-    if (language == "el")
-        return Language::Greek;
-    if (language == "en")
-        return Language::English;
+    // The language part of a tag such as "en-GB" or "el_GR", in any case.
+    std::string language(code.substr(0, code.find_first_of("-_")));
+    for (char& c : language)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const LanguageFiles& files : kLanguages)
+        if (language == files.code)
+            return files.language;
     return std::nullopt;
 }
 
-const char* LanguageCode(Language language) { return language == Language::English ? "en" : "el"; }
+const char* LanguageCode(Language language) { return FilesOf(language).code; }
+
+std::string LanguageCodes()
+{
+    std::string codes;
+    for (const LanguageFiles& files : kLanguages)
+        codes += (codes.empty() ? "" : ", ") + std::string(files.code);
+    return codes;
+}
 
 QString QTr(const char* context, const char* source)
 {

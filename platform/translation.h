@@ -18,8 +18,9 @@ enum class Language { Greek, English };
 
 // Loads the texts of `language`: for Greek, Qt's own texts (dialogs, menus)
 // in Greek; for English, the program's texts in English. Installed in the
-// application object now if there is one, else when it is made.
-// False if the translation could not be loaded (the texts stay as written).
+// application object now if there is one, else when it is made. False if a
+// translation could not be loaded; without the program's texts the language
+// stays the one they are written in.
 bool SetLanguage(Language language);
 Language CurrentLanguage();
 
@@ -27,6 +28,8 @@ Language CurrentLanguage();
 std::optional<Language> LanguageOfCode(std::string_view code);
 // The code of a language: "el", "en".
 const char* LanguageCode(Language language);
+// Every language's code, for a message: "el, en".
+std::string LanguageCodes();
 
 // `source` (the Greek text, as written in the code) in the chosen language.
 // Works before and without an application object, so the command line's

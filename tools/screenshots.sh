@@ -23,8 +23,8 @@ mkdir -p docs
 
 # capture FILE [X Y [TITLE]]: start Velorin, click the menu at X,Y and save the window that
 # opens (the menu itself without X,Y). With TITLE, only a window of that title counts.
-# Arguments Velorin starts with (the language).
-VELORIN_ARGS=()
+# Arguments Velorin starts with: the language, whatever the system's.
+VELORIN_ARGS=(--language el)
 capture() {
   local file=$1 x=${2:-} y=${3:-} title=${4:-} menu before id=''
   start_app "$BIN" "${VELORIN_ARGS[@]}"
@@ -69,8 +69,8 @@ QT_SCALE_FACTOR=1.5 capture docs/standing_waves@1.5x.png $((3 * MENU_STANDING[0]
 
 # Every window in English, at the designed size.
 VELORIN_ARGS=(--language en)
-MENU_TITLE='Velorin  -  Main Menu'
-SINGLE_TITLE='Single-slit diffraction'
+MENU_TITLE=$MENU_TITLE_EN
+SINGLE_TITLE=$SINGLE_TITLE_EN
 mkdir -p docs/en
 capture docs/en/menu.png
 capture docs/en/single_slit.png "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE"

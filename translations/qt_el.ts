@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>Όνομα &amp;αρχείου:</translation>
+        <translation>Ό&amp;νομα αρχείου:</translation>
     </message>
     <message>
         <source>&amp;Open</source>

@@ -30,7 +30,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # Start the accessibility bus before the program, which looks for it once as it starts.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
   { echo "FAIL: no accessibility bus on the session bus (Debian: at-spi2-core)" >&2; exit 1; }
-start_app "$BIN"
+start_app "$BIN" --language el
 wait_window "$MENU_TITLE" 20 >/dev/null || { echo "FAIL: the menu did not appear" >&2; exit 1; }
 "$PYTHON" "$HERE/read_by_screen_reader.py" "$APP_PID"
 read_status=$?
@@ -39,7 +39,7 @@ read_status=$?
 # Once more, to hear the chart's readout; what the program writes to standard error is
 # kept, each message with its category, and must hold no accessibility warning.
 HEAR_ERR=$E2E_TMP/hear_the_readout.err
-QT_MESSAGE_PATTERN='%{category}: %{message}' start_app "$BIN" 2>"$HEAR_ERR"
+QT_MESSAGE_PATTERN='%{category}: %{message}' start_app "$BIN" --language el 2>"$HEAR_ERR"
 wait_window "$MENU_TITLE" 20 >/dev/null || { echo "FAIL: the menu did not appear again" >&2; exit 1; }
 "$PYTHON" "$HERE/hear_the_readout.py" "$APP_PID" || { cat "$HEAR_ERR" >&2; exit 1; }
 wait_exit "$APP_PID" 10 || { echo "FAIL: the program did not end" >&2; exit 1; }

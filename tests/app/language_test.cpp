@@ -2,6 +2,7 @@
 // Greek; every window in English or Greek, its layout whole in both; Qt's own
 // dialogs and menus in Greek under Greek.
 #include <set>
+#include <string>
 #include <utility>
 
 #include <QAbstractButton>
@@ -137,20 +138,38 @@ TEST_F(LanguageTest, EnglishMessagesAndHintsAreEnglish)
     EXPECT_EQ(singleSlitWindow->wavelengthEdit->Hint(), "Wavelength of the radiation");
 }
 
-// A control's caption is cut where the control is narrower than its text.
+// What a screen reader hears, in English: sentences built from patterns, lists joined the English way.
+TEST_F(LanguageTest, ChartDescriptionsAreEnglishSentences)
+{
+    OpenIn(kit::Language::English);
+    doubleSlitWindow->Show();
+    doubleSlitWindow->calculateButton->Click();
+    const std::string text = doubleSlitWindow->readout->Description();
+    EXPECT_EQ(text.rfind("θ from −80.0° to 80.0°. Maximum I = 1.000 at 0.0°.", 0), 0u) << text;
+    for (const char* part : {"Interference maxima (D·sinθ = mλ) for m = 0 at 0.0°", " and ",
+                             "The central diffraction lobe, up to ±36.9°, holds"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    for (const char* greek : {"και", "στις", "από", "μέγιστ", "ελάχιστ"})
+        EXPECT_EQ(text.find(greek), std::string::npos) << greek << " in " << text;
+}
+
+// A control's caption is cut where the control is narrower than its text, or
+// (a label that wraps) lower than its lines.
 bool CaptionCut(const kit::Control* control)
 {
     const QWidget* widget = control->Widget();
-    if (!widget->isVisibleTo(widget->window()))
-        return false;
     if (const auto* button = qobject_cast<const QPushButton*>(widget))
         return button->fontMetrics().horizontalAdvance(button->text()) + 6 > button->width();
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap())
+        return label->heightForWidth(label->width()) > label->height();
     bool centred = false;
     return CaptionWidth(control, &centred) > widget->width();
 }
 
-// The visible controls that overlap, as pairs of their indices in Controls().
-std::set<std::pair<std::size_t, std::size_t>> Overlaps(const kit::Form* form)
+// What could spoil a window's layout, each named by the controls' indices in
+// Controls(): a caption cut, two controls overlapping, a control reaching out
+// of its parent (window or panel) or into the drawing area.
+std::set<std::string> LayoutFaults(const kit::Form* form, int drawingLeft)
 {
     const std::vector<kit::Control*>& controls = form->Controls();
     auto box = [form](const kit::Control* control) {
@@ -160,21 +179,46 @@ std::set<std::pair<std::size_t, std::size_t>> Overlaps(const kit::Form* form)
     auto shown = [](const kit::Control* control) {
         return control->Widget()->isVisibleTo(control->Widget()->window());
     };
-    std::set<std::pair<std::size_t, std::size_t>> overlaps;
-    for (std::size_t i = 0; i < controls.size(); ++i)
+    std::set<std::string> faults;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!shown(controls[i]))
+            continue;
+        const QWidget* widget = controls[i]->Widget();
+        const std::string name = std::to_string(i) + " (" + widget->metaObject()->className() + ")";
+        if (CaptionCut(controls[i]))
+            faults.insert("cut " + name);
+        if (!QRect(QPoint(0, 0), widget->parentWidget()->size()).contains(widget->geometry()))
+            faults.insert("outside its parent: " + name);
+        if (drawingLeft > 0 && box(controls[i]).right() >= drawingLeft)
+            faults.insert("into the drawing area: " + name);
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             // A panel holds the controls inside it.
-            const bool nested = controls[i]->Widget()->isAncestorOf(controls[j]->Widget()) ||
-                                controls[j]->Widget()->isAncestorOf(controls[i]->Widget());
-            if (shown(controls[i]) && shown(controls[j]) && !nested && box(controls[i]).intersects(box(controls[j])))
-                overlaps.insert({i, j});
+            const bool nested = widget->isAncestorOf(controls[j]->Widget()) ||
+                                controls[j]->Widget()->isAncestorOf(widget);
+            if (shown(controls[j]) && !nested && box(controls[i]).intersects(box(controls[j])))
+                faults.insert("overlap " + name + " and " + std::to_string(j));
         }
-    return overlaps;
+    }
+    return faults;
+}
+
+// The left edge of a window's drawing area; 0 for the menu, which has none.
+int DrawingLeft(const kit::Form* form)
+{
+    const std::vector<std::pair<const kit::Form*, const ChartExport*>> charts = {
+        {singleSlitWindow, singleSlitWindow->chartExport},     {doubleSlitWindow, doubleSlitWindow->chartExport},
+        {polarizationWindow, polarizationWindow->chartExport}, {standingWavesWindow, standingWavesWindow->chartExport},
+        {radarWindow, radarWindow->chartExport},
+    };
+    for (const auto& [window, chart] : charts)
+        if (window == form)
+            return chart->Describe().drawingLeft;
+    return 0;
 }
 
 TEST_F(LanguageTest, TheDesignedLayoutHoldsInBothLanguages)
 {
-    std::vector<std::set<std::pair<std::size_t, std::size_t>>> greekOverlaps;
+    std::vector<std::set<std::string>> greekFaults;
     for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
         OpenIn(language);
         const std::vector<kit::Form*> windows = AllWindows();
@@ -182,18 +226,15 @@ TEST_F(LanguageTest, TheDesignedLayoutHoldsInBothLanguages)
             kit::Form* window = windows[w];
             window->Show();
             ProcessEvents();
-            for (const kit::Control* control : window->Controls())
-                EXPECT_FALSE(CaptionCut(control))
-                    << window->Caption() << ": " << control->Widget()->metaObject()->className() << " at "
-                    << control->Left() << "," << control->Top();
-            const auto overlaps = Overlaps(window);
+            const std::set<std::string> faults = LayoutFaults(window, DrawingLeft(window));
+            for (const std::string& fault : faults)
+                EXPECT_EQ(fault.rfind("cut ", 0), std::string::npos) << window->Caption() << ": " << fault;
             if (language == kit::Language::Greek) {
-                greekOverlaps.push_back(overlaps);
+                greekFaults.push_back(faults);
             } else {
-                for (const auto& [i, j] : overlaps)
-                    EXPECT_TRUE(greekOverlaps[w].count({i, j}))
-                        << window->Caption() << ": controls " << i << " and " << j
-                        << " overlap in English only";
+                // The design's own quirks may stay; English adds none.
+                for (const std::string& fault : faults)
+                    EXPECT_TRUE(greekFaults[w].count(fault)) << window->Caption() << ": " << fault << " in English only";
             }
             window->Close();
             ProcessEvents();

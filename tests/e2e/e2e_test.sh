@@ -60,7 +60,7 @@ check "a session bus of its own" start_session_bus
 if [[ ${E2E_WM:-} == openbox ]]; then
   check "openbox manages the display" start_wm
 fi
-start_app "$BIN"
+start_app "$BIN" --language el
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu window \"$MENU_TITLE\" did not appear"
 ok "menu window $MENU"
 check "the menu is painted navy" wait_shot "$MENU" "$ART/menu.png" pixel_is "$ART/menu.png" 10 10 "$NAVY"
@@ -385,24 +385,45 @@ leave_by_close_box() {
 
 step "Leaving by the menu's close box, under openbox"
 [[ -n $WM_PID ]] || check "openbox manages the display" start_wm
-start_app "$BIN"
+start_app "$BIN" --language el
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 leave_by_close_box "menu alone"
 
 step "Leaving by the menu's close box while the radar animates"
-start_app "$BIN"
+start_app "$BIN" --language el
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 check "the radar animates" changes "$RADAR" leave-radar "${RADAR_EMITTED[@]}"
 leave_by_close_box "radar open"
 
 step "Leaving by the menu's close box while a message box waits"
-start_app "$BIN"
+start_app "$BIN" --language el
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
 check "θmax typed as -70" type_into "$SINGLE" "${SINGLE_MAX[@]}" -70
 click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
 BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
 leave_by_close_box "box open"
+
+step "English: asked for on the command line, or the system's first language"
+start_app "$BIN" --language en
+MENU=$(wait_window "$MENU_TITLE_EN" 20) || fail "the English menu did not appear"
+SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE_EN") || exit 1
+ok "the single slit opens under its English title: window $SINGLE"
+stop_app
+(
+  unset LC_ALL LC_MESSAGES
+  export LANG=el_GR.UTF-8 LANGUAGE=en_GB:el
+  start_app "$BIN"
+  printf '%s\n' "$APP_PID" >"$ART/english.pid"
+  wait "$APP_PID"
+) &
+ENGLISH_SHELL=$!
+wait_until 5 test -s "$ART/english.pid" || fail "the program did not start with LANGUAGE=en_GB:el"
+APP_PID=$(<"$ART/english.pid")
+MENU=$(wait_window "$MENU_TITLE_EN" 20) || fail "the menu is not English with LANGUAGE=en_GB:el"
+ok "LANGUAGE=en_GB:el gives the English menu"
+stop_app
+wait "$ENGLISH_SHELL" 2>/dev/null || true
 
 printf '\nAll end-to-end checks passed.\n'

@@ -50,7 +50,7 @@ ok "pictures and data written"
 printf '== the real windows under Xvfb\n'
 start_xvfb || fail "Xvfb did not start"
 start_session_bus || fail "the session bus did not start"
-start_app "$BIN"
+start_app "$BIN" --language el
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear"
 
 # check_window MENU-X MENU-Y TITLE EXIT-X EXIT-Y NAME W H X Y

@@ -14,6 +14,9 @@ MENU_RADAR=(424 260)        # radarButton, 225x41 at 312,240
 MENU_EXIT=(295 396)         # exitButton "ΕΞΟΔΟΣ", 225x41 at 183,376
 
 SINGLE_TITLE='Περίθλαση από απλή σχισμή'
+# The same two in English.
+MENU_TITLE_EN='Velorin  -  Main Menu'
+SINGLE_TITLE_EN='Single-slit diffraction'
 SINGLE_SIZE=698x513
 SINGLE_AT=267,109
 SINGLE_EXIT=(128 416)       # "ΕΞΟΔΟΣ" at 40,392

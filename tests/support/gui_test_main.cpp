@@ -56,6 +56,9 @@ int main(int argc, char** argv)
         kit::Application application;
         kit::App()->Initialize();
         kit::SetDecimalSeparator('.');
+        // The designed language, Qt's own texts in Greek too, whatever test runs first.
+        if (!kit::SetLanguage(kit::Language::Greek))
+            fprintf(stderr, "FAIL: Qt's texts in Greek could not be loaded\n");
         result = RunsAtExpectedScale() ? RUN_ALL_TESTS() : 1;
     }
     return result;

@@ -8,11 +8,14 @@ import sys
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|n)")
+# A Greek word left in a translation into another language: three letters in a row.
+GREEK_WORD = re.compile(r"[\u0370-\u03ff\u1f00-\u1fff]{3}")
 
 
 def faults(path):
     found = []
     root = ET.parse(path).getroot()
+    language = root.get("language", "")
     count = 0
     for context in root.iter("context"):
         name = context.findtext("name")
@@ -32,6 +35,8 @@ def faults(path):
             for text in forms:
                 if not text.strip() and source.strip():
                     found.append(f"{where}: empty translation")
+                if not language.startswith("el") and GREEK_WORD.search(text):
+                    found.append(f"{where}: Greek left in {text[:60]!r}")
                 if sorted(set(PLACEHOLDER.findall(text))) != sorted(set(PLACEHOLDER.findall(source))):
                     found.append(f"{where}: placeholders {PLACEHOLDER.findall(text)} for {PLACEHOLDER.findall(source)}")
     if count == 0:
