@@ -22,6 +22,7 @@
 #include "export/chart_export.h"
 #include "export/export_formats.h"
 #include "platform/kit.h"
+#include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
@@ -53,7 +54,8 @@ std::string HelpText()
     return kit::Tr("CommandLine", R"(Χρήση:
   velorin [--language el|en]   ανοίγει το πρόγραμμα
   velorin --help | --version
-  velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
+  velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...]...
+                 [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
 
 Η εντολή export γράφει, χωρίς οθόνη, ό,τι θα έδειχνε ή θα εξήγαγε το παράθυρο:
 την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
@@ -67,6 +69,10 @@ std::string HelpText()
 
 Επιλογές:
   --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με '.' ως υποδιαστολή
+  --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
+                    κρατά για σύγκριση την καμπύλη αυτών των εισόδων (οι άλλες όπως
+                    με --set), όπως η «Κράτηση καμπύλης»· έως 3 φορές, μόνο για
+                    single-slit (lambda, d), double-slit (lambda, d, D) και polarization
   --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
   --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
   --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
@@ -82,6 +88,7 @@ std::string HelpText()
 
 Παραδείγματα:
   velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
+  velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
 )");
 }
@@ -128,17 +135,18 @@ int ParseWholeNumber(const std::string& what, const QString& text, int min, int 
 struct WindowKind {
     const char* name;
     QStringList inputs;
-    double timeStep; // 0 for the plotting windows
+    double timeStep;    // 0 for the plotting windows
+    QStringList keeps;  // the inputs a kept curve has its own of; none where curves are not kept
 };
 
 const std::vector<WindowKind>& Windows()
 {
     static const std::vector<WindowKind> windows = {
-        {"single-slit", {"lambda", "d", "min", "max"}, 0},
-        {"double-slit", {"lambda", "d", "D", "min", "max"}, 0},
-        {"polarization", {"detector"}, 0},
-        {"standing-waves", {"lambda"}, standing_waves::kTimeStep},
-        {"radar", {"speed", "length"}, static_cast<double>(radar_doppler::kTimeStep)},
+        {"single-slit", {"lambda", "d", "min", "max"}, 0, {"lambda", "d"}},
+        {"double-slit", {"lambda", "d", "D", "min", "max"}, 0, {"lambda", "d", "D"}},
+        {"polarization", {"detector"}, 0, {"detector"}},
+        {"standing-waves", {"lambda"}, standing_waves::kTimeStep, {}},
+        {"radar", {"speed", "length"}, static_cast<double>(radar_doppler::kTimeStep), {}},
     };
     return windows;
 }
@@ -152,6 +160,7 @@ struct Input {
 struct ExportRequest {
     const WindowKind* window = nullptr;
     std::vector<Input> inputs;
+    std::vector<std::vector<Input>> keeps; // one list of inputs per kept curve, oldest first
     std::optional<QSize> size;
     int scale = 1;
     long long ticks = 1; // the first frame after a start
@@ -199,6 +208,27 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
         }
         request.inputs.push_back(input);
     }
+
+    for (const QString& keep : parser.values(QStringLiteral("keep"))) {
+        if (window.keeps.isEmpty())
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: το παράθυρο %1 δεν κρατά καμπύλες"), {window.name}));
+        std::vector<Input> kept;
+        for (const QString& pair : keep.split(QLatin1Char(','))) {
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            if (equals <= 0)
+                Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»"),
+                                 {pair.toStdString()}));
+            Input input{pair.left(equals), pair.mid(equals + 1)};
+            if (!window.keeps.contains(input.name))
+                Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: μια καμπύλη του %1 κρατά μόνο %2, όχι «%3»"),
+                                 {window.name, Names(window.keeps), input.name.toStdString()}));
+            input.number = ParseNumber(input.name.toStdString(), input.value);
+            kept.push_back(input);
+        }
+        request.keeps.push_back(kept);
+    }
+    if (request.keeps.size() > kMostKeptCurves)
+        Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: το πολύ %1 καμπύλες"), {std::to_string(kMostKeptCurves)}));
 
     if (parser.isSet(QStringLiteral("size"))) {
         const QString text = parser.value(QStringLiteral("size"));
@@ -267,41 +297,43 @@ std::string EditText(const Input& input)
     return text;
 }
 
-// Creates the window, enters the inputs as a user would and runs its pass
-// (and its ticks); returns the window's export.
+// Creates the window, enters the inputs as a user would, keeps the curves
+// asked for and runs its pass (and its ticks); returns the window's export.
 ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
 {
     const std::string window = request.window->name;
-    auto setEdit = [&request](kit::Edit* edit, const char* name) {
-        if (const Input* input = InputOf(request, name))
-            edit->SetText(EditText(*input));
-    };
     ChartExport* chart = nullptr;
+    // The window's fields by their names on the command line, and its «Κράτηση καμπύλης».
+    std::vector<std::pair<const char*, kit::Edit*>> edits;
+    std::function<void()> keepCurve;
     if (window == "single-slit") {
         kit::App()->CreateForm(singleSlitWindow);
-        setEdit(singleSlitWindow->slitWidthEdit, "d");
-        setEdit(singleSlitWindow->wavelengthEdit, "lambda");
-        setEdit(singleSlitWindow->minAngleEdit, "min");
-        setEdit(singleSlitWindow->maxAngleEdit, "max");
+        edits = {{"d", singleSlitWindow->slitWidthEdit},
+                 {"lambda", singleSlitWindow->wavelengthEdit},
+                 {"min", singleSlitWindow->minAngleEdit},
+                 {"max", singleSlitWindow->maxAngleEdit}};
+        keepCurve = [] { singleSlitWindow->OnKeepCurve(); };
         form = singleSlitWindow;
         chart = singleSlitWindow->chartExport;
     } else if (window == "double-slit") {
         kit::App()->CreateForm(doubleSlitWindow);
-        setEdit(doubleSlitWindow->slitWidthEdit, "d");
-        setEdit(doubleSlitWindow->wavelengthEdit, "lambda");
-        setEdit(doubleSlitWindow->slitSeparationEdit, "D");
-        setEdit(doubleSlitWindow->minAngleEdit, "min");
-        setEdit(doubleSlitWindow->maxAngleEdit, "max");
+        edits = {{"d", doubleSlitWindow->slitWidthEdit},
+                 {"lambda", doubleSlitWindow->wavelengthEdit},
+                 {"D", doubleSlitWindow->slitSeparationEdit},
+                 {"min", doubleSlitWindow->minAngleEdit},
+                 {"max", doubleSlitWindow->maxAngleEdit}};
+        keepCurve = [] { doubleSlitWindow->OnKeepCurve(); };
         form = doubleSlitWindow;
         chart = doubleSlitWindow->chartExport;
     } else if (window == "polarization") {
         kit::App()->CreateForm(polarizationWindow);
-        setEdit(polarizationWindow->detectorAngleEdit, "detector");
+        edits = {{"detector", polarizationWindow->detectorAngleEdit}};
+        keepCurve = [] { polarizationWindow->OnKeepCurve(); };
         form = polarizationWindow;
         chart = polarizationWindow->chartExport;
     } else if (window == "standing-waves") {
         kit::App()->CreateForm(standingWavesWindow);
-        setEdit(standingWavesWindow->wavelengthEdit, "lambda");
+        edits = {{"lambda", standingWavesWindow->wavelengthEdit}};
         form = standingWavesWindow;
         chart = standingWavesWindow->chartExport;
     } else {
@@ -318,11 +350,32 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
         form = radarWindow;
         chart = radarWindow->chartExport;
     }
+    // What a user would type, for every field named by --set.
+    std::vector<std::pair<kit::Edit*, std::string>> entered;
+    for (const auto& [name, edit] : edits) {
+        if (const Input* input = InputOf(request, name))
+            edit->SetText(EditText(*input));
+        entered.emplace_back(edit, edit->Text());
+    }
     if (request.size)
         form->SetDesignedBounds(form->ClientWidget()->x(), form->ClientWidget()->y(), request.size->width(),
                                 request.size->height());
     // What showing the window does: its paint handler, the pass or the start.
-    kit::RunGuarded(form, kit::HandlerKind::Input, [form] { form->OnPaint(); });
+    auto pass = [form] { kit::RunGuarded(form, kit::HandlerKind::Input, [form] { form->OnPaint(); }); };
+    // Each kept curve: its own inputs over the entered ones, a pass, and «Κράτηση καμπύλης».
+    for (const std::vector<Input>& keep : request.keeps) {
+        for (const auto& [edit, text] : entered)
+            edit->SetText(text);
+        for (const Input& input : keep)
+            for (const auto& [name, edit] : edits)
+                if (input.name == QLatin1String(name))
+                    edit->SetText(EditText(input));
+        pass();
+        kit::RunGuarded(form, kit::HandlerKind::Input, keepCurve);
+    }
+    for (const auto& [edit, text] : entered)
+        edit->SetText(text);
+    pass();
     if (request.window->timeStep > 0) {
         // Straight to the frame asked for: only the last frame is drawn.
         const bool running = window == "radar" ? radarWindow->animationTimer->Enabled()
@@ -400,6 +453,7 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         {QStringLiteral("scale"), QStringLiteral("device pixel ratio"), QStringLiteral("N")},
         {QStringLiteral("time"), QStringLiteral("simulation time"), QStringLiteral("T")},
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("file"), QStringLiteral("FILE")},
+        {QStringLiteral("keep"), QStringLiteral("kept curve"), QStringLiteral("NAME=VALUE[,NAME=VALUE...]")},
         language,
     });
 
@@ -425,8 +479,8 @@ std::optional<int> RunCommandLine(int argc, char** argv)
             Refuse(parser.errorText().toStdString());
         }
         if (parser.isSet(language) && !chosen)
-            Refuse(kit::Fill(kit::Tr("CommandLine", "--language: άγνωστη γλώσσα «%1» (el, en)"),
-                             {parser.value(language).toStdString()}));
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--language: άγνωστη γλώσσα «%1» (%2)"),
+                             {parser.value(language).toStdString(), kit::LanguageCodes()}));
         if (parser.isSet(help)) {
             std::fputs(HelpText().c_str(), stdout);
             return 0;

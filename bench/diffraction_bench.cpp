@@ -44,6 +44,43 @@ void BM_PlotPass(benchmark::State& state)
     }
 }
 
+// A held spinner arrow on the single slit at 1920x1080: each step is the
+// spinner's own path (its edit written, then the whole pass), with as many
+// kept curves under the live one as the argument says. A display frame is
+// 16.7 ms; every step must fit in one.
+void BM_HeldSpinnerSingleSlit(benchmark::State& state)
+{
+    SilentBoxes silent;
+    SingleSlitWindow window;
+    window.SetWidth(1920 + window.FrameSize().width());
+    window.SetHeight(1080 + window.FrameSize().height());
+    if (window.ClientWidth() != 1920 || window.ClientHeight() != 1080) {
+        state.SkipWithError("the client could not be resized");
+        return;
+    }
+    const char* kept[] = {"2", "3", "5"};
+    for (int i = 0; i < state.range(0); ++i) {
+        window.wavelengthEdit->SetText(kept[i]);
+        window.OnCalculate();
+        window.OnKeepCurve();
+    }
+    window.wavelengthEdit->SetText("4");
+    window.OnCalculate();
+    int direction = +1;
+    for (auto _ : state) {
+        // Up and down between λ 4 and 5, as a student rocks the arrow.
+        window.wavelengthSpinner->Step(direction);
+        direction = -direction;
+        benchmark::DoNotOptimize(window.Surface().constBits());
+    }
+    // Seconds per step times 60 frames a second.
+    state.counters["frames_per_step"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_HeldSpinnerSingleSlit)->Name("HeldSpinnerSingleSlit/1920x1080/kept")->Arg(0)->Arg(3)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/design")->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/1920x1080")->Args({1920, 1080})

@@ -63,76 +63,6 @@
         <translation>velorin: a graphical display is needed (none was found); pictures and data without a display come from “velorin export” (see velorin --help).</translation>
     </message>
     <message>
-        <source>Χρήση:
-  velorin [--language el|en]   ανοίγει το πρόγραμμα
-  velorin --help | --version
-  velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
-
-Η εντολή export γράφει, χωρίς οθόνη, ό,τι θα έδειχνε ή θα εξήγαγε το παράθυρο:
-την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
-
-ΠΑΡΑΘΥΡΟ      ΟΝΟΜΑ (όσα δεν δίνονται παίρνουν τις αρχικές τιμές του παραθύρου)
-  single-slit     lambda, d, min, max
-  double-slit     lambda, d, D, min, max
-  polarization    detector
-  standing-waves  lambda
-  radar           speed (km/h, ακέραιος 0-500), length (0.5m, 100km, 500km, 1000km)
-
-Επιλογές:
-  --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με &apos;.&apos; ως υποδιαστολή
-  --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
-  --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
-  --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
-                    (προεπιλογή: το πρώτο καρέ μετά την έναρξη)
-  -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
-  -h, --help        αυτή η βοήθεια
-  -v, --version     η έκδοση
-  --language el|en  η γλώσσα των παραθύρων και των μηνυμάτων (προεπιλογή: η πρώτη
-                    γλώσσα του συστήματος που έχει το πρόγραμμα, αλλιώς ελληνικά)
-
-Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε (το παλιό μένει ως ήταν),
-2 λάθος παράθυρο, επιλογή, όνομα ή τιμή (δεν γράφεται αρχείο).
-
-Παραδείγματα:
-  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
-  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
-</source>
-        <translation>Usage:
-  velorin [--language el|en]   opens the program
-  velorin --help | --version
-  velorin export WINDOW [--set NAME=VALUE]... [--size WIDTHxHEIGHT] [--scale N] [--time T] -o FILE
-
-The export command writes, with no display, what the window would show or export:
-its picture (.png, .svg) or its data (.csv), as the extension of FILE says.
-
-WINDOW        NAME (inputs not given take the window&apos;s initial values)
-  single-slit     lambda, d, min, max
-  double-slit     lambda, d, D, min, max
-  polarization    detector
-  standing-waves  lambda
-  radar           speed (km/h, whole number 0-500), length (0.5m, 100km, 500km, 1000km)
-
-Options:
-  --set NAME=VALUE  one input of the window; &apos;.&apos; as the decimal point
-  --size WxH        size of the window&apos;s client area in logical pixels (default: as designed)
-  --scale N         pixel density of the PNG picture, whole number 1-4 (default 1)
-  --time T          simulation time of the frame, standing-waves and radar only
-                    (default: the first frame after the start)
-  -o, --output FILE  the file written
-  -h, --help        this help
-  -v, --version     the version
-  --language el|en  the language of the windows and messages (default: the first of the
-                    system&apos;s languages the program has, otherwise Greek)
-
-Exit codes: 0 success, 1 the file was not written (an old one stays as it was),
-2 wrong window, option, name or value (no file is written).
-
-Examples:
-  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
-  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
-</translation>
-    </message>
-    <message>
         <source>%1: «%2» είναι πολύ μεγάλος αριθμός</source>
         <translation>%1: “%2” is too large a number</translation>
     </message>
@@ -182,7 +112,7 @@ Examples:
     </message>
     <message>
         <source>--size: η εικόνα ξεπερνά τα %1 pixel ανά πλευρά</source>
-        <translation>--size: the picture exceeds %1 pixels a side</translation>
+        <translation>--size: the picture exceeds %1 pixels per side</translation>
     </message>
     <message>
         <source>--time: το παράθυρο %1 δεν έχει κίνηση</source>
@@ -205,10 +135,6 @@ Examples:
         <translation>unknown option “%1” (see velorin --help)</translation>
     </message>
     <message>
-        <source>--language: άγνωστη γλώσσα «%1» (el, en)</source>
-        <translation>--language: unknown language “%1” (el, en)</translation>
-    </message>
-    <message>
         <source>λείπει η εντολή (δείτε velorin --help)</source>
         <translation>the command is missing (see velorin --help)</translation>
     </message>
@@ -227,6 +153,108 @@ Examples:
     <message>
         <source>velorin: δεν ήταν δυνατό να ανοίξει η οθόνη· %1</source>
         <translation>velorin: the display could not be opened; %1</translation>
+    </message>
+    <message>
+        <source>Χρήση:
+  velorin [--language el|en]   ανοίγει το πρόγραμμα
+  velorin --help | --version
+  velorin export ΠΑΡΑΘΥΡΟ [--set ΟΝΟΜΑ=ΤΙΜΗ]... [--keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...]...
+                 [--size ΠΛΑΤΟΣxΥΨΟΣ] [--scale N] [--time T] -o ΑΡΧΕΙΟ
+
+Η εντολή export γράφει, χωρίς οθόνη, ό,τι θα έδειχνε ή θα εξήγαγε το παράθυρο:
+την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
+
+ΠΑΡΑΘΥΡΟ      ΟΝΟΜΑ (όσα δεν δίνονται παίρνουν τις αρχικές τιμές του παραθύρου)
+  single-slit     lambda, d, min, max
+  double-slit     lambda, d, D, min, max
+  polarization    detector
+  standing-waves  lambda
+  radar           speed (km/h, ακέραιος 0-500), length (0.5m, 100km, 500km, 1000km)
+
+Επιλογές:
+  --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με &apos;.&apos; ως υποδιαστολή
+  --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
+                    κρατά για σύγκριση την καμπύλη αυτών των εισόδων (οι άλλες όπως
+                    με --set), όπως η «Κράτηση καμπύλης»· έως 3 φορές, μόνο για
+                    single-slit (lambda, d), double-slit (lambda, d, D) και polarization
+  --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
+  --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
+  --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
+                    (προεπιλογή: το πρώτο καρέ μετά την έναρξη)
+  -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
+  -h, --help        αυτή η βοήθεια
+  -v, --version     η έκδοση
+  --language el|en  η γλώσσα των παραθύρων και των μηνυμάτων (προεπιλογή: η πρώτη
+                    γλώσσα του συστήματος που έχει το πρόγραμμα, αλλιώς ελληνικά)
+
+Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε (το παλιό μένει ως ήταν),
+2 λάθος παράθυρο, επιλογή, όνομα ή τιμή (δεν γράφεται αρχείο).
+
+Παραδείγματα:
+  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
+  velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
+  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
+</source>
+        <translation>Usage:
+  velorin [--language el|en]   opens the program
+  velorin --help | --version
+  velorin export WINDOW [--set NAME=VALUE]... [--keep NAME=VALUE[,NAME=VALUE]...]...
+                 [--size WIDTHxHEIGHT] [--scale N] [--time T] -o FILE
+
+The export command writes, with no display, what the window would show or export:
+its picture (.png, .svg) or its data (.csv), as the extension of FILE says.
+
+WINDOW        NAME (inputs not given take the window&apos;s initial values)
+  single-slit     lambda, d, min, max
+  double-slit     lambda, d, D, min, max
+  polarization    detector
+  standing-waves  lambda
+  radar           speed (km/h, whole number 0-500), length (0.5m, 100km, 500km, 1000km)
+
+Options:
+  --set NAME=VALUE  one input of the window; &apos;.&apos; as the decimal point
+  --keep NAME=VALUE[,NAME=VALUE]...
+                    keeps the curve of these inputs for comparison (the others as
+                    with --set), as &quot;Keep Curve&quot; does; up to 3 times, only for
+                    single-slit (lambda, d), double-slit (lambda, d, D) and polarization
+  --size WxH        size of the window&apos;s client area in logical pixels (default: as designed)
+  --scale N         pixel density of the PNG picture, whole number 1-4 (default 1)
+  --time T          simulation time of the frame, standing-waves and radar only
+                    (default: the first frame after the start)
+  -o, --output FILE  the file written
+  -h, --help        this help
+  -v, --version     the version
+  --language el|en  the language of the windows and messages (default: the first of the
+                    system&apos;s languages the program has, otherwise Greek)
+
+Exit codes: 0 success, 1 the file was not written (an old one stays as it was),
+2 wrong window, option, name or value (no file is written).
+
+Examples:
+  velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
+  velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
+  velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
+</translation>
+    </message>
+    <message>
+        <source>--keep: το παράθυρο %1 δεν κρατά καμπύλες</source>
+        <translation>--keep: the window %1 keeps no curves</translation>
+    </message>
+    <message>
+        <source>--keep: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»</source>
+        <translation>--keep: NAME=VALUE expected, “%1” given</translation>
+    </message>
+    <message>
+        <source>--keep: μια καμπύλη του %1 κρατά μόνο %2, όχι «%3»</source>
+        <translation>--keep: a curve of %1 keeps only %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>--keep: το πολύ %1 καμπύλες</source>
+        <translation>--keep: %1 curves at most</translation>
+    </message>
+    <message>
+        <source>--language: άγνωστη γλώσσα «%1» (%2)</source>
+        <translation>--language: unknown language “%1” (%2)</translation>
     </message>
 </context>
 <context>
@@ -264,7 +292,7 @@ Examples:
     </message>
     <message>
         <source>%1: δεν έχει σχεδιαστεί καμπύλη.</source>
-        <translation>%1: no curve drawn.</translation>
+        <translation>%1: no curve has been drawn.</translation>
     </message>
     <message>
         <source>%1: μέγιστο %2 στις %3.</source>
@@ -287,7 +315,7 @@ Examples:
     </message>
     <message>
         <source>Κανένα μέγιστο συμβολής στο διάστημα.</source>
-        <translation>No interference maximum in the range.</translation>
+        <translation>No interference maxima in the range.</translation>
     </message>
     <message>
         <source>%1 μέγιστα συμβολής (D·ημθ = mλ), για m από %2 έως %3.</source>
@@ -363,11 +391,15 @@ Examples:
     </message>
     <message>
         <source>Κανένα ελάχιστο.</source>
-        <translation>No minimum.</translation>
+        <translation>No minima.</translation>
     </message>
     <message>
         <source>Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ</source>
         <translation>Intensity I(θ) against the angle θ</translation>
+    </message>
+    <message>
+        <source>I (%1)</source>
+        <translation>I (%1)</translation>
     </message>
 </context>
 <context>
@@ -462,6 +494,10 @@ Examples:
     <message>
         <source>θ (σε μοίρες)</source>
         <translation>θ (degrees)</translation>
+    </message>
+    <message>
+        <source>λ = %1, d = %2, D = %3</source>
+        <translation>λ = %1, d = %2, D = %3</translation>
     </message>
 </context>
 <context>
@@ -559,6 +595,21 @@ Examples:
     </message>
 </context>
 <context>
+    <name>KeptCurves</name>
+    <message>
+        <source>Κράτηση καμπύλης</source>
+        <translation>Keep Curve</translation>
+    </message>
+    <message>
+        <source>Καθαρισμός</source>
+        <translation>Clear Kept Curves</translation>
+    </message>
+    <message>
+        <source>Κρατημένη καμπύλη για σύγκριση: %1.</source>
+        <translation>Curve kept for comparison: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Velorin  -  Αρχική Φόρμα</source>
@@ -586,11 +637,11 @@ Examples:
     </message>
     <message>
         <source>Προγράμματα προσομοίωσης φαινομένων</source>
-        <translation>Simulations of wave phenomena</translation>
+        <translation>Simulation programs for wave phenomena</translation>
     </message>
     <message>
         <source>του μαθήματος VELORIN</source>
-        <translation>for the VELORIN course</translation>
+        <translation>of the VELORIN course</translation>
     </message>
     <message>
         <source>Πόλωση</source>
@@ -640,7 +691,7 @@ Examples:
     </message>
     <message>
         <source>Κανένα ελάχιστο.</source>
-        <translation>No minimum.</translation>
+        <translation>No minima.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +735,14 @@ Examples:
     <message>
         <source>I/Imax</source>
         <translation>I/Imax</translation>
+    </message>
+    <message>
+        <source>γωνία ανιχνευτή %1°</source>
+        <translation>detector angle %1°</translation>
+    </message>
+    <message>
+        <source>I/Imax (%1)</source>
+        <translation>I/Imax (%1)</translation>
     </message>
 </context>
 <context>
@@ -730,7 +789,7 @@ Examples:
     </message>
     <message>
         <source>Ταχύτητα αντικειμένου</source>
-        <translation>Speed of the object</translation>
+        <translation>Speed of the target</translation>
     </message>
     <message>
         <source>Συχνότητα Προσπίπτωντος κύματος</source>
@@ -739,22 +798,6 @@ Examples:
     <message>
         <source>Συχνότητα ανακλώμενου κύματος</source>
         <translation>Reflected wave frequency</translation>
-    </message>
-    <message>
-        <source>0,5 m</source>
-        <translation>0.5 m</translation>
-    </message>
-    <message>
-        <source>100 km</source>
-        <translation>100 km</translation>
-    </message>
-    <message>
-        <source>500 km</source>
-        <translation>500 km</translation>
-    </message>
-    <message>
-        <source>1000 km</source>
-        <translation>1000 km</translation>
     </message>
     <message>
         <source>Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα</source>
@@ -778,7 +821,7 @@ Examples:
     </message>
     <message>
         <source>Εκπεμπόμενο και ανακλώμενο κύμα για %1, συνιστάμενο για %2, πλάτος από −2 έως 2, ταχύτητα στόχου %3 km/h, τη στιγμή t = 0. %4</source>
-        <translation>Emitted and reflected wave for %1, resultant for %2, amplitude from −2 to 2, target speed %3 km/h, at time t = 0. %4</translation>
+        <translation>Emitted and reflected waves for %1, resultant for %2, amplitude from −2 to 2, target speed %3 km/h, at time t = 0. %4</translation>
     </message>
     <message>
         <source>x</source>
@@ -862,6 +905,10 @@ Examples:
     <message>
         <source>θ σε μοίρες</source>
         <translation>θ in degrees</translation>
+    </message>
+    <message>
+        <source>λ = %1, d = %2</source>
+        <translation>λ = %1, d = %2</translation>
     </message>
 </context>
 <context>

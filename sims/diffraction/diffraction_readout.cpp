@@ -7,6 +7,7 @@
 #include "readout/curve_analysis.h"
 #include "platform/translation.h"
 #include "readout/descriptions.h"
+#include "sims/common/kept_curves.h"
 #include "sims/diffraction/slit_extrema.h"
 
 namespace diffraction {
@@ -100,12 +101,22 @@ ChartReadings ReadingsOfPlot(const DrawnPlot& plot)
         intensity.values.assign(plot.pattern.intensities.begin(), plot.pattern.intensities.end());
     }
     readings.axes.push_back(std::move(angle));
-    readings.curves.push_back(std::move(intensity));
+    readings.curves.push_back(intensity);
+    // Each kept curve on the same angles and in the same box, named by its inputs.
+    if (plot.drawn)
+        for (const KeptCurve& kept : plot.kept) {
+            ReadoutCurve curve = intensity;
+            curve.name = kit::Fill(kit::Tr("DiffractionReadout", "I (%1)"), {kept.legend});
+            curve.values.assign(kept.pattern.intensities.begin(), kept.pattern.intensities.end());
+            readings.curves.push_back(std::move(curve));
+        }
     readings.band = QRect(QPoint(g.chartLeft, g.stripTop), QPoint(g.chartRight, g.stripBottom - 1));
     return readings;
 }
 
-std::string DescribePattern(const DrawnPlot& plot)
+namespace {
+
+std::string DescribeDrawnCurve(const DrawnPlot& plot)
 {
     if (!plot.drawn || plot.pattern.intensities.empty())
         return kit::Tr("DiffractionReadout", "Δεν έχει σχεδιαστεί καμπύλη.");
@@ -142,6 +153,20 @@ std::string DescribePattern(const DrawnPlot& plot)
                                          kit::Tr("DiffractionReadout", "Ελάχιστα"),
                                          kit::Tr("DiffractionReadout", "ελάχιστα"),
                                          kit::Tr("DiffractionReadout", "Κανένα ελάχιστο.")});
+}
+
+} // namespace
+
+std::string DescribePattern(const DrawnPlot& plot)
+{
+    std::string text = DescribeDrawnCurve(plot);
+    if (plot.drawn) {
+        std::vector<std::string> legends;
+        for (const KeptCurve& kept : plot.kept)
+            legends.push_back(kept.legend);
+        text += KeptCurvesSentences(legends);
+    }
+    return text;
 }
 
 ReadoutSource PlotReadoutSource(const DrawnPlot* plot, const InputReport* report)

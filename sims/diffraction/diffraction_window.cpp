@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "charts/axes.h"
+#include "charts/legend.h"
 #include "platform/canvas.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/translation.h"
+#include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
 
 namespace diffraction {
@@ -50,8 +52,24 @@ void ClearDrawingArea(kit::Form* form, const Geometry& g)
     canvas->pen.color = kit::kBlack;
 }
 
-// The strip, the axes and the curve of a computed pattern.
-void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern, const std::string& angleAxisTitle)
+// A pattern's curve over the chart's device pixels, so it is as smooth as the screen allows.
+void DrawCurve(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern)
+{
+    Geometry device = g;
+    device.chartLeft = canvas->ToDevice(g.chartLeft);
+    device.chartRight = canvas->ToDevice(g.chartRight);
+    device.chartBottom = canvas->ToDevice(g.chartBottom);
+    device.chartTop = canvas->ToDevice(g.chartTop);
+    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, device);
+    canvas->DeviceMoveTo(curve.front().x, curve.front().y);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        canvas->DeviceLineTo(curve[i].x, curve[i].y);
+}
+
+// The strip, the axes and the curve of a computed pattern; the kept curves
+// under it, and a legend above the axes when there are any.
+void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern, const std::string& angleAxisTitle,
+                 const std::vector<KeptCurve>& kept, const std::string& legend)
 {
     canvas->pen.color = kit::kNavy;
     FillRect(canvas, g.stripPanel);
@@ -65,16 +83,21 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
     DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f,
               kit::Tr("DiffractionWindow", "I(θ)"), 60);
 
-    // The curve runs over the chart's device pixels, so it is as smooth as the screen allows.
-    Geometry device = g;
-    device.chartLeft = canvas->ToDevice(g.chartLeft);
-    device.chartRight = canvas->ToDevice(g.chartRight);
-    device.chartBottom = canvas->ToDevice(g.chartBottom);
-    device.chartTop = canvas->ToDevice(g.chartTop);
-    const std::vector<PixelPoint> curve = MapCurveToPixels(pattern, device);
-    canvas->DeviceMoveTo(curve.front().x, curve.front().y);
-    for (std::size_t i = 1; i < curve.size(); ++i)
-        canvas->DeviceLineTo(curve[i].x, curve[i].y);
+    if (kept.empty()) {
+        DrawCurve(canvas, g, pattern);
+        return;
+    }
+    const kit::Pen livePen = canvas->pen;
+    std::vector<LegendEntry> entries{{livePen, legend}};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        canvas->pen = KeptCurvePen(i);
+        DrawCurve(canvas, g, kept[i].pattern);
+        entries.push_back({canvas->pen, kept[i].legend});
+    }
+    canvas->pen = livePen;
+    DrawCurve(canvas, g, pattern);
+    // In the panel's margin above the axes, clear of every curve.
+    DrawLegend(canvas, g.chartLeft, g.chartPanel.top + 5, g.chartPanel.right - 10, entries);
 }
 
 } // namespace
@@ -168,14 +191,63 @@ void RunPlotPass(const PlotWindow& window)
 
     // Raises for unusable inputs before anything is drawn from them.
     const Pattern pattern = slits.patternOf(check.range);
-    DrawPattern(canvas, g, pattern, window.angleAxisTitle);
+    static const std::vector<KeptCurve> none;
+    const std::vector<KeptCurve>* kept = &none;
+    if (window.drawn) {
+        // A kept curve follows a new range, on its own inputs.
+        for (KeptCurve& curve : window.drawn->kept)
+            if (curve.pattern.range.min != check.range.min || curve.pattern.range.max != check.range.max ||
+                curve.pattern.angles.empty())
+                curve.pattern = curve.patternOf(check.range);
+        kept = &window.drawn->kept;
+    }
+    DrawPattern(canvas, g, pattern, window.angleAxisTitle, *kept, slits.legend);
     if (window.drawn) {
         window.drawn->pattern = pattern;
         window.drawn->fileStem = std::move(slits.fileStem);
         window.drawn->angleAxisTitle = window.angleAxisTitle;
         window.drawn->setup = slits.setup;
+        window.drawn->patternOf = std::move(slits.patternOf);
+        window.drawn->inputsStem = std::move(slits.inputsStem);
+        window.drawn->legend = std::move(slits.legend);
         window.drawn->drawn = true;
     }
+}
+
+bool InputsReady(const PlotWindow& window)
+{
+    try {
+        window.readSlits();
+        const AngleRange range{ReadInput({window.minAngleEdit, {}}), ReadInput({window.maxAngleEdit, {}})};
+        return CheckAngleRange(range).message == RangeMessage::None;
+    } catch (const kit::Error&) {
+        return false;
+    }
+}
+
+void KeepCurve(kit::Form* form, DrawnPlot& plot, ChartReadout* readout)
+{
+    if (!KeepDrawnCurve(plot))
+        return;
+    const ReadoutPassScope readoutPass(readout);
+    RedrawPlot(form, plot);
+}
+
+void ClearKeptCurves(kit::Form* form, DrawnPlot& plot, ChartReadout* readout)
+{
+    if (plot.kept.empty())
+        return;
+    plot.kept.clear();
+    const ReadoutPassScope readoutPass(readout);
+    RedrawPlot(form, plot);
+}
+
+bool KeepDrawnCurve(DrawnPlot& plot)
+{
+    if (!plot.drawn)
+        return false;
+    KeepNewest(plot.kept, KeptCurve{plot.legend, plot.inputsStem, plot.patternOf, plot.pattern});
+    return true;
 }
 
 void RedrawPlot(kit::Form* form, const DrawnPlot& plot)
@@ -183,7 +255,7 @@ void RedrawPlot(kit::Form* form, const DrawnPlot& plot)
     if (!plot.drawn)
         return;
     ClearDrawingArea(form, plot.geometry);
-    DrawPattern(form->Canvas(), plot.geometry, plot.pattern, plot.angleAxisTitle);
+    DrawPattern(form->Canvas(), plot.geometry, plot.pattern, plot.angleAxisTitle, plot.kept, plot.legend);
 }
 
 ChartDescription DescribePlot(const DrawnPlot& plot)
@@ -200,6 +272,11 @@ ChartDescription DescribePlot(const DrawnPlot& plot)
             {"theta_deg", {plot.pattern.angles.begin(), plot.pattern.angles.end()}, false},
             {"intensity", {plot.pattern.intensities.begin(), plot.pattern.intensities.end()}, false},
         };
+        // A kept curve's column is headed with its inputs; its angles are the drawn ones.
+        for (const KeptCurve& kept : plot.kept)
+            description.columns.push_back(
+                {"intensity_" + kept.inputsStem, {kept.pattern.intensities.begin(), kept.pattern.intensities.end()},
+                 false});
     }
     return description;
 }

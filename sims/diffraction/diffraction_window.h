@@ -4,9 +4,12 @@
 // their inputs, their intensity formula and the angle axis title.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "export/chart_export.h"
 #include "export/export_formats.h"
 #include "platform/forms.h"
+#include "readout/chart_readout.h"
 #include "sims/common/input_report.h"
 #include "sims/diffraction/diffraction_model.h"
 #include "sims/diffraction/slit_extrema.h"
@@ -38,12 +41,23 @@ void RequireComputable(const InputField& lengthField, float length, float wavele
 // Computes the pattern over a checked angle range.
 using PatternOfRange = std::function<Pattern(AngleRange range)>;
 
-// The slit inputs as read: what computes the pattern, and the file name that
-// says what it shows.
+// The slit inputs as read: what computes the pattern, and the names that say
+// what it shows.
 struct SlitInputs {
     PatternOfRange patternOf;
-    std::string fileStem;
-    SlitSetup setup; // for the description's extrema
+    std::string fileStem;   // "single_slit_lambda4_d6"
+    std::string inputsStem; // the inputs alone, for a kept curve's column: "lambda4_d6"
+    std::string legend;     // the inputs as the legend shows them: "λ = 4, d = 6"
+    SlitSetup setup;        // for the description's extrema
+};
+
+// A curve kept to compare against: it stays on its own inputs and is computed
+// again over each new range.
+struct KeptCurve {
+    std::string legend;
+    std::string inputsStem;
+    PatternOfRange patternOf;
+    Pattern pattern; // over the range last drawn
 };
 
 // What the last pass drew: its geometry and, when it got that far, its samples
@@ -54,8 +68,17 @@ struct DrawnPlot {
     std::string fileStem;
     std::string angleAxisTitle;
     SlitSetup setup;
+    // The drawn curve's inputs, for keeping it.
+    PatternOfRange patternOf;
+    std::string inputsStem;
+    std::string legend;
     bool drawn = false;
+    // The kept curves outlive the passes; each pass computes them over its range.
+    std::vector<KeptCurve> kept;
 };
+
+// Keeps the drawn curve (nothing when none is drawn); true when kept.
+bool KeepDrawnCurve(DrawnPlot& plot);
 
 struct PlotWindow {
     kit::Form* form = nullptr;
@@ -78,6 +101,16 @@ ChartDescription DescribePlot(const DrawnPlot& plot);
 // Draws the last pass's chart once more, exactly as it was drawn; nothing if
 // the last pass drew none.
 void RedrawPlot(kit::Form* form, const DrawnPlot& plot);
+
+// Whether a pass would draw from the inputs as they stand, with no message:
+// every field a usable number and the range in order.
+bool InputsReady(const PlotWindow& window);
+
+// «Κράτηση καμπύλης» and «Καθαρισμός» of a slit window: keep the drawn curve,
+// or drop the kept ones, and draw the chart again at once from what the last
+// pass drew.
+void KeepCurve(kit::Form* form, DrawnPlot& plot, ChartReadout* readout);
+void ClearKeptCurves(kit::Form* form, DrawnPlot& plot, ChartReadout* readout);
 
 // Enforces the minimum size, clears the area right of the controls, reads and
 // checks the inputs (a message box and reset range edits for a bad range),

@@ -5,6 +5,7 @@
 
 #include "platform/translation.h"
 #include "sims/diffraction/diffraction_readout.h"
+#include "sims/common/kept_curves.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/double_slit/double_slit_model.h"
 
@@ -95,6 +96,11 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     OnResize = std::bind_front(&DoubleSlitWindow::OnCalculate, this);
     ApplyTabOrder();
     readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_, &inputReport_));
+    AddKeptCurveCommands(chartExport, std::bind_front(&DoubleSlitWindow::OnKeepCurve, this),
+                         std::bind_front(&DoubleSlitWindow::OnClearKeptCurves, this));
+    for (kit::Spinner* spinner :
+         {slitWidthSpinner, wavelengthSpinner, slitSeparationSpinner, minAngleSpinner, maxAngleSpinner})
+        spinner->OnStep = std::bind_front(&DoubleSlitWindow::OnSpinnerStep, this);
 }
 
 void DoubleSlitWindow::OnExit() { Close(); }
@@ -102,7 +108,23 @@ void DoubleSlitWindow::OnExit() { Close(); }
 void DoubleSlitWindow::OnCalculate()
 {
     const ReadoutPassScope readoutPass(readout);
-    diffraction::RunPlotPass({
+    diffraction::RunPlotPass(Plot());
+}
+
+void DoubleSlitWindow::OnSpinnerStep()
+{
+    // Another field may hold half-typed text: that waits for Return, quietly.
+    if (diffraction::InputsReady(Plot()))
+        OnCalculate();
+}
+
+void DoubleSlitWindow::OnKeepCurve() { diffraction::KeepCurve(this, drawn_, readout); }
+
+void DoubleSlitWindow::OnClearKeptCurves() { diffraction::ClearKeptCurves(this, drawn_, readout); }
+
+diffraction::PlotWindow DoubleSlitWindow::Plot()
+{
+    return {
         .form = this,
         .exitButton = exitButton,
         .statusBar = statusBar,
@@ -119,20 +141,28 @@ void DoubleSlitWindow::OnCalculate()
                 slits.wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
                 diffraction::RequireComputable(widthField, slits.width, slits.wavelength);
                 diffraction::RequireComputable(separationField, slits.separation, slits.wavelength);
+                const std::string inputsStem = "lambda" + RoundTripText(slits.wavelength, false) + "_d" +
+                                               RoundTripText(slits.width, false) + "_D" +
+                                               RoundTripText(slits.separation, false);
                 return diffraction::SlitInputs{
                     .patternOf = [slits](diffraction::AngleRange range) { return double_slit::ComputePattern(range, slits); },
-                    .fileStem = "double_slit_lambda" + RoundTripText(slits.wavelength, false) + "_d" +
-                                RoundTripText(slits.width, false) + "_D" + RoundTripText(slits.separation, false),
+                    .fileStem = "double_slit_" + inputsStem,
+                    .inputsStem = inputsStem,
+                    .legend = kit::Fill(kit::Tr("DoubleSlitWindow", "λ = %1, d = %2, D = %3"),
+                                        {kit::FormatFloat(slits.wavelength), kit::FormatFloat(slits.width),
+                                         kit::FormatFloat(slits.separation)}),
                     .setup = {.width = slits.width, .separation = slits.separation, .wavelength = slits.wavelength},
                 };
             },
         .drawn = &drawn_,
         .report = &inputReport_,
-    });
+    };
 }
 
 void DoubleSlitWindow::OnClosing(kit::CloseAction&)
 {
+    // Kept curves last for one run of the window: it keeps no data.
+    drawn_.kept.clear();
     if (returnToMenu_)
         returnToMenu_();
 }

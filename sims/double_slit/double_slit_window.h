@@ -39,6 +39,11 @@ public:
     void OnExit();
     // The compute-and-plot pass; also bound to paint and resize.
     void OnCalculate();
+    // A spinner's step: the pass at once, unless a field holds text it cannot use yet.
+    void OnSpinnerStep();
+    // The context menu's «Κράτηση καμπύλης» and «Καθαρισμός».
+    void OnKeepCurve();
+    void OnClearKeptCurves();
     void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
@@ -47,6 +52,9 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    // The pass's view of this window.
+    diffraction::PlotWindow Plot();
+
     MenuReturn returnToMenu_;
     diffraction::DrawnPlot drawn_;
     InputReport inputReport_;

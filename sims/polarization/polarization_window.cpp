@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "charts/axes.h"
+#include "charts/legend.h"
 #include "platform/translation.h"
+#include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
 #include "sims/polarization/polarization_model.h"
 #include "sims/polarization/polarization_readout.h"
@@ -88,9 +90,55 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
                     return inputReport_.Standing();
                 if (!drawn_)
                     return kit::Tr("PolarizationWindow", "Δεν έχει σχεδιαστεί καμπύλη.");
-                return polarization::DescribeChart(detectorAngle_);
+                std::vector<std::string> legends;
+                for (const KeptCurve& kept : kept_)
+                    legends.push_back(kept.legend);
+                return polarization::DescribeChart(detectorAngle_) + KeptCurvesSentences(legends);
             },
     });
+    AddKeptCurveCommands(chartExport, std::bind_front(&PolarizationWindow::OnKeepCurve, this),
+                         std::bind_front(&PolarizationWindow::OnClearKeptCurves, this));
+    detectorAngleSpinner->OnStep = std::bind_front(&PolarizationWindow::OnSpinnerStep, this);
+}
+
+void PolarizationWindow::OnSpinnerStep()
+{
+    float detectorAngle = 0.0f;
+    // Half-typed text waits for Return, quietly.
+    try {
+        detectorAngle = ReadInput({detectorAngleEdit, {}});
+        polarization::ComputeCurve(detectorAngle);
+    } catch (const kit::Error&) {
+        return;
+    }
+    OnCalculate();
+}
+
+void PolarizationWindow::OnKeepCurve()
+{
+    if (!drawn_)
+        return;
+    KeepNewest(kept_, KeptCurve{LegendOf(detectorAngle_), "detector" + RoundTripText(detectorAngle_, false), curve_});
+    RedrawWithReadout();
+}
+
+void PolarizationWindow::OnClearKeptCurves()
+{
+    if (kept_.empty())
+        return;
+    kept_.clear();
+    RedrawWithReadout();
+}
+
+void PolarizationWindow::RedrawWithReadout()
+{
+    const ReadoutPassScope readoutPass(readout);
+    Redraw();
+}
+
+std::string PolarizationWindow::LegendOf(float detectorAngle) const
+{
+    return kit::Fill(kit::Tr("PolarizationWindow", "γωνία ανιχνευτή %1°"), {kit::FormatFloat(detectorAngle)});
 }
 
 void PolarizationWindow::OnExit() { Close(); }
@@ -152,16 +200,30 @@ void PolarizationWindow::DrawCurve()
     DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f,
               kit::Tr("PolarizationWindow", "I(Θ) / Imax"), 70);
 
-    // The curve runs over the plot's device pixels, so it is as smooth as the screen allows.
+    // The curves run over the plot's device pixels, so they are as smooth as the screen allows.
     polarization::Geometry device = g;
     device.plotLeft = canvas->ToDevice(g.plotLeft);
     device.plotRight = canvas->ToDevice(g.plotRight);
     device.plotBottom = canvas->ToDevice(g.plotBottom);
     device.plotTop = canvas->ToDevice(g.plotTop);
-    const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve_, device);
-    canvas->DeviceMoveTo(points.front().x, points.front().y);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        canvas->DeviceLineTo(points[i].x, points[i].y);
+    auto drawCurve = [canvas, &device](const polarization::Curve& curve) {
+        const std::vector<polarization::PixelPoint> points = polarization::MapCurveToPixels(curve, device);
+        canvas->DeviceMoveTo(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            canvas->DeviceLineTo(points[i].x, points[i].y);
+    };
+    const kit::Pen livePen = canvas->pen;
+    std::vector<LegendEntry> entries{{livePen, LegendOf(detectorAngle_)}};
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        canvas->pen = KeptCurvePen(i);
+        drawCurve(kept_[i].curve);
+        entries.push_back({canvas->pen, kept_[i].legend});
+    }
+    canvas->pen = livePen;
+    drawCurve(curve_);
+    // In the frame's margin above the axes, clear of every curve.
+    if (!kept_.empty())
+        DrawLegend(canvas, g.plotLeft, g.frame.top + 5, g.frame.right - 10, entries);
 }
 
 ChartDescription PolarizationWindow::Describe() const
@@ -175,13 +237,21 @@ ChartDescription PolarizationWindow::Describe() const
         // The rows the axis shows: the first sample lies left of it, outside the plot.
         SampleColumn angles{"theta_deg", {}, false};
         SampleColumn intensities{"intensity", {}, false};
+        // A kept curve's column is headed with its inputs.
+        std::vector<SampleColumn> keptColumns;
+        for (const KeptCurve& kept : kept_)
+            keptColumns.push_back({"intensity_" + kept.inputsStem, {}, false});
         for (std::size_t i = 0; i < curve_.angles.size(); ++i) {
             if (curve_.angles[i] < polarization::kAngleMin || curve_.angles[i] > polarization::kAngleMax)
                 continue;
             angles.values.push_back(curve_.angles[i]);
             intensities.values.push_back(curve_.intensities[i]);
+            for (std::size_t k = 0; k < kept_.size(); ++k)
+                keptColumns[k].values.push_back(kept_[k].curve.intensities[i]);
         }
         description.columns = {std::move(angles), std::move(intensities)};
+        for (SampleColumn& column : keptColumns)
+            description.columns.push_back(std::move(column));
     }
     return description;
 }
@@ -199,12 +269,21 @@ ChartReadings PolarizationWindow::Readings() const
     }
     ChartReadings readings;
     readings.axes.push_back(std::move(angle));
-    readings.curves.push_back(std::move(intensity));
+    readings.curves.push_back(intensity);
+    if (drawn_)
+        for (const KeptCurve& kept : kept_) {
+            ReadoutCurve curve = intensity;
+            curve.name = kit::Fill(kit::Tr("PolarizationWindow", "I/Imax (%1)"), {kept.legend});
+            curve.values.assign(kept.curve.intensities.begin(), kept.curve.intensities.end());
+            readings.curves.push_back(std::move(curve));
+        }
     return readings;
 }
 
 void PolarizationWindow::OnClosing(kit::CloseAction&)
 {
+    // Kept curves last for one run of the window: it keeps no data.
+    kept_.clear();
     if (returnToMenu_)
         returnToMenu_();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The polarization window: the normalised intensity behind an analyser
 // against the angle, for the detector angle entered.
+#include <string>
+#include <vector>
+
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
@@ -22,6 +25,11 @@ public:
     void OnExit();
     // The compute-and-plot pass; also bound to paint and resize.
     void OnCalculate();
+    // A spinner's step: the pass at once, unless the field holds text it cannot use yet.
+    void OnSpinnerStep();
+    // The context menu's «Κράτηση καμπύλης» and «Καθαρισμός».
+    void OnKeepCurve();
+    void OnClearKeptCurves();
     void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
@@ -30,7 +38,16 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    // A curve kept to compare against: the angles are always the same.
+    struct KeptCurve {
+        std::string legend;
+        std::string inputsStem;
+        polarization::Curve curve;
+    };
+
     MenuReturn returnToMenu_;
+    std::string LegendOf(float detectorAngle) const;
+    void RedrawWithReadout();
     ChartDescription Describe() const;
     void ClearDrawingArea();
     void DrawCurve(); // the frame, axes and curve of the last computed curve
@@ -42,6 +59,7 @@ private:
     polarization::Curve curve_;
     float detectorAngle_ = 0.0f;
     bool drawn_ = false;
+    std::vector<KeptCurve> kept_; // for the window's run; not touched by a pass
     InputReport inputReport_;
 };
 

@@ -111,10 +111,10 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         radio->SetTabOrder(tabOrder);
         return radio;
     };
-    lengthHalfMetreRadio = makeRadio(376, 65, kit::Tr("RadarDopplerWindow", "0,5 m"), 6);
-    length100kmRadio = makeRadio(400, 65, kit::Tr("RadarDopplerWindow", "100 km"), 7);
-    length500kmRadio = makeRadio(424, 65, kit::Tr("RadarDopplerWindow", "500 km"), 8);
-    length1000kmRadio = makeRadio(448, 89, kit::Tr("RadarDopplerWindow", "1000 km"), 9);
+    lengthHalfMetreRadio = makeRadio(376, 65, "0,5 m", 6);
+    length100kmRadio = makeRadio(400, 65, "100 km", 7);
+    length500kmRadio = makeRadio(424, 65, "500 km", 8);
+    length1000kmRadio = makeRadio(448, 89, "1000 km", 9);
     // Checked before the handlers are bound: loading draws nothing.
     lengthHalfMetreRadio->SetChecked(true);
     lengthHalfMetreRadio->OnClick = std::bind_front(&RadarDopplerWindow::OnLengthHalfMetre, this);
@@ -137,7 +137,12 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     });
 
     // Bound last, so that building the layout raises none of them.
-    speedEdit->OnChange = std::bind_front(&RadarDopplerWindow::OnRestart, this);
+    // Typing restarts the scene; a step of the spinner goes on with the new speed.
+    speedEdit->OnChange = [this] {
+        if (!speedSpinner->Stepping())
+            OnRestart();
+    };
+    speedSpinner->OnStep = std::bind_front(&RadarDopplerWindow::OnSpeedStep, this);
     speedEdit->OnEnter = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
     speedEdit->OnExit = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
     OnClose = std::bind_front(&RadarDopplerWindow::OnClosing, this);
@@ -236,6 +241,23 @@ void RadarDopplerWindow::OnSpeedEntered()
         speedEdit->SetText(inEffect);
 }
 
+void RadarDopplerWindow::OnSpeedStep()
+{
+    const ReadoutPassScope readoutPass(readout);
+    ApplySpeed();
+}
+
+void RadarDopplerWindow::ApplySpeed()
+{
+    // A box emptied for retyping leaves the speed as it was.
+    if (Extended typed = 0; kit::TryParseFloat(speedEdit->Text(), typed))
+        speed_ = typed;
+    const rd::Doppler doppler = rd::ComputeDoppler(speed_);
+    emittedFrequencyEdit->SetText(rd::GigahertzText(doppler.emittedFrequency));
+    echoFrequencyEdit->SetText(rd::GigahertzText(doppler.echoFrequency));
+    state_->SetWaveParameters(doppler);
+}
+
 void RadarDopplerWindow::PrepareRadarScene()
 {
     const ReadoutPassScope readoutPass(readout);
@@ -245,13 +267,7 @@ void RadarDopplerWindow::PrepareRadarScene()
         {ClientWidth(), ClientHeight(), exitButton->Left(), exitButton->Width(), statusBar->Height()});
 
     frameShown_ = false;
-    // A box emptied for retyping leaves the speed as it was.
-    if (Extended typed = 0; kit::TryParseFloat(speedEdit->Text(), typed))
-        speed_ = typed;
-    const rd::Doppler doppler = rd::ComputeDoppler(speed_);
-    emittedFrequencyEdit->SetText(rd::GigahertzText(doppler.emittedFrequency));
-    echoFrequencyEdit->SetText(rd::GigahertzText(doppler.echoFrequency));
-    state_->SetWaveParameters(doppler);
+    ApplySpeed();
 
     DrawBackground();
     state_->ResetAndSample();

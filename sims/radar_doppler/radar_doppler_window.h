@@ -45,6 +45,9 @@ public:
     void AdvanceTicks(long long ticks);
     void OnRestart();
     void OnSpeedEntered();
+    // A step of the speed's spinner: the new speed from the next frame on,
+    // the animation going on where it is.
+    void OnSpeedStep();
     void OnExit();
     void OnLengthHalfMetre();
     void OnLength100km();
@@ -76,6 +79,8 @@ private:
     void DrawBackground();
 
     void PrepareRadarScene();
+    // The speed in the box (if a number) and its frequencies, into the state.
+    void ApplySpeed();
     void SetResultantLength(radar_doppler::ResultantLength length);
     void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds, radar_doppler::PanelTrack& track);
 

@@ -5,6 +5,7 @@
 
 #include "platform/translation.h"
 #include "sims/diffraction/diffraction_readout.h"
+#include "sims/common/kept_curves.h"
 #include "sims/diffraction/diffraction_window.h"
 #include "sims/single_slit/single_slit_model.h"
 
@@ -86,12 +87,32 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     OnResize = std::bind_front(&SingleSlitWindow::OnCalculate, this);
     ApplyTabOrder();
     readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_, &inputReport_));
+    AddKeptCurveCommands(chartExport, std::bind_front(&SingleSlitWindow::OnKeepCurve, this),
+                         std::bind_front(&SingleSlitWindow::OnClearKeptCurves, this));
+    for (kit::Spinner* spinner : {slitWidthSpinner, wavelengthSpinner, minAngleSpinner, maxAngleSpinner})
+        spinner->OnStep = std::bind_front(&SingleSlitWindow::OnSpinnerStep, this);
 }
 
 void SingleSlitWindow::OnCalculate()
 {
     const ReadoutPassScope readoutPass(readout);
-    diffraction::RunPlotPass({
+    diffraction::RunPlotPass(Plot());
+}
+
+void SingleSlitWindow::OnSpinnerStep()
+{
+    // Another field may hold half-typed text: that waits for Return, quietly.
+    if (diffraction::InputsReady(Plot()))
+        OnCalculate();
+}
+
+void SingleSlitWindow::OnKeepCurve() { diffraction::KeepCurve(this, drawn_, readout); }
+
+void SingleSlitWindow::OnClearKeptCurves() { diffraction::ClearKeptCurves(this, drawn_, readout); }
+
+diffraction::PlotWindow SingleSlitWindow::Plot()
+{
+    return {
         .form = this,
         .exitButton = exitButton,
         .statusBar = statusBar,
@@ -104,25 +125,31 @@ void SingleSlitWindow::OnCalculate()
                 const float slitWidth = ReadInput(slitWidthField);
                 const float wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
                 diffraction::RequireComputable(slitWidthField, slitWidth, wavelength);
+                const std::string inputsStem =
+                    "lambda" + RoundTripText(wavelength, false) + "_d" + RoundTripText(slitWidth, false);
                 return diffraction::SlitInputs{
                     .patternOf =
                         [slitWidth, wavelength](diffraction::AngleRange range) {
                             return single_slit::ComputePattern(range, slitWidth, wavelength);
                         },
-                    .fileStem = "single_slit_lambda" + RoundTripText(wavelength, false) + "_d" +
-                                RoundTripText(slitWidth, false),
+                    .fileStem = "single_slit_" + inputsStem,
+                    .inputsStem = inputsStem,
+                    .legend = kit::Fill(kit::Tr("SingleSlitWindow", "λ = %1, d = %2"),
+                                        {kit::FormatFloat(wavelength), kit::FormatFloat(slitWidth)}),
                     .setup = {.width = slitWidth, .separation = 0.0, .wavelength = wavelength},
                 };
             },
         .drawn = &drawn_,
         .report = &inputReport_,
-    });
+    };
 }
 
 void SingleSlitWindow::OnExit() { Close(); }
 
 void SingleSlitWindow::OnClosing(kit::CloseAction&)
 {
+    // Kept curves last for one run of the window: it keeps no data.
+    drawn_.kept.clear();
     if (returnToMenu_)
         returnToMenu_();
 }

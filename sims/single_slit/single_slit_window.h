@@ -34,6 +34,11 @@ public:
 
     // The compute-and-plot pass; also bound to paint and resize.
     void OnCalculate();
+    // A spinner's step: the pass at once, unless a field holds text it cannot use yet.
+    void OnSpinnerStep();
+    // The context menu's «Κράτηση καμπύλης» and «Καθαρισμός».
+    void OnKeepCurve();
+    void OnClearKeptCurves();
     void OnExit();
     void OnClosing(kit::CloseAction& action);
 
@@ -43,6 +48,9 @@ public:
     ChartReadout* readout = nullptr;
 
 private:
+    // The pass's view of this window.
+    diffraction::PlotWindow Plot();
+
     MenuReturn returnToMenu_;
     diffraction::DrawnPlot drawn_;
     InputReport inputReport_;

@@ -19,7 +19,8 @@ from atspi_client import (application, check, children, control, has, key, press
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
 BUTTON, CHART = "push button", "chart"
-MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"]
+# The single slit's chart menu: the exports, a separator, the kept-curve commands.
+MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης", "Καθαρισμός"]
 
 # The windows read here: the menu button that opens each, its title and its chart's name.
 SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",

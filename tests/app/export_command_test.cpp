@@ -3,6 +3,7 @@
 // with its exit code, one line on stderr and no file written or damaged.
 #include <clocale>
 #include <functional>
+#include <utility>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,7 +38,8 @@ ProcessRun Velorin(const QStringList& arguments, const QString& folder, const QS
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+    // The language too is the test's: a host's LANGUAGE would outweigh the locale.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "LANGUAGE"})
         environment.remove(name);
     environment.insert("LC_ALL", CommandLocale());
     environment.insert("LANG", CommandLocale());
@@ -123,6 +125,31 @@ const std::vector<SameAsWindow>& WindowRows()
              singleSlitWindow->maxAngleEdit->SetText("0.5");
              singleSlitWindow->calculateButton->Click();
              return singleSlitWindow->chartExport;
+         }},
+        {"single slit, two curves kept, each from the entered inputs",
+         {"single-slit", "--set", "lambda=8", "--keep", "lambda=4", "--keep", "lambda=6,d=4", "--set", "min=-30"},
+         [] {
+             SingleSlitWindow* w = singleSlitWindow;
+             w->minAngleEdit->SetText("-30");
+             for (const auto& [lambda, d] : {std::pair{"4", "6"}, std::pair{"6", "4"}}) {
+                 w->wavelengthEdit->SetText(lambda);
+                 w->slitWidthEdit->SetText(d);
+                 w->calculateButton->Click();
+                 w->OnKeepCurve();
+             }
+             w->wavelengthEdit->SetText("8");
+             w->slitWidthEdit->SetText("6");
+             w->calculateButton->Click();
+             return w->chartExport;
+         }},
+        {"polarization, a curve kept", {"polarization", "--keep", "detector=30", "--set", "detector=60"},
+         [] {
+             polarizationWindow->detectorAngleEdit->SetText("30");
+             polarizationWindow->calculateButton->Click();
+             polarizationWindow->OnKeepCurve();
+             polarizationWindow->detectorAngleEdit->SetText("60");
+             polarizationWindow->calculateButton->Click();
+             return polarizationWindow->chartExport;
          }},
         {"single slit, larger", {"single-slit", "--size", "900x640"},
          [] {
@@ -285,6 +312,15 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
         {{"export", "single-slit", "--size", "5000x4000", "--scale", "2", "-o", "a.png"}, "8192"},
         {{"export", "single-slit", "--scale", "0", "-o", "a.png"}, "--scale: πρέπει να είναι ακέραιος από 1 έως 4"},
         {{"export", "single-slit", "--scale", "1.5", "-o", "a.png"}, "--scale"},
+        {{"export", "radar", "--keep", "speed=30", "-o", "a.png"}, "--keep: το παράθυρο radar δεν κρατά καμπύλες"},
+        {{"export", "single-slit", "--keep", "min=-30", "-o", "a.png"},
+         "--keep: μια καμπύλη του single-slit κρατά μόνο lambda, d, όχι «min»"},
+        {{"export", "double-slit", "--keep", "lambda=2,D", "-o", "a.png"}, "--keep: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «D»"},
+        {{"export", "single-slit", "--keep", "d=abc", "-o", "a.png"}, "d: «abc» δεν είναι αριθμός"},
+        {{"export", "single-slit", "--keep", "d=0", "-o", "a.png"}, "Το d πρέπει να είναι μεγαλύτερο από το 0.", true},
+        {{"export", "polarization", "--keep", "detector=1", "--keep", "detector=2", "--keep", "detector=3", "--keep",
+          "detector=4", "-o", "a.png"},
+         "--keep: το πολύ 3 καμπύλες"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());

@@ -313,19 +313,25 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
     chart->Menu()->hide();
 
     const struct {
-        QAction* action;
         const char* text;
         QKeySequence keys;
     } items[] = {
-        {chart->SavePictureAction(), "Αποθήκευση εικόνας…", QKeySequence("Ctrl+S")},
-        {chart->CopyPictureAction(), "Αντιγραφή εικόνας", QKeySequence("Ctrl+Shift+C")},
-        {chart->ExportDataAction(), "Εξαγωγή δεδομένων…", QKeySequence("Ctrl+E")},
+        {"Αποθήκευση εικόνας…", QKeySequence("Ctrl+S")},
+        {"Αντιγραφή εικόνας", QKeySequence("Ctrl+Shift+C")},
+        {"Εξαγωγή δεδομένων…", QKeySequence("Ctrl+E")},
+        {"", QKeySequence()}, // the window's own commands stand apart
+        {"Κράτηση καμπύλης", QKeySequence("Ctrl+K")},
+        {"Καθαρισμός", QKeySequence("Ctrl+Shift+K")},
     };
-    ASSERT_EQ(chart->Menu()->actions().size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(chart->Menu()->actions()[i], items[i].action);
-        EXPECT_EQ(items[i].action->text().toStdString(), items[i].text);
-        EXPECT_EQ(items[i].action->shortcut(), items[i].keys);
+    const QList<QAction*> actions = chart->Menu()->actions();
+    ASSERT_EQ(actions.size(), 6);
+    EXPECT_EQ(actions[0], chart->SavePictureAction());
+    EXPECT_EQ(actions[1], chart->CopyPictureAction());
+    EXPECT_EQ(actions[2], chart->ExportDataAction());
+    EXPECT_TRUE(actions[3]->isSeparator());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(actions[i]->text().toStdString(), items[i].text);
+        EXPECT_EQ(actions[i]->shortcut(), items[i].keys);
     }
 }
 

@@ -1093,10 +1093,16 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         }
         QObject::disconnect(counting);
         QObject::disconnect(asking);
-        const char* const texts[] = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
-        ASSERT_EQ(menu->actions().size(), 3);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(menu->actions()[i]->text().toStdString(), texts[i]);
+        // The exports, then (where curves can be kept) a separator and the two kept-curve commands.
+        const bool keepsCurves = form != standingWavesWindow && form != radarWindow;
+        const std::vector<std::string> expected =
+            keepsCurves ? std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
+                                                   "Κράτηση καμπύλης", "Καθαρισμός"}
+                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
+        std::vector<std::string> texts;
+        for (const QAction* action : menu->actions())
+            texts.push_back(action->text().toStdString());
+        EXPECT_EQ(texts, expected);
         form->Close();
     }
 }

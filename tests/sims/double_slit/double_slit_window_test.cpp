@@ -252,8 +252,11 @@ TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
                 const float d = diffraction::ReadSingle(w->slitWidthEdit);
                 const float lambda = diffraction::ReadSingle(w->wavelengthEdit);
                 return diffraction::SlitInputs{
-                    [d, lambda](diffraction::AngleRange range) { return single_slit::ComputePattern(range, d, lambda); },
-                    "single", {d, 0.0, lambda}};
+                    .patternOf = [d, lambda](diffraction::AngleRange range) {
+                        return single_slit::ComputePattern(range, d, lambda);
+                    },
+                    .fileStem = "single",
+                    .setup = {d, 0.0, lambda}};
             },
     });
     EXPECT_EQ(doubleSlitWindow->Surface(), doubleSlit);

@@ -251,16 +251,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolarizationSizeTest,
                                            SizeCase{"OnlyTooLow", 800, 399, 800, 400}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PolarizationWindowTest, SpinningDrawsNothingUntilTheNextPassAndStopsAt180)
+TEST_F(PolarizationWindowTest, ASpinnerStepDrawsAtOnceAndStopsAt180)
 {
     PlotFor("0");
     const QImage before = polarizationWindow->Surface().copy();
     polarizationWindow->detectorAngleSpinner->Step(+1);
     EXPECT_EQ(polarizationWindow->detectorAngleEdit->Text(), "1");
-    EXPECT_EQ(polarizationWindow->Surface(), before);
+    const QImage stepped = polarizationWindow->Surface().copy();
+    EXPECT_NE(stepped, before);
+    PlotFor("1");
+    EXPECT_EQ(polarizationWindow->Surface(), stepped) << "the step drew what the button draws";
+
     polarizationWindow->detectorAngleEdit->SetText("180");
     polarizationWindow->detectorAngleSpinner->Step(+1);
     EXPECT_EQ(polarizationWindow->detectorAngleEdit->Text(), "180");
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PolarizationWindowTest, MenuOpensItAndReopeningKeepsTheAngle)

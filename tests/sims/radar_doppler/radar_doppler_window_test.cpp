@@ -490,7 +490,7 @@ TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
         {"paint", [] { radarWindow->OnPaint(); }},
         {"show", [] { radarWindow->OnShow(); }},
         {"resize", [] { radarWindow->SetWidth(radarWindow->Width() + 20); }},
-        {"speed", [] { radarWindow->speedSpinner->Step(+1); }},
+        {"typed speed", [] { radarWindow->speedEdit->SetText(radarWindow->speedEdit->Text() == "40" ? "50" : "40"); }},
         {"length", [] { (radarWindow->lengthHalfMetreRadio->Checked() ? radarWindow->length100kmRadio : radarWindow->lengthHalfMetreRadio)
                             ->SetChecked(true); }},
         {"restart", [] { radarWindow->OnRestart(); }},
@@ -602,6 +602,35 @@ struct HandWaves {
     }
 };
 
+// A step of the speed's spinner goes on from the frame on screen: the time
+// runs on, the boxes keep their waves, and the next frame has the new echo.
+TEST_F(RadarWindowTest, ASpeedStepChangesTheEchoWithoutRestarting)
+{
+    Open();
+    Ticks(3);
+    const long double before = radarWindow->State().simTime;
+    ASSERT_GT(before, 0);
+    for (int steps = 1; steps <= 3; ++steps) {
+        radarWindow->speedSpinner->Step(+1);
+        EXPECT_EQ(radarWindow->speedEdit->Text(), std::to_string(10 * steps));
+        EXPECT_EQ(radarWindow->State().simTime, before) << "no restart";
+        for (const BoxPixels& box : CurrentBoxes())
+            EXPECT_GT(CountInside(box, kit::kMaroon), 100) << "the waves stay in the box at row " << box.top;
+    }
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000005555556");
+    Ticks(1);
+    const radar_doppler::RadarState& state = radarWindow->State();
+    EXPECT_EQ(state.simTime, before + 1e-11L);
+    const HandWaves waves(30);
+    for (int i : {0, 301, 777, 1199})
+        EXPECT_NEAR(static_cast<double>(state.yEcho[i]),
+                    static_cast<double>(waves.At(1, state.xEcho[i], state.simTime)), 1e-6)
+            << "sample " << i;
+    // Typing a speed still starts the scene again.
+    radarWindow->speedEdit->SetText("100");
+    EXPECT_EQ(radarWindow->State().simTime, 0);
+}
+
 // After three ticks over 500 km: the curves pass through the sampled points,
 // and where the previous tick's curve lay well away from the new one it has
 // been overdrawn in white.
@@ -613,6 +642,7 @@ TEST_F(RadarWindowTest, TicksDrawTheWavesWhereThePhysicsPutsThem)
     ASSERT_EQ(radarWindow->ClientHeight(), 597);
     for (int speed : {0, 250}) {
         StepSpeedTo(speed);
+        radarWindow->OnRestart(); // the ticks counted from the start, as after a paint
         Ticks(3);
         const HandWaves waves(speed);
         for (int panel = 0; panel < 3; ++panel) {

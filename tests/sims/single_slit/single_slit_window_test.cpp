@@ -362,17 +362,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleSlitSizeTest,
                                            SizeCase{"HigherStays", false, 700, 700}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SingleSlitWindowTest, SpinningDrawsNothingUntilTheNextPass)
+TEST_F(SingleSlitWindowTest, ASpinnerStepDrawsAtOnceWhileTypingWaitsForReturn)
 {
+    SingleSlitWindow* w = singleSlitWindow;
     Plot();
-    const QImage before = singleSlitWindow->Surface().copy();
-    singleSlitWindow->wavelengthSpinner->Step(+1);
-    EXPECT_EQ(singleSlitWindow->wavelengthEdit->Text(), "5");
-    EXPECT_EQ(singleSlitWindow->Surface(), before);
-    Plot();
-    EXPECT_NE(singleSlitWindow->Surface(), before);
+    const QImage before = w->Surface().copy();
+    // Typing draws nothing until Return.
+    w->wavelengthEdit->SetText("7");
+    EXPECT_EQ(w->Surface(), before);
+    w->wavelengthEdit->SetText("4");
+
+    w->wavelengthSpinner->Step(+1);
+    EXPECT_EQ(w->wavelengthEdit->Text(), "5");
+    const QImage stepped = w->Surface().copy();
+    EXPECT_NE(stepped, before);
     // λ 5 with d 6: the first minima move out to ±56.4 degrees.
     EXPECT_FALSE(NavyAt(368, kBottom - 1));
+    Plot();
+    EXPECT_EQ(w->Surface(), stepped) << "the step drew what the button draws";
+
+    // A field holding text that is no number yet: the step waits, quietly.
+    for (const char* typed : {"", "-", "6e"}) {
+        w->slitWidthEdit->SetText(typed);
+        w->wavelengthSpinner->Step(+1);
+        EXPECT_EQ(w->Surface(), stepped) << "d = «" << typed << "»";
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(w->wavelengthEdit->Text(), "8");
+    // So does a range out of order.
+    w->slitWidthEdit->SetText("6");
+    w->minAngleEdit->SetText("70");
+    w->wavelengthSpinner->Step(-1);
+    EXPECT_EQ(w->Surface(), stepped);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SingleSlitWindowTest, OpeningFromTheMenuPaintsAndExitGivesTheMenuBack)

@@ -1,0 +1,244 @@
+// Curves kept to compare against, in the three plotting windows: kept from the
+// menu or its keys, drawn under the live curve with a legend, three at most,
+// cleared, following a new range on their own inputs, and in every export.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "export/chart_export.h"
+#include "readout/curve_analysis.h"
+#include "sims/double_slit/double_slit_model.h"
+#include "sims/double_slit/double_slit_window.h"
+#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_window.h"
+#include "sims/single_slit/single_slit_model.h"
+#include "sims/single_slit/single_slit_window.h"
+#include "tests/export/export_checks.h"
+#include "tests/support/gui_fixture.h"
+
+namespace {
+
+constexpr kit::Color kOldestKept = 0x009FE6; // the first kept curve's orange
+
+class KeptCurvesTest : public GuiTest {
+protected:
+    static int CountColour(const kit::Form* form, kit::Color colour)
+    {
+        int count = 0;
+        for (int y = 0; y < form->ClientHeight(); ++y)
+            for (int x = 0; x < form->ClientWidth(); ++x)
+                count += Pixel(form, x, y) == colour;
+        return count;
+    }
+    static std::vector<std::string> ColumnNames(ChartExport* chart)
+    {
+        std::vector<std::string> names;
+        for (const SampleColumn& column : chart->Describe().columns)
+            names.push_back(column.name);
+        return names;
+    }
+    static void CalculateSingle(const char* lambda, const char* d = "6")
+    {
+        singleSlitWindow->wavelengthEdit->SetText(lambda);
+        singleSlitWindow->slitWidthEdit->SetText(d);
+        singleSlitWindow->calculateButton->Click();
+    }
+    // The menu command, by its text, as a user picks it.
+    static void Pick(ChartExport* chart, const char* text)
+    {
+        for (QAction* action : chart->Menu()->actions())
+            if (action->text().toStdString() == text) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no command " << text;
+    }
+};
+
+TEST_F(KeptCurvesTest, CtrlKKeepsTheCurveUnderTheLiveOneWhichMovesOn)
+{
+    SingleSlitWindow* w = singleSlitWindow;
+    w->Show();
+    CalculateSingle("4");
+    EXPECT_EQ(CountColour(w, kOldestKept), 0);
+    // From the λ field, where Ctrl+K would otherwise cut to the end of the line.
+    w->ClientWidget()->activateWindow();
+    QApplication::setActiveWindow(w->ClientWidget());
+    QTest::keyClick(w->wavelengthEdit->Widget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(w->wavelengthEdit->Text(), "4");
+    EXPECT_EQ(ColumnNames(w->chartExport),
+              (std::vector<std::string>{"theta_deg", "intensity", "intensity_lambda4_d6"}));
+    // Kept at λ 4, which the live curve covers until λ changes.
+    CalculateSingle("8");
+    EXPECT_GT(CountColour(w, kOldestKept), 200) << "the kept curve shows beside the live one";
+    const std::string description = w->readout->Description();
+    EXPECT_NE(description.find(" Κρατημένη καμπύλη για σύγκριση: λ = 4, d = 6."), std::string::npos) << description;
+
+    // It stays on its own inputs: its values are λ 4's, at the live curve's angles.
+    const ChartReadings& readings = w->readout->Readings();
+    ASSERT_EQ(readings.curves.size(), 2u);
+    EXPECT_EQ(readings.curves[1].name, "I (λ = 4, d = 6)");
+    const diffraction::Pattern expected = single_slit::ComputePattern({-60.0f, 60.0f}, 6.0f, 4.0f);
+    ASSERT_EQ(readings.curves[1].values.size(), expected.intensities.size());
+    for (std::size_t i = 0; i < expected.intensities.size(); i += 997)
+        EXPECT_EQ(readings.curves[1].values[i], expected.intensities[i]) << "sample " << i;
+    // The readout at a sample names both values.
+    const std::string line = ReadoutText(readings, 7000);
+    EXPECT_NE(line.find("   I (λ = 4, d = 6) = "), std::string::npos) << line;
+}
+
+TEST_F(KeptCurvesTest, ThreeAtMostTheOldestDroppedAndClearingDropsThemAll)
+{
+    SingleSlitWindow* w = singleSlitWindow;
+    w->Show();
+    CalculateSingle("5");
+    const QImage alone = w->Surface().copy();
+    for (const char* lambda : {"1", "2", "2", "3", "4"}) {
+        CalculateSingle(lambda);
+        Pick(w->chartExport, "Κράτηση καμπύλης");
+    }
+    // λ 2 twice is kept once; λ 1 went when λ 4 came.
+    EXPECT_EQ(ColumnNames(w->chartExport),
+              (std::vector<std::string>{"theta_deg", "intensity", "intensity_lambda2_d6", "intensity_lambda3_d6",
+                                        "intensity_lambda4_d6"}));
+    CalculateSingle("5");
+    EXPECT_NE(w->Surface(), alone);
+    for (const kit::Color kept : {0x009FE6u, 0xE9B456u, 0x739E00u})
+        EXPECT_GT(CountColour(w, kept), 50) << std::hex << kept;
+
+    Pick(w->chartExport, "Καθαρισμός");
+    EXPECT_EQ(ColumnNames(w->chartExport), (std::vector<std::string>{"theta_deg", "intensity"}));
+    EXPECT_EQ(w->Surface(), alone) << "nothing of the kept curves or their legend is left";
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(KeptCurvesTest, ANewRangeRedrawsTheKeptCurvesOverItOnTheirOwnInputs)
+{
+    SingleSlitWindow* w = singleSlitWindow;
+    w->Show();
+    CalculateSingle("4");
+    w->OnKeepCurve();
+    w->minAngleEdit->SetText("-30");
+    w->maxAngleEdit->SetText("20");
+    CalculateSingle("7", "9");
+    const ChartDescription description = w->chartExport->Describe();
+    ASSERT_EQ(description.columns.size(), 3u);
+    const diffraction::Pattern expected = single_slit::ComputePattern({-30.0f, 20.0f}, 6.0f, 4.0f);
+    EXPECT_EQ(description.columns[2].name, "intensity_lambda4_d6");
+    ASSERT_EQ(description.columns[2].values.size(), expected.intensities.size());
+    for (std::size_t i = 0; i < expected.intensities.size(); ++i)
+        ASSERT_EQ(description.columns[2].values[i], expected.intensities[i]) << "sample " << i;
+    EXPECT_EQ(description.columns[0].values.front(), -30.0f);
+}
+
+TEST_F(KeptCurvesTest, ASpinnerStepMovesTheLiveCurveAndLeavesTheKeptOne)
+{
+    DoubleSlitWindow* w = doubleSlitWindow;
+    w->Show();
+    w->calculateButton->Click();
+    w->OnKeepCurve();
+    w->wavelengthSpinner->Step(+1);
+    EXPECT_EQ(w->wavelengthEdit->Text(), "4");
+    EXPECT_EQ(ColumnNames(w->chartExport),
+              (std::vector<std::string>{"theta_deg", "intensity", "intensity_lambda3_d5_D10"}));
+    const ChartReadings& readings = w->readout->Readings();
+    ASSERT_EQ(readings.curves.size(), 2u);
+    double_slit::Slits slits;
+    slits.width = 5;
+    slits.separation = 10;
+    slits.wavelength = 3;
+    const diffraction::Pattern kept = double_slit::ComputePattern({-80.0f, 80.0f}, slits);
+    EXPECT_EQ(readings.curves[1].values[1234], kept.intensities[1234]);
+    EXPECT_NE(readings.curves[0].values[1234], kept.intensities[1234]);
+}
+
+// PNG and SVG show the kept curves and the legend as on screen, CSV has a
+// column for each; in every plotting window.
+TEST_F(KeptCurvesTest, ExportsCarryTheKeptCurves)
+{
+    const struct {
+        const char* name;
+        kit::Form* window;
+        ChartExport* chart;
+        std::function<void()> keepOneAndMoveOn;
+        const char* column;
+        const char* legend; // as the SVG writes it, up to where it may split the text
+    } cases[] = {
+        {"single slit", singleSlitWindow, singleSlitWindow->chartExport,
+         [] {
+             singleSlitWindow->calculateButton->Click();
+             singleSlitWindow->OnKeepCurve();
+             CalculateSingle("9");
+         },
+         "intensity_lambda4_d6", "d = 6"},
+        {"double slit", doubleSlitWindow, doubleSlitWindow->chartExport,
+         [] {
+             doubleSlitWindow->calculateButton->Click();
+             doubleSlitWindow->OnKeepCurve();
+             doubleSlitWindow->slitSeparationEdit->SetText("20");
+             doubleSlitWindow->calculateButton->Click();
+         },
+         "intensity_lambda3_d5_D10", "D = 10"},
+        {"polarization", polarizationWindow, polarizationWindow->chartExport,
+         [] {
+             polarizationWindow->calculateButton->Click();
+             polarizationWindow->OnKeepCurve();
+             polarizationWindow->detectorAngleSpinner->Step(+30);
+         },
+         "intensity_detector0", "0°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->Show();
+        c.keepOneAndMoveOn();
+        ASSERT_TRUE(boxes.empty());
+        EXPECT_GT(CountColour(c.window, kOldestKept), 100);
+
+        const QImage png = QImage::fromData(c.chart->Encode(ExportFormat::Png), "PNG");
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), c.chart->Picture().convertToFormat(QImage::Format_RGB32))
+            << "the PNG is the picture on screen";
+        int orange = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                orange += (png.pixel(x, y) & 0xFFFFFF) == 0xE69F00;
+        EXPECT_GT(orange, 100);
+
+        const QByteArray svg = c.chart->Encode(ExportFormat::Svg);
+        EXPECT_TRUE(svg.contains("stroke=\"#e69f00\"")) << "the kept curve's colour";
+        EXPECT_TRUE(svg.contains("stroke-dasharray=\"8,4\"")) << "and its dashes";
+        EXPECT_TRUE(svg.contains(c.legend)) << "the legend";
+
+        const QByteArray csv = c.chart->Encode(ExportFormat::Csv);
+        const QByteArray header = csv.left(csv.indexOf('\n'));
+        EXPECT_EQ(header, QByteArray("theta_deg,intensity,") + c.column);
+        // Every row, the header too, has three cells: the kept curve's value in each.
+        EXPECT_EQ(csv.count(','), 2 * csv.count('\n'));
+        c.window->Close();
+    }
+}
+
+TEST_F(KeptCurvesTest, ClosingTheWindowDropsThemAndNothingDrawnKeepsNothing)
+{
+    PolarizationWindow* w = polarizationWindow;
+    w->detectorAngleEdit->SetText("abc");
+    w->Show();
+    w->calculateButton->Click();
+    boxes.clear();
+    w->OnKeepCurve(); // the field's message stands where the chart would be
+    w->detectorAngleEdit->SetText("45");
+    w->calculateButton->Click();
+    EXPECT_EQ(ColumnNames(w->chartExport), (std::vector<std::string>{"theta_deg", "intensity"}));
+
+    w->OnKeepCurve();
+    EXPECT_EQ(ColumnNames(w->chartExport),
+              (std::vector<std::string>{"theta_deg", "intensity", "intensity_detector45"}));
+    EXPECT_NE(w->readout->Description().find("γωνία ανιχνευτή 45°"), std::string::npos);
+    w->exitButton->Click();
+    w->Show();
+    w->calculateButton->Click();
+    EXPECT_EQ(ColumnNames(w->chartExport), (std::vector<std::string>{"theta_deg", "intensity"}));
+    EXPECT_EQ(CountColour(w, kOldestKept), 0);
+}
+
+} // namespace
