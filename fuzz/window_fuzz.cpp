@@ -1,4 +1,5 @@
-// The plotting passes, the standing-waves start and the radar's scene with
+// The plotting passes (with a curve kept and a spinner's step), the
+// standing-waves start and the radar's scene with
 // arbitrary texts in every edit box (the radar: any speed and length) and
 // arbitrary window sizes: never a crash, never undefined behaviour (a
 // non-finite value converted to a pixel coordinate is one), every failure a
@@ -116,15 +117,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (choice % 5) {
     case 0:
         Run(singleSlitWindow, {singleSlitWindow->slitWidthEdit, singleSlitWindow->wavelengthEdit, singleSlitWindow->minAngleEdit, singleSlitWindow->maxAngleEdit},
-            [](kit::Form*) { singleSlitWindow->OnCalculate(); }, 650, 400, input);
+            [](kit::Form*) {
+                // A kept curve under the next pass, which a step of λ runs.
+                singleSlitWindow->OnCalculate();
+                singleSlitWindow->OnKeepCurve();
+                singleSlitWindow->wavelengthSpinner->Step(+1);
+            },
+            650, 400, input);
         break;
     case 1:
         Run(doubleSlitWindow,
             {doubleSlitWindow->slitWidthEdit, doubleSlitWindow->wavelengthEdit, doubleSlitWindow->minAngleEdit, doubleSlitWindow->maxAngleEdit, doubleSlitWindow->slitSeparationEdit},
-            [](kit::Form*) { doubleSlitWindow->OnCalculate(); }, 650, 400, input);
+            [](kit::Form*) {
+                doubleSlitWindow->OnCalculate();
+                doubleSlitWindow->OnKeepCurve();
+                doubleSlitWindow->slitSeparationSpinner->Step(+1);
+            },
+            650, 400, input);
         break;
     case 2:
-        Run(polarizationWindow, {polarizationWindow->detectorAngleEdit}, [](kit::Form*) { polarizationWindow->OnCalculate(); }, 650, 400, input);
+        Run(polarizationWindow, {polarizationWindow->detectorAngleEdit},
+            [](kit::Form*) {
+                polarizationWindow->OnCalculate();
+                polarizationWindow->OnKeepCurve();
+                polarizationWindow->detectorAngleSpinner->Step(-1);
+            },
+            650, 400, input);
         break;
     case 3:
         Run(standingWavesWindow, {standingWavesWindow->wavelengthEdit},
