@@ -312,17 +312,26 @@ status=$?
 APP_PID=
 check "program exited with status 0" equals "$status" 0
 
+# start_in_locale NAME LANG [LANGUAGE]: starts Velorin from a shell of its own
+# with only LANG (and LANGUAGE, if given) saying the locale and the language,
+# as a desktop session would; sets APP_PID and SHELL_PID.
+start_in_locale() {
+  (
+    unset LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
+    export LANG=$2
+    [[ -n ${3:-} ]] && export LANGUAGE=$3
+    start_app "$BIN"
+    printf '%s\n' "$APP_PID" >"$ART/$1.pid"
+    wait "$APP_PID"
+  ) &
+  SHELL_PID=$!
+  wait_until 5 test -s "$ART/$1.pid" || fail "the program did not start under $2 ${3:-}"
+  APP_PID=$(<"$ART/$1.pid")
+}
+
 step "Greek locale: numbers shown and typed with the comma"
-(
-  unset LC_ALL LC_NUMERIC LANGUAGE
-  export LANG=el_GR.UTF-8
-  start_app "$BIN"
-  printf '%s\n' "$APP_PID" >"$ART/greek.pid"
-  wait "$APP_PID"
-) &
-GREEK_SHELL=$!
-wait_until 5 test -s "$ART/greek.pid" || fail "the program did not start under el_GR.UTF-8"
-APP_PID=$(<"$ART/greek.pid")
+start_in_locale greek el_GR.UTF-8
+GREEK_SHELL=$SHELL_PID
 MENU=$(wait_window "$MENU_TITLE" 20) || fail "menu did not appear under el_GR.UTF-8"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
 check "the single slit draws its curve" \
@@ -411,19 +420,10 @@ MENU=$(wait_window "$MENU_TITLE_EN" 20) || fail "the English menu did not appear
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE_EN") || exit 1
 ok "the single slit opens under its English title: window $SINGLE"
 stop_app
-(
-  unset LC_ALL LC_MESSAGES
-  export LANG=el_GR.UTF-8 LANGUAGE=en_GB:el
-  start_app "$BIN"
-  printf '%s\n' "$APP_PID" >"$ART/english.pid"
-  wait "$APP_PID"
-) &
-ENGLISH_SHELL=$!
-wait_until 5 test -s "$ART/english.pid" || fail "the program did not start with LANGUAGE=en_GB:el"
-APP_PID=$(<"$ART/english.pid")
+start_in_locale english el_GR.UTF-8 en_GB:el
 MENU=$(wait_window "$MENU_TITLE_EN" 20) || fail "the menu is not English with LANGUAGE=en_GB:el"
 ok "LANGUAGE=en_GB:el gives the English menu"
 stop_app
-wait "$ENGLISH_SHELL" 2>/dev/null || true
+wait "$SHELL_PID" 2>/dev/null || true
 
 printf '\nAll end-to-end checks passed.\n'
