@@ -71,8 +71,9 @@ std::string HelpText()
   --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με '.' ως υποδιαστολή
   --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
                     κρατά για σύγκριση την καμπύλη αυτών των εισόδων (οι άλλες όπως
-                    με --set), όπως η «Κράτηση καμπύλης»· έως 3 φορές, μόνο για
-                    single-slit (lambda, d), double-slit (lambda, d, D) και polarization
+                    με --set), όπως η «Κράτηση καμπύλης»· το πολύ 3 (μια 4η δεν γίνεται
+                    δεκτή), μόνο για single-slit (lambda, d), double-slit (lambda, d, D)
+                    και polarization (detector)
   --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
   --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
   --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
@@ -211,7 +212,7 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
 
     for (const QString& keep : parser.values(QStringLiteral("keep"))) {
         if (window.keeps.isEmpty())
-            Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: το παράθυρο %1 δεν κρατά καμπύλες"), {window.name}));
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: στο παράθυρο %1 δεν κρατιούνται καμπύλες"), {window.name}));
         std::vector<Input> kept;
         for (const QString& pair : keep.split(QLatin1Char(','))) {
             const qsizetype equals = pair.indexOf(QLatin1Char('='));
@@ -220,8 +221,12 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
                                  {pair.toStdString()}));
             Input input{pair.left(equals), pair.mid(equals + 1)};
             if (!window.keeps.contains(input.name))
-                Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: μια καμπύλη του %1 κρατά μόνο %2, όχι «%3»"),
+                Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: μια κρατημένη καμπύλη του %1 δέχεται μόνο %2, όχι «%3»"),
                                  {window.name, Names(window.keeps), input.name.toStdString()}));
+            for (const Input& earlier : kept)
+                if (earlier.name == input.name)
+                    Refuse(kit::Fill(kit::Tr("CommandLine", "--keep: το «%1» δίνεται δύο φορές στην ίδια καμπύλη"),
+                                     {input.name.toStdString()}));
             input.number = ParseNumber(input.name.toStdString(), input.value);
             kept.push_back(input);
         }

@@ -46,7 +46,9 @@ void BM_PlotPass(benchmark::State& state)
 
 // A held spinner arrow on the single slit at 1920x1080: each step is the
 // spinner's own path (its edit written, then the whole pass), with as many
-// kept curves under the live one as the argument says. A display frame is
+// kept curves under the live one as the first argument says. The second
+// chooses the arrow: λ's (the kept curves keep their samples) or Θ min's
+// (a new range: every kept curve is computed again). A display frame is
 // 16.7 ms; every step must fit in one.
 void BM_HeldSpinnerSingleSlit(benchmark::State& state)
 {
@@ -66,20 +68,24 @@ void BM_HeldSpinnerSingleSlit(benchmark::State& state)
     }
     window.wavelengthEdit->SetText("4");
     window.OnCalculate();
+    kit::Spinner* spinner = state.range(1) == 0 ? window.wavelengthSpinner : window.minAngleSpinner;
     int direction = +1;
     for (auto _ : state) {
-        // Up and down between λ 4 and 5, as a student rocks the arrow.
-        window.wavelengthSpinner->Step(direction);
+        // Up and down by one, as a student rocks the arrow.
+        spinner->Step(direction);
         direction = -direction;
         benchmark::DoNotOptimize(window.Surface().constBits());
     }
-    // Seconds per step times 60 frames a second.
-    state.counters["frames_per_step"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_HeldSpinnerSingleSlit)->Name("HeldSpinnerSingleSlit/1920x1080/kept")->Arg(0)->Arg(3)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeldSpinnerSingleSlit)
+    ->Name("HeldSpinnerSingleSlit/1920x1080")
+    ->ArgNames({"kept", "range"})
+    ->Args({0, 0})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/design")->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);

@@ -67,8 +67,6 @@ int Canvas::ToDevice(int logical) const
     return static_cast<int>(std::floor(logical * ratio + 0.5));
 }
 
-// Whole device pixels, so that every line of a kind is equally thick however
-// the logical pixels fall on the device grid.
 std::vector<int> DashLengths(Dash dash)
 {
     switch (dash) {
@@ -84,25 +82,37 @@ std::vector<int> DashLengths(Dash dash)
     return {};
 }
 
-bool Canvas::DashOn(const std::vector<int>& lengths, double unit, long long step) const
+bool Canvas::DashOn(const std::vector<int>& lengths, double unit, double position) const
 {
     if (lengths.empty())
         return true;
-    long long period = 0;
+    double period = 0;
     for (const int length : lengths)
-        period += std::llround(length * unit);
-    long long at = step % period;
+        period += length * unit;
+    if (!(period > 0))
+        return true;
+    double at = std::fmod(position, period);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
-        at -= std::llround(lengths[i] * unit);
+        at -= lengths[i] * unit;
         if (at < 0)
             return i % 2 == 0;
     }
     return false;
 }
 
+// Whole device pixels, so that every line of a kind is equally thick however
+// the logical pixels fall on the device grid.
 int LineWeightAt(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
 
 int Canvas::LineWeight() const { return LineWeightAt(DeviceRatio()); }
+
+int Canvas::PenWeight() const
+{
+    // A wider pen is as wide as the density makes it, like its vector drawing.
+    if (pen.width <= 1)
+        return LineWeight();
+    return std::max(1, static_cast<int>(std::lround(DeviceRatio() * pen.width)));
+}
 
 Canvas::Raster Canvas::Target()
 {
@@ -216,7 +226,7 @@ QPoint Canvas::PenPos() const
 
 void Canvas::MoveTo(int x, int y)
 {
-    dashSteps_ = 0;
+    dashLength_ = 0;
     penFromDevice_ = false;
     penPos_ = QPoint(x, y);
     devicePos_ = QPoint(ToDevice(x), ToDevice(y));
@@ -226,9 +236,9 @@ void Canvas::LineTo(int x, int y)
 {
     // Our own line routine: Qt's drawLine always colours the end pixel.
     const QPoint from = PenPos();
-    const long long steps = dashSteps_;
+    const double walked = dashLength_;
     MoveTo(x, y);
-    dashSteps_ = steps;
+    dashLength_ = walked;
     if (from == penPos_)
         return;
     if (vector_)
@@ -245,14 +255,14 @@ void Canvas::LineTo(int x, int y)
     const Raster raster = Target();
     // Each logical pixel of the line covers its device pixels along the line
     // and LineWeight() device pixels across it.
-    const int weight = LineWeight() * std::max(1, pen.width);
+    const int weight = PenWeight();
     const long long widthLimit = static_cast<long long>(std::ceil(raster.width / ratio)) + 1;
     const long long heightLimit = static_cast<long long>(std::ceil(raster.height / ratio)) + 1;
     const std::vector<int> dash = DashLengths(pen.dash);
-    const long long before = dashSteps_;
-    dashSteps_ += std::max(std::llabs(x - from.x()), std::llabs(y - from.y()));
+    const double before = dashLength_;
+    const double perStep = AdvanceDash(x - from.x(), y - from.y());
     WalkLine(from.x(), from.y(), x, y, widthLimit, heightLimit, [&](int px, int py, bool xMajor, long long i) {
-        if (!DashOn(dash, 1.0, before + i))
+        if (!DashOn(dash, 1.0, before + i * perStep))
             return;
         const int dx = ToDevice(px), dy = ToDevice(py);
         if (xMajor)
@@ -264,7 +274,7 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::DeviceMoveTo(int x, int y)
 {
-    dashSteps_ = 0;
+    dashLength_ = 0;
     devicePos_ = QPoint(x, y);
     penFromDevice_ = true;
 }
@@ -272,9 +282,9 @@ void Canvas::DeviceMoveTo(int x, int y)
 void Canvas::DeviceLineTo(int x, int y)
 {
     const QPoint from = devicePos_;
-    const long long steps = dashSteps_;
+    const double walked = dashLength_;
     DeviceMoveTo(x, y);
-    dashSteps_ = steps;
+    dashLength_ = walked;
     if (from == devicePos_)
         return;
     if (vector_) {
@@ -288,21 +298,30 @@ void Canvas::DeviceLineTo(int x, int y)
     RasterLine(from.x(), from.y(), x, y);
 }
 
+double Canvas::AdvanceDash(long long dx, long long dy)
+{
+    // A pattern is measured along the line, as the vector drawing measures it.
+    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    dashLength_ += length;
+    return steps > 0 ? length / static_cast<double>(steps) : 0.0;
+}
+
 void Canvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
 {
     const std::uint32_t rgb = SurfacePixel(pen.color);
     const Raster raster = Target();
-    const int weight = LineWeight() * std::max(1, pen.width);
+    const int weight = PenWeight();
     const std::vector<int> dash = DashLengths(pen.dash);
-    const long long before = dashSteps_;
-    dashSteps_ += std::max(std::llabs(x1 - x0), std::llabs(y1 - y0));
+    const double before = dashLength_;
+    const double perStep = AdvanceDash(x1 - x0, y1 - y0);
     if (weight == 1 && dash.empty()) {
         WalkLine(x0, y0, x1, y1, raster.width, raster.height,
                  [&](int px, int py, bool, long long) { raster.Plot(px, py, rgb); });
         return;
     }
     WalkLine(x0, y0, x1, y1, raster.width, raster.height, [&](int px, int py, bool xMajor, long long i) {
-        if (!DashOn(dash, DeviceRatio(), before + i))
+        if (!DashOn(dash, DeviceRatio(), before + i * perStep))
             return;
         if (xMajor)
             raster.FillBlock(px, py, px + 1, py + weight, rgb);

@@ -107,9 +107,13 @@ private:
     Raster Target();
     // Device line from (x0, y0) to (x1, y1), end point left out, in the pen's width and pattern.
     void RasterLine(long long x0, long long y0, long long x1, long long y1);
-    // Whether step `step` of a line, counted from the pen's last move, is drawn
-    // under a pattern of `lengths` scaled to `unit` steps a pixel.
-    bool DashOn(const std::vector<int>& lengths, double unit, long long step) const;
+    // Whether the point `position` along the line from the pen's last move is
+    // drawn under a pattern of `lengths` pixels, each `unit` long.
+    bool DashOn(const std::vector<int>& lengths, double unit, double position) const;
+    // Adds a segment's length to the pattern's position; returns the length of one of its steps.
+    double AdvanceDash(long long dx, long long dy);
+    // The device pixels across a line of the pen.
+    int PenWeight() const;
     void RasterRectangle(int x1, int y1, int x2, int y2);
     void VectorLineF(QPointF from, QPointF to);
     const QFontMetrics& Metrics();
@@ -134,8 +138,8 @@ private:
     bool surfaceOn_ = true;
     QPolygonF pendingLine_;
     Pen pendingPen_;
-    // Steps drawn since the pen last moved: where the pattern goes on.
-    long long dashSteps_ = 0;
+    // How far the lines have gone since the pen last moved: where the pattern goes on.
+    double dashLength_ = 0;
 };
 
 // Attaches a vector target for one scope and restores the pen, brush and pen

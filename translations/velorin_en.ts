@@ -155,6 +155,18 @@
         <translation>velorin: the display could not be opened; %1</translation>
     </message>
     <message>
+        <source>--keep: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»</source>
+        <translation>--keep: NAME=VALUE expected, “%1” given</translation>
+    </message>
+    <message>
+        <source>--keep: το πολύ %1 καμπύλες</source>
+        <translation>--keep: %1 curves at most</translation>
+    </message>
+    <message>
+        <source>--language: άγνωστη γλώσσα «%1» (%2)</source>
+        <translation>--language: unknown language “%1” (%2)</translation>
+    </message>
+    <message>
         <source>Χρήση:
   velorin [--language el|en]   ανοίγει το πρόγραμμα
   velorin --help | --version
@@ -175,8 +187,9 @@
   --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με &apos;.&apos; ως υποδιαστολή
   --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
                     κρατά για σύγκριση την καμπύλη αυτών των εισόδων (οι άλλες όπως
-                    με --set), όπως η «Κράτηση καμπύλης»· έως 3 φορές, μόνο για
-                    single-slit (lambda, d), double-slit (lambda, d, D) και polarization
+                    με --set), όπως η «Κράτηση καμπύλης»· το πολύ 3 (μια 4η δεν γίνεται
+                    δεκτή), μόνο για single-slit (lambda, d), double-slit (lambda, d, D)
+                    και polarization (detector)
   --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
   --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
   --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
@@ -215,8 +228,9 @@ Options:
   --set NAME=VALUE  one input of the window; &apos;.&apos; as the decimal point
   --keep NAME=VALUE[,NAME=VALUE]...
                     keeps the curve of these inputs for comparison (the others as
-                    with --set), as &quot;Keep Curve&quot; does; up to 3 times, only for
-                    single-slit (lambda, d), double-slit (lambda, d, D) and polarization
+                    with --set), as &quot;Keep Curve&quot; does; at most 3 (a 4th is refused),
+                    only for single-slit (lambda, d), double-slit (lambda, d, D)
+                    and polarization (detector)
   --size WxH        size of the window&apos;s client area in logical pixels (default: as designed)
   --scale N         pixel density of the PNG picture, whole number 1-4 (default 1)
   --time T          simulation time of the frame, standing-waves and radar only
@@ -237,24 +251,16 @@ Examples:
 </translation>
     </message>
     <message>
-        <source>--keep: το παράθυρο %1 δεν κρατά καμπύλες</source>
-        <translation>--keep: the window %1 keeps no curves</translation>
+        <source>--keep: στο παράθυρο %1 δεν κρατιούνται καμπύλες</source>
+        <translation>--keep: curves cannot be kept in the window %1</translation>
     </message>
     <message>
-        <source>--keep: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»</source>
-        <translation>--keep: NAME=VALUE expected, “%1” given</translation>
+        <source>--keep: μια κρατημένη καμπύλη του %1 δέχεται μόνο %2, όχι «%3»</source>
+        <translation>--keep: a kept curve of %1 takes only %2, not “%3”</translation>
     </message>
     <message>
-        <source>--keep: μια καμπύλη του %1 κρατά μόνο %2, όχι «%3»</source>
-        <translation>--keep: a curve of %1 keeps only %2, not “%3”</translation>
-    </message>
-    <message>
-        <source>--keep: το πολύ %1 καμπύλες</source>
-        <translation>--keep: %1 curves at most</translation>
-    </message>
-    <message>
-        <source>--language: άγνωστη γλώσσα «%1» (%2)</source>
-        <translation>--language: unknown language “%1” (%2)</translation>
+        <source>--keep: το «%1» δίνεται δύο φορές στην ίδια καμπύλη</source>
+        <translation>--keep: “%1” is given twice for the same curve</translation>
     </message>
 </context>
 <context>
@@ -495,10 +501,6 @@ Examples:
         <source>θ (σε μοίρες)</source>
         <translation>θ (degrees)</translation>
     </message>
-    <message>
-        <source>λ = %1, d = %2, D = %3</source>
-        <translation>λ = %1, d = %2, D = %3</translation>
-    </message>
 </context>
 <context>
     <name>ExportFormats</name>
@@ -607,6 +609,14 @@ Examples:
     <message>
         <source>Κρατημένη καμπύλη για σύγκριση: %1.</source>
         <translation>Curve kept for comparison: %1.</translation>
+    </message>
+    <message>
+        <source>%1· %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Κρατημένες καμπύλες για σύγκριση: %1.</source>
+        <translation>Curves kept for comparison: %1.</translation>
     </message>
 </context>
 <context>
@@ -905,10 +915,6 @@ Examples:
     <message>
         <source>θ σε μοίρες</source>
         <translation>θ in degrees</translation>
-    </message>
-    <message>
-        <source>λ = %1, d = %2</source>
-        <translation>λ = %1, d = %2</translation>
     </message>
 </context>
 <context>

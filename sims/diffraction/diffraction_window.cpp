@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/translation.h"
 #include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
@@ -89,15 +90,15 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
     }
     const kit::Pen livePen = canvas->pen;
     std::vector<LegendEntry> entries{{livePen, legend}};
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        canvas->pen = KeptCurvePen(i);
-        DrawCurve(canvas, g, kept[i].pattern);
-        entries.push_back({canvas->pen, kept[i].legend});
+    for (const KeptCurve& curve : kept) {
+        canvas->pen = KeptCurvePen(curve.pen);
+        DrawCurve(canvas, g, curve.pattern);
+        entries.push_back({canvas->pen, curve.legend});
     }
     canvas->pen = livePen;
     DrawCurve(canvas, g, pattern);
-    // In the panel's margin above the axes, clear of every curve.
-    DrawLegend(canvas, g.chartLeft, g.chartPanel.top + 5, g.chartPanel.right - 10, entries);
+    // In the panel's margin above the axes, clear of every curve and of the top tick's label.
+    DrawLegend(canvas, g.chartLeft - 40, g.chartPanel.top + 4, g.chartPanel.right - 10, g.chartTop - 8, entries);
 }
 
 } // namespace
@@ -194,11 +195,19 @@ void RunPlotPass(const PlotWindow& window)
     static const std::vector<KeptCurve> none;
     const std::vector<KeptCurve>* kept = &none;
     if (window.drawn) {
-        // A kept curve follows a new range, on its own inputs.
-        for (KeptCurve& curve : window.drawn->kept)
-            if (curve.pattern.range.min != check.range.min || curve.pattern.range.max != check.range.max ||
-                curve.pattern.angles.empty())
+        // A kept curve follows a new range, on its own inputs; one that cannot
+        // be computed over it is dropped rather than stopping every pass.
+        std::erase_if(window.drawn->kept, [&check](KeptCurve& curve) {
+            if (curve.pattern.range.min == check.range.min && curve.pattern.range.max == check.range.max &&
+                !curve.pattern.angles.empty())
+                return false;
+            try {
                 curve.pattern = curve.patternOf(check.range);
+                return false;
+            } catch (const kit::MathError&) {
+                return true;
+            }
+        });
         kept = &window.drawn->kept;
     }
     DrawPattern(canvas, g, pattern, window.angleAxisTitle, *kept, slits.legend);

@@ -57,7 +57,8 @@ struct KeptCurve {
     std::string legend;
     std::string inputsStem;
     PatternOfRange patternOf;
-    Pattern pattern; // over the range last drawn
+    Pattern pattern;     // over the range last drawn
+    std::size_t pen = 0; // KeptCurvePen's number, for as long as it is kept
 };
 
 // What the last pass drew: its geometry and, when it got that far, its samples

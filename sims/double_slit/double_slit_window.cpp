@@ -148,9 +148,7 @@ diffraction::PlotWindow DoubleSlitWindow::Plot()
                     .patternOf = [slits](diffraction::AngleRange range) { return double_slit::ComputePattern(range, slits); },
                     .fileStem = "double_slit_" + inputsStem,
                     .inputsStem = inputsStem,
-                    .legend = kit::Fill(kit::Tr("DoubleSlitWindow", "λ = %1, d = %2, D = %3"),
-                                        {kit::FormatFloat(slits.wavelength), kit::FormatFloat(slits.width),
-                                         kit::FormatFloat(slits.separation)}),
+                    .legend = InputsLegend({{"λ", slits.wavelength}, {"d", slits.width}, {"D", slits.separation}}),
                     .setup = {.width = slits.width, .separation = slits.separation, .wavelength = slits.wavelength},
                 };
             },

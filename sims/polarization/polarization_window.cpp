@@ -138,7 +138,7 @@ void PolarizationWindow::RedrawWithReadout()
 
 std::string PolarizationWindow::LegendOf(float detectorAngle) const
 {
-    return kit::Fill(kit::Tr("PolarizationWindow", "γωνία ανιχνευτή %1°"), {kit::FormatFloat(detectorAngle)});
+    return kit::Fill(kit::Tr("PolarizationWindow", "γωνία ανιχνευτή %1°"), {LegendNumber(detectorAngle)});
 }
 
 void PolarizationWindow::OnExit() { Close(); }
@@ -214,16 +214,16 @@ void PolarizationWindow::DrawCurve()
     };
     const kit::Pen livePen = canvas->pen;
     std::vector<LegendEntry> entries{{livePen, LegendOf(detectorAngle_)}};
-    for (std::size_t i = 0; i < kept_.size(); ++i) {
-        canvas->pen = KeptCurvePen(i);
-        drawCurve(kept_[i].curve);
-        entries.push_back({canvas->pen, kept_[i].legend});
+    for (const KeptCurve& kept : kept_) {
+        canvas->pen = KeptCurvePen(kept.pen);
+        drawCurve(kept.curve);
+        entries.push_back({canvas->pen, kept.legend});
     }
     canvas->pen = livePen;
     drawCurve(curve_);
-    // In the frame's margin above the axes, clear of every curve.
+    // In the frame's margin above the axes, clear of every curve and of the top tick's label.
     if (!kept_.empty())
-        DrawLegend(canvas, g.plotLeft, g.frame.top + 5, g.frame.right - 10, entries);
+        DrawLegend(canvas, g.plotLeft - 40, g.frame.top + 4, g.frame.right - 10, g.plotTop - 8, entries);
 }
 
 ChartDescription PolarizationWindow::Describe() const

@@ -43,6 +43,7 @@ private:
         std::string legend;
         std::string inputsStem;
         polarization::Curve curve;
+        std::size_t pen = 0; // KeptCurvePen's number, for as long as it is kept
     };
 
     MenuReturn returnToMenu_;

@@ -134,8 +134,7 @@ diffraction::PlotWindow SingleSlitWindow::Plot()
                         },
                     .fileStem = "single_slit_" + inputsStem,
                     .inputsStem = inputsStem,
-                    .legend = kit::Fill(kit::Tr("SingleSlitWindow", "λ = %1, d = %2"),
-                                        {kit::FormatFloat(wavelength), kit::FormatFloat(slitWidth)}),
+                    .legend = InputsLegend({{"λ", wavelength}, {"d", slitWidth}}),
                     .setup = {.width = slitWidth, .separation = 0.0, .wavelength = wavelength},
                 };
             },

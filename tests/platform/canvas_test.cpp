@@ -105,6 +105,23 @@ TEST_F(PlatformTest, DashedPensKeepTheirPatternAcrossSegmentsAndStartAgainAfterA
         canvas->LineTo(40, 60);
         EXPECT_EQ(rowAt(60).substr(6, 8), std::string(c.row).substr(0, 8));
     }
+
+    // Measured along a slope, as along a row: 8 pixels of dash are 6 diagonal
+    // steps (8 / √2), the gap of 4 three; one line or many segments alike.
+    auto diagonal = [this](int x0, int y0) {
+        std::string steps;
+        for (int i = 0; i < 12; ++i)
+            steps += Pixel(form.get(), x0 + i, y0 + i) == kit::kNavy ? '#' : '.';
+        return steps;
+    };
+    canvas->pen = {kit::kNavy, 1, kit::Dash::Dashed};
+    canvas->MoveTo(50, 10);
+    canvas->LineTo(80, 40);
+    canvas->MoveTo(100, 10);
+    for (int i = 2; i <= 30; i += 2)
+        canvas->LineTo(100 + i, 10 + i);
+    EXPECT_EQ(diagonal(50, 10), "######...###");
+    EXPECT_EQ(diagonal(100, 10), "######...###");
     canvas->pen = {};
 }
 

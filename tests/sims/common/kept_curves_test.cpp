@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
+
+#include "sims/common/kept_curves.h"
 
 #include "export/chart_export.h"
 #include "readout/curve_analysis.h"
@@ -19,7 +22,26 @@
 
 namespace {
 
-constexpr kit::Color kOldestKept = 0x009FE6; // the first kept curve's orange
+// The kept curves' pens: vermillion, green, purple.
+constexpr kit::Color kFirstPen = 0x005ED5;
+constexpr kit::Color kSecondPen = 0x6A8600;
+constexpr kit::Color kThirdPen = 0x8A50B0;
+
+// A logical pixel of a surface (its top-left device pixel).
+QRgb At(const QImage& surface, int x, int y)
+{
+    const int scale = qRound(surface.devicePixelRatio());
+    return surface.pixel(x * scale, y * scale);
+}
+
+// The texts of an SVG, its runs of one text joined.
+std::string SvgText(const QByteArray& svg)
+{
+    QString text = QString::fromUtf8(svg);
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.remove(QLatin1Char('\n'));
+    return text.toStdString();
+}
 
 class KeptCurvesTest : public GuiTest {
 protected:
@@ -61,7 +83,7 @@ TEST_F(KeptCurvesTest, CtrlKKeepsTheCurveUnderTheLiveOneWhichMovesOn)
     SingleSlitWindow* w = singleSlitWindow;
     w->Show();
     CalculateSingle("4");
-    EXPECT_EQ(CountColour(w, kOldestKept), 0);
+    EXPECT_EQ(CountColour(w, kFirstPen), 0);
     // From the λ field, where Ctrl+K would otherwise cut to the end of the line.
     w->ClientWidget()->activateWindow();
     QApplication::setActiveWindow(w->ClientWidget());
@@ -71,7 +93,7 @@ TEST_F(KeptCurvesTest, CtrlKKeepsTheCurveUnderTheLiveOneWhichMovesOn)
               (std::vector<std::string>{"theta_deg", "intensity", "intensity_lambda4_d6"}));
     // Kept at λ 4, which the live curve covers until λ changes.
     CalculateSingle("8");
-    EXPECT_GT(CountColour(w, kOldestKept), 200) << "the kept curve shows beside the live one";
+    EXPECT_GT(CountColour(w, kFirstPen), 200) << "the kept curve shows beside the live one";
     const std::string description = w->readout->Description();
     EXPECT_NE(description.find(" Κρατημένη καμπύλη για σύγκριση: λ = 4, d = 6."), std::string::npos) << description;
 
@@ -104,7 +126,7 @@ TEST_F(KeptCurvesTest, ThreeAtMostTheOldestDroppedAndClearingDropsThemAll)
                                         "intensity_lambda4_d6"}));
     CalculateSingle("5");
     EXPECT_NE(w->Surface(), alone);
-    for (const kit::Color kept : {0x009FE6u, 0xE9B456u, 0x739E00u})
+    for (const kit::Color kept : {kFirstPen, kSecondPen, kThirdPen})
         EXPECT_GT(CountColour(w, kept), 50) << std::hex << kept;
 
     Pick(w->chartExport, "Καθαρισμός");
@@ -163,7 +185,7 @@ TEST_F(KeptCurvesTest, ExportsCarryTheKeptCurves)
         ChartExport* chart;
         std::function<void()> keepOneAndMoveOn;
         const char* column;
-        const char* legend; // as the SVG writes it, up to where it may split the text
+        const char* legend;
     } cases[] = {
         {"single slit", singleSlitWindow, singleSlitWindow->chartExport,
          [] {
@@ -171,7 +193,7 @@ TEST_F(KeptCurvesTest, ExportsCarryTheKeptCurves)
              singleSlitWindow->OnKeepCurve();
              CalculateSingle("9");
          },
-         "intensity_lambda4_d6", "d = 6"},
+         "intensity_lambda4_d6", "λ = 4, d = 6"},
         {"double slit", doubleSlitWindow, doubleSlitWindow->chartExport,
          [] {
              doubleSlitWindow->calculateButton->Click();
@@ -179,35 +201,36 @@ TEST_F(KeptCurvesTest, ExportsCarryTheKeptCurves)
              doubleSlitWindow->slitSeparationEdit->SetText("20");
              doubleSlitWindow->calculateButton->Click();
          },
-         "intensity_lambda3_d5_D10", "D = 10"},
+         "intensity_lambda3_d5_D10", "λ = 3, d = 5, D = 10"},
         {"polarization", polarizationWindow, polarizationWindow->chartExport,
          [] {
              polarizationWindow->calculateButton->Click();
              polarizationWindow->OnKeepCurve();
              polarizationWindow->detectorAngleSpinner->Step(+30);
          },
-         "intensity_detector0", "0°"},
+         "intensity_detector0", "γωνία ανιχνευτή 0°"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->Show();
         c.keepOneAndMoveOn();
         ASSERT_TRUE(boxes.empty());
-        EXPECT_GT(CountColour(c.window, kOldestKept), 100);
+        EXPECT_GT(CountColour(c.window, kFirstPen), 100);
 
         const QImage png = QImage::fromData(c.chart->Encode(ExportFormat::Png), "PNG");
         EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), c.chart->Picture().convertToFormat(QImage::Format_RGB32))
             << "the PNG is the picture on screen";
-        int orange = 0;
+        int vermillion = 0;
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x)
-                orange += (png.pixel(x, y) & 0xFFFFFF) == 0xE69F00;
-        EXPECT_GT(orange, 100);
+                vermillion += (png.pixel(x, y) & 0xFFFFFF) == 0xD55E00;
+        EXPECT_GT(vermillion, 100);
 
         const QByteArray svg = c.chart->Encode(ExportFormat::Svg);
-        EXPECT_TRUE(svg.contains("stroke=\"#e69f00\"")) << "the kept curve's colour";
-        EXPECT_TRUE(svg.contains("stroke-dasharray=\"8,4\"")) << "and its dashes";
-        EXPECT_TRUE(svg.contains(c.legend)) << "the legend";
+        // The curve and the legend's sample: two dashed lines in the kept pen.
+        EXPECT_GE(svg.count("stroke=\"#d55e00\""), 2) << "the kept curve and its legend's sample";
+        EXPECT_GE(svg.count("stroke-dasharray=\"8,4\""), 2);
+        EXPECT_NE(SvgText(svg).find(c.legend), std::string::npos) << "the legend names the kept curve";
 
         const QByteArray csv = c.chart->Encode(ExportFormat::Csv);
         const QByteArray header = csv.left(csv.indexOf('\n'));
@@ -216,6 +239,67 @@ TEST_F(KeptCurvesTest, ExportsCarryTheKeptCurves)
         EXPECT_EQ(csv.count(','), 2 * csv.count('\n'));
         c.window->Close();
     }
+}
+
+// A curve keeps its pen while it is kept; a new one takes the pen left free.
+TEST(KeepNewest, AKeptCurveKeepsItsPenAndTheNewestTakesTheFreeOne)
+{
+    struct Curve {
+        std::string inputsStem;
+        std::size_t pen = 0;
+    };
+    std::vector<Curve> kept;
+    auto keep = [&kept](const char* stem) { KeepNewest(kept, Curve{stem}); };
+    auto state = [&kept] {
+        std::string text;
+        for (const Curve& curve : kept)
+            text += curve.inputsStem + std::to_string(curve.pen) + " ";
+        return text;
+    };
+    keep("a");
+    keep("b");
+    keep("c");
+    EXPECT_EQ(state(), "a0 b1 c2 ");
+    keep("d"); // the oldest goes, its pen with it
+    EXPECT_EQ(state(), "b1 c2 d0 ");
+    keep("b"); // kept again: once, as the newest, in the pen it leaves free
+    EXPECT_EQ(state(), "c2 d0 b1 ");
+    keep("e");
+    EXPECT_EQ(state(), "d0 b1 e2 ");
+}
+
+// At the smallest size and with long values, the legend stays in the margin
+// above the axes: the top tick's label and everything right of the panel untouched.
+TEST_F(KeptCurvesTest, TheLegendStaysInItsBandAtTheSmallestSize)
+{
+    DoubleSlitWindow* w = doubleSlitWindow;
+    w->Show();
+    w->SetWidth(650);
+    w->SetHeight(400);
+    const diffraction::Geometry g = diffraction::ComputeGeometry(
+        w->exitButton->Left(), w->exitButton->Width(), w->ClientWidth(), w->ClientHeight(), w->statusBar->Height());
+    w->calculateButton->Click();
+    const QImage before = w->Surface().copy();
+    for (const char* lambda : {"3.14159", "2.71828", "1.41421"}) {
+        w->wavelengthEdit->SetText(lambda);
+        w->slitWidthEdit->SetText("5.55555");
+        w->slitSeparationEdit->SetText("10.12345");
+        w->calculateButton->Click();
+        w->OnKeepCurve();
+    }
+    w->wavelengthEdit->SetText("3");
+    w->slitWidthEdit->SetText("5");
+    w->slitSeparationEdit->SetText("10");
+    w->calculateButton->Click();
+    ASSERT_TRUE(boxes.empty());
+    // The rows between the legend and the axes, and the column of the top tick's label.
+    for (int y = g.chartTop - 7; y < g.chartTop; ++y)
+        for (int x = g.chartPanel.left; x < g.chartPanel.right; ++x)
+            ASSERT_EQ(At(w->Surface(), x, y), At(before, x, y)) << x << "," << y;
+    for (int y = g.chartPanel.top; y < g.chartTop; ++y)
+        for (int x = g.chartPanel.right - 10; x <= g.chartPanel.right; ++x)
+            ASSERT_EQ(At(w->Surface(), x, y), At(before, x, y)) << x << "," << y;
+    EXPECT_GT(CountColour(w, kThirdPen), 50);
 }
 
 TEST_F(KeptCurvesTest, ClosingTheWindowDropsThemAndNothingDrawnKeepsNothing)
@@ -238,7 +322,16 @@ TEST_F(KeptCurvesTest, ClosingTheWindowDropsThemAndNothingDrawnKeepsNothing)
     w->Show();
     w->calculateButton->Click();
     EXPECT_EQ(ColumnNames(w->chartExport), (std::vector<std::string>{"theta_deg", "intensity"}));
-    EXPECT_EQ(CountColour(w, kOldestKept), 0);
+    EXPECT_EQ(CountColour(w, kFirstPen), 0);
+
+    // The same in a slit window.
+    singleSlitWindow->Show();
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->OnKeepCurve();
+    singleSlitWindow->exitButton->Click();
+    singleSlitWindow->Show();
+    singleSlitWindow->calculateButton->Click();
+    EXPECT_EQ(ColumnNames(singleSlitWindow->chartExport), (std::vector<std::string>{"theta_deg", "intensity"}));
 }
 
 } // namespace
