@@ -164,6 +164,28 @@ int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
 // Inside the plot box, which no title, scale or axis name enters: beside the
 // dot and above it; below it where the box has no room above, on the left
 // where it has none on the right.
+// Curves in one box that read close together (a kept curve beside the live
+// one) would put their labels on top of each other: a label that meets an
+// earlier one goes below it, or above where the box ends first.
+template <class Mark>
+void StackClearOf(QRect& label, const std::vector<Mark>& earlier, const PlotBox& box)
+{
+    auto clash = [&label, &earlier] {
+        return std::find_if(earlier.begin(), earlier.end(),
+                            [&label](const Mark& mark) { return mark.label.intersects(label); });
+    };
+    const QRect placed = label;
+    for (auto hit = clash(); hit != earlier.end(); hit = clash())
+        label.moveTop(hit->label.bottom() + 2);
+    if (label.bottom() <= box.bottom)
+        return;
+    label = placed;
+    for (auto hit = clash(); hit != earlier.end(); hit = clash())
+        label.moveBottom(hit->label.top() - 2);
+    if (label.top() < box.top)
+        label = placed; // no room either way: as placed
+}
+
 QRect LabelPlace(QSize size, QPoint dot, const PlotBox& box)
 {
     QRect label(QPoint(dot.x() + 8, dot.y() - 4 - size.height()), size);
@@ -207,6 +229,7 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
         mark.text = QString::fromStdString(lines[c]);
         mark.label = LabelPlace(QSize(metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4), mark.dot,
                                 curve.box);
+        StackClearOf(mark.label, marks, curve.box);
         marks.push_back(mark);
     }
     return marks;

@@ -327,7 +327,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation>Ημερομηνία τροποποίησης</translation>
+        <translation>Τροποποίηση</translation>
     </message>
     <message>
         <source>My Computer</source>

@@ -783,7 +783,7 @@ Examples:
     </message>
     <message>
         <source>Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος</source>
-        <translation>Length of the resultant wave&apos;s horizontal axis</translation>
+        <translation>Horizontal extent of the resultant wave</translation>
     </message>
     <message>
         <source>Ταχύτητα στόχου</source>

@@ -10,6 +10,7 @@
 #include "sims/common/kept_curves.h"
 
 #include "export/chart_export.h"
+#include "readout/chart_readout.h"
 #include "readout/curve_analysis.h"
 #include "sims/double_slit/double_slit_model.h"
 #include "sims/double_slit/double_slit_window.h"
@@ -108,6 +109,38 @@ TEST_F(KeptCurvesTest, CtrlKKeepsTheCurveUnderTheLiveOneWhichMovesOn)
     // The readout at a sample names both values.
     const std::string line = ReadoutText(readings, 7000);
     EXPECT_NE(line.find("   I (λ = 4, d = 6) = "), std::string::npos) << line;
+}
+
+// Curves that read close together each keep a label of their own, whole and
+// inside the chart, wherever the marker stands.
+TEST_F(KeptCurvesTest, ReadoutLabelsOfCloseCurvesStackInsteadOfCovering)
+{
+    SingleSlitWindow* w = singleSlitWindow;
+    w->Show();
+    for (const char* lambda : {"4", "4.1", "4.2"}) {
+        CalculateSingle(lambda);
+        w->OnKeepCurve();
+    }
+    CalculateSingle("4.3");
+    ChartReadout* readout = w->readout;
+    readout->MoveToEnd(false);
+    const PlotBox box = readout->Readings().curves.front().box;
+    int stacked = 0;
+    for (int i = 0; i < 10001; i += 250) {
+        const std::vector<QRect> labels = readout->LabelAreas();
+        ASSERT_EQ(labels.size(), 4u);
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            EXPECT_TRUE(labels[a].left() >= box.left && labels[a].right() <= box.right && labels[a].top() >= box.top &&
+                        labels[a].bottom() <= box.bottom)
+                << "sample " << i << ", label " << a;
+            for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                EXPECT_FALSE(labels[a].intersects(labels[b])) << "sample " << i << ", labels " << a << " and " << b;
+                stacked += labels[a].left() == labels[b].left();
+            }
+        }
+        readout->MoveBy(250);
+    }
+    EXPECT_GT(stacked, 0) << "close curves' labels were stacked somewhere";
 }
 
 TEST_F(KeptCurvesTest, ThreeAtMostTheOldestDroppedAndClearingDropsThemAll)
