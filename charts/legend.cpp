@@ -27,16 +27,16 @@ std::string Fitted(kit::Canvas* canvas, std::string text, int width)
 
 } // namespace
 
-void DrawLegend(kit::Canvas* canvas, int left, int top, int right, int bottom, const std::vector<LegendEntry>& entries)
+void DrawLegend(kit::Canvas* canvas, const LegendBand& band, const std::vector<LegendEntry>& entries)
 {
     const kit::Pen pen = canvas->pen;
-    const int cell = (right - left) / kEntriesPerRow;
+    const int cell = (band.right - band.left) / kEntriesPerRow;
     const int textWidth = cell - kSampleLength - kSampleGap - kEntryGap;
     const int rowHeight = canvas->TextHeight("Ay") + 2;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int x = left + static_cast<int>(i % kEntriesPerRow) * cell;
-        const int y = top + static_cast<int>(i / kEntriesPerRow) * rowHeight;
-        if (y + rowHeight > bottom || textWidth <= 0)
+        const int x = band.left + static_cast<int>(i % kEntriesPerRow) * cell;
+        const int y = band.top + static_cast<int>(i / kEntriesPerRow) * rowHeight;
+        if (y + rowHeight > band.bottom || textWidth <= 0)
             break;
         canvas->pen = entries[i].pen;
         const int middle = y + rowHeight / 2;

@@ -11,13 +11,42 @@ struct LegendEntry {
     std::string text;
 };
 
-// Draws `entries` in the band [left, right) from `top` down, two to a row, a
-// text that is too long for its half cut short with "…"; rows that would
-// reach `bottom` are left out. Text cells are filled with the canvas's brush.
+// Where a legend goes: columns [left, right), rows [top, bottom).
+struct LegendBand {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Draws `entries` in the band from its top-left corner, two to a row, a text
+// that is too long for its half cut short with "…"; rows that would reach the
+// band's bottom are left out. Text cells are filled with the canvas's brush.
 // Leaves the pen as it found it.
-void DrawLegend(kit::Canvas* canvas, int left, int top, int right, int bottom, const std::vector<LegendEntry>& entries);
+void DrawLegend(kit::Canvas* canvas, const LegendBand& band, const std::vector<LegendEntry>& entries);
 
 // The pen of kept curve pen number `index` (0 to 2): each in its own colour
 // and dash pattern, two pixels wide, dark enough for 3:1 on white and told
 // apart in greyscale and by every kind of colour vision.
 kit::Pen KeptCurvePen(std::size_t index);
+
+// A live curve over the curves kept to compare against: each kept curve
+// (with its `pen` number and `legend`) drawn by drawKept in its own pen, then
+// the live one by drawLive in the pen the canvas has, then, when any is kept,
+// the legend with the live curve first.
+template <class Kept, class DrawKept, class DrawLive>
+void DrawOverKeptCurves(kit::Canvas* canvas, const std::string& liveLegend, const std::vector<Kept>& kept,
+                        DrawKept drawKept, DrawLive drawLive, const LegendBand& band)
+{
+    const kit::Pen livePen = canvas->pen;
+    std::vector<LegendEntry> entries{{livePen, liveLegend}};
+    for (const Kept& curve : kept) {
+        canvas->pen = KeptCurvePen(curve.pen);
+        drawKept(curve);
+        entries.push_back({canvas->pen, curve.legend});
+    }
+    canvas->pen = livePen;
+    drawLive();
+    if (!kept.empty())
+        DrawLegend(canvas, band, entries);
+}

@@ -82,8 +82,7 @@ QString SuffixOf(ExportFormat format)
 // line on X11); the window's three commands keep theirs wherever the focus is.
 class ChartExport::KeepWindowShortcuts : public QObject {
 public:
-    KeepWindowShortcuts(QWidget* window, std::vector<QAction*> actions)
-        : QObject(window), window_(window), actions_(std::move(actions))
+    explicit KeepWindowShortcuts(QWidget* window) : QObject(window), window_(window)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -117,6 +116,7 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
 {
     QWidget* window = form_->ClientWidget();
     menu_ = new QMenu(window);
+    shortcuts_ = new KeepWindowShortcuts(window);
     auto addCommand = [this](const QString& text, QKeySequence keys, void (ChartExport::*command)()) {
         return AddCommand(text, keys, [this, command] { (this->*command)(); });
     };
@@ -127,8 +127,6 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
                        &ChartExport::CopyPicture);
     data_ = addCommand(kit::QTr("ChartExport", "Εξαγωγή δεδομένων…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                        &ChartExport::ExportData);
-
-    shortcuts_ = new KeepWindowShortcuts(window, {save_, copy_, data_});
 
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(window, &QWidget::customContextMenuRequested, menu_,
@@ -146,16 +144,16 @@ QAction* ChartExport::AddCommand(const QString& text, const QKeySequence& keys, 
     QObject::connect(action, &QAction::triggered, window,
                      [this, command = std::move(command)] { Run(command); });
     window->addAction(action); // the shortcut works wherever the window is active
-    if (!menu_->actions().isEmpty() && commandGroups_ != groupOfLast_)
-        menu_->addSeparator();
-    groupOfLast_ = commandGroups_;
     menu_->addAction(action);
-    if (shortcuts_)
-        shortcuts_->Add(action);
+    shortcuts_->Add(action);
     return action;
 }
 
-void ChartExport::StartCommandGroup() { ++commandGroups_; }
+void ChartExport::StartCommandGroup()
+{
+    if (!menu_->actions().isEmpty())
+        menu_->addSeparator();
+}
 
 bool ChartExport::OpenMenuAt(const QPoint& clientPos)
 {

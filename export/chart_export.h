@@ -94,6 +94,4 @@ private:
     QAction* data_;
     class KeepWindowShortcuts;
     KeepWindowShortcuts* shortcuts_ = nullptr;
-    int commandGroups_ = 0;
-    int groupOfLast_ = 0;
 };

@@ -67,22 +67,25 @@ int Canvas::ToDevice(int logical) const
     return static_cast<int>(std::floor(logical * ratio + 0.5));
 }
 
-std::vector<int> DashLengths(Dash dash)
+std::span<const int> DashLengths(Dash dash)
 {
+    static constexpr int kDashed[] = {8, 4};
+    static constexpr int kDotted[] = {2, 3};
+    static constexpr int kDashDot[] = {8, 3, 2, 3};
     switch (dash) {
     case Dash::Dashed:
-        return {8, 4};
+        return kDashed;
     case Dash::Dotted:
-        return {2, 3};
+        return kDotted;
     case Dash::DashDot:
-        return {8, 3, 2, 3};
+        return kDashDot;
     case Dash::Solid:
         break;
     }
     return {};
 }
 
-bool Canvas::DashOn(const std::vector<int>& lengths, double unit, double position) const
+bool Canvas::DashOn(std::span<const int> lengths, double unit, double position) const
 {
     if (lengths.empty())
         return true;
@@ -258,7 +261,7 @@ void Canvas::LineTo(int x, int y)
     const int weight = PenWeight();
     const long long widthLimit = static_cast<long long>(std::ceil(raster.width / ratio)) + 1;
     const long long heightLimit = static_cast<long long>(std::ceil(raster.height / ratio)) + 1;
-    const std::vector<int> dash = DashLengths(pen.dash);
+    const std::span<const int> dash = DashLengths(pen.dash);
     const double before = dashLength_;
     const double perStep = AdvanceDash(x - from.x(), y - from.y());
     WalkLine(from.x(), from.y(), x, y, widthLimit, heightLimit, [&](int px, int py, bool xMajor, long long i) {
@@ -300,6 +303,8 @@ void Canvas::DeviceLineTo(int x, int y)
 
 double Canvas::AdvanceDash(long long dx, long long dy)
 {
+    if (pen.dash == Dash::Solid)
+        return 0.0;
     // A pattern is measured along the line, as the vector drawing measures it.
     const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
     const long long steps = std::max(std::llabs(dx), std::llabs(dy));
@@ -312,7 +317,7 @@ void Canvas::RasterLine(long long x0, long long y0, long long x1, long long y1)
     const std::uint32_t rgb = SurfacePixel(pen.color);
     const Raster raster = Target();
     const int weight = PenWeight();
-    const std::vector<int> dash = DashLengths(pen.dash);
+    const std::span<const int> dash = DashLengths(pen.dash);
     const double before = dashLength_;
     const double perStep = AdvanceDash(x1 - x0, y1 - y0);
     if (weight == 1 && dash.empty()) {
@@ -516,7 +521,7 @@ void Canvas::FlushVectorLine()
     if (pendingLine_.size() >= 2) {
         const int width = std::max(1, pendingPen_.width);
         QPen qpen(ToQColor(pendingPen_.color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        if (const std::vector<int> dash = DashLengths(pendingPen_.dash); !dash.empty()) {
+        if (const std::span<const int> dash = DashLengths(pendingPen_.dash); !dash.empty()) {
             // Qt counts a pattern in pen widths.
             QList<qreal> pattern;
             for (const int length : dash)

@@ -11,7 +11,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -38,7 +37,7 @@ struct Pen {
 };
 
 // On and off lengths, in pixels, of a pattern: empty for Solid.
-std::vector<int> DashLengths(Dash dash);
+std::span<const int> DashLengths(Dash dash);
 
 struct Brush {
     Color color = kWhite;
@@ -109,8 +108,9 @@ private:
     void RasterLine(long long x0, long long y0, long long x1, long long y1);
     // Whether the point `position` along the line from the pen's last move is
     // drawn under a pattern of `lengths` pixels, each `unit` long.
-    bool DashOn(const std::vector<int>& lengths, double unit, double position) const;
-    // Adds a segment's length to the pattern's position; returns the length of one of its steps.
+    bool DashOn(std::span<const int> lengths, double unit, double position) const;
+    // Adds a segment's length to the pattern's position; returns the length of
+    // one of its steps. A solid pen has no pattern to carry on: nothing to add.
     double AdvanceDash(long long dx, long long dy);
     // The device pixels across a line of the pen.
     int PenWeight() const;

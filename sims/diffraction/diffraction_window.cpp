@@ -84,21 +84,11 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
     DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f,
               kit::Tr("DiffractionWindow", "I(θ)"), 60);
 
-    if (kept.empty()) {
-        DrawCurve(canvas, g, pattern);
-        return;
-    }
-    const kit::Pen livePen = canvas->pen;
-    std::vector<LegendEntry> entries{{livePen, legend}};
-    for (const KeptCurve& curve : kept) {
-        canvas->pen = KeptCurvePen(curve.pen);
-        DrawCurve(canvas, g, curve.pattern);
-        entries.push_back({canvas->pen, curve.legend});
-    }
-    canvas->pen = livePen;
-    DrawCurve(canvas, g, pattern);
-    // In the panel's margin above the axes, clear of every curve and of the top tick's label.
-    DrawLegend(canvas, g.chartLeft - 40, g.chartPanel.top + 4, g.chartPanel.right - 10, g.chartTop - 8, entries);
+    // The legend in the panel's margin above the axes, clear of every curve and of the top tick's label.
+    DrawOverKeptCurves(
+        canvas, legend, kept, [canvas, &g](const KeptCurve& curve) { DrawCurve(canvas, g, curve.pattern); },
+        [canvas, &g, &pattern] { DrawCurve(canvas, g, pattern); },
+        LegendBand{g.chartLeft - 40, g.chartPanel.top + 4, g.chartPanel.right - 10, g.chartTop - 8});
 }
 
 } // namespace

@@ -212,18 +212,11 @@ void PolarizationWindow::DrawCurve()
         for (std::size_t i = 1; i < points.size(); ++i)
             canvas->DeviceLineTo(points[i].x, points[i].y);
     };
-    const kit::Pen livePen = canvas->pen;
-    std::vector<LegendEntry> entries{{livePen, LegendOf(detectorAngle_)}};
-    for (const KeptCurve& kept : kept_) {
-        canvas->pen = KeptCurvePen(kept.pen);
-        drawCurve(kept.curve);
-        entries.push_back({canvas->pen, kept.legend});
-    }
-    canvas->pen = livePen;
-    drawCurve(curve_);
-    // In the frame's margin above the axes, clear of every curve and of the top tick's label.
-    if (!kept_.empty())
-        DrawLegend(canvas, g.plotLeft - 40, g.frame.top + 4, g.frame.right - 10, g.plotTop - 8, entries);
+    // The legend in the frame's margin above the axes, clear of every curve and of the top tick's label.
+    DrawOverKeptCurves(
+        canvas, LegendOf(detectorAngle_), kept_, [&drawCurve](const KeptCurve& kept) { drawCurve(kept.curve); },
+        [this, &drawCurve] { drawCurve(curve_); },
+        LegendBand{g.plotLeft - 40, g.frame.top + 4, g.frame.right - 10, g.plotTop - 8});
 }
 
 ChartDescription PolarizationWindow::Describe() const

@@ -73,6 +73,9 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
 
     statusBar = Make<kit::StatusBar>();
     statusBar->SetPanelText(CreditText());
+    // Translated once, not on every tick; a title views a whole literal, so its data ends in a null.
+    for (const sw::WavePanel& panel : sw::WavePanels({}))
+        panelTitles_[static_cast<std::size_t>(panel.wave)] = kit::Tr("StandingWavesWindow", panel.title.data());
 
     animationTimer = Make<kit::Timer>();
     animationTimer->SetEnabled(false);
@@ -195,8 +198,7 @@ void StandingWavesWindow::OnTick()
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        // A title views a whole literal, so its data ends in a null.
-        DrawWavePanelFrame(Canvas(), frame, kit::Tr("StandingWavesWindow", panel.title.data()), drawing_);
+        DrawWavePanelFrame(Canvas(), frame, panelTitles_[static_cast<std::size_t>(panel.wave)], drawing_);
     }
     frameShown_ = true;
     if (readout)
@@ -270,7 +272,7 @@ void StandingWavesWindow::DrawFrameAgain()
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
                                panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
-        DrawWavePanelFrame(Canvas(), frame, kit::Tr("StandingWavesWindow", panel.title.data()), PanelDrawing::Redraw);
+        DrawWavePanelFrame(Canvas(), frame, panelTitles_[static_cast<std::size_t>(panel.wave)], PanelDrawing::Redraw);
     }
 }
 

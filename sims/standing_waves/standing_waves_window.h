@@ -1,6 +1,9 @@
 #pragma once
 // The standing-waves window: a travelling wave, its reflection and their sum,
 // animated in three titled panels by a timer; the wavelength is the only input.
+#include <array>
+#include <string>
+
 #include "charts/wave_panel.h"
 #include "export/chart_export.h"
 #include "platform/kit.h"
@@ -57,5 +60,7 @@ private:
     PanelDrawing drawing_ = PanelDrawing::Fast;
     bool frameShown_ = false; // a tick has drawn since the last start
     InputReport inputReport_;
+    // The panels' titles in the chosen language, by wave.
+    std::array<std::string, 3> panelTitles_;
 };
 

@@ -256,6 +256,8 @@ TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
                         return single_slit::ComputePattern(range, d, lambda);
                     },
                     .fileStem = "single",
+                    .inputsStem = "",
+                    .legend = "",
                     .setup = {d, 0.0, lambda}};
             },
     });
