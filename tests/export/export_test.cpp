@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
+#endif
 
 #include <QAction>
 #include <QClipboard>
@@ -444,6 +446,8 @@ TEST_F(ExportTest, FailedWritesAreReportedAndLeaveNoFile)
     EXPECT_EQ(FilesInFolder(), QStringList());
 }
 
+// A per-process file-size limit is a POSIX feature.
+#if defined(__unix__) || defined(__APPLE__)
 TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
 {
     KeepRunningAtFileSizeLimit();
@@ -491,6 +495,7 @@ TEST_F(ExportTest, SizeLimitKeepsTheOldFileExactly)
     names.sort();
     EXPECT_EQ(FilesInFolder(), names); // no temporary file left behind
 }
+#endif
 
 TEST_F(ExportTest, DataOfAFailedPassIsRefused)
 {

@@ -13,8 +13,4 @@ target_link_libraries(diffraction_model_tests PRIVATE
   velorin_polarization_model
   GTest::gtest_main
 )
-if(VELORIN_CORE_ONLY)
-  add_test(NAME diffraction_model_tests COMMAND diffraction_model_tests)
-else()
-  gtest_discover_tests(diffraction_model_tests)
-endif()
+velorin_add_gtests(diffraction_model_tests)

@@ -8,8 +8,4 @@ target_link_libraries(wave_model_tests PRIVATE
   velorin_radar_doppler_model
   GTest::gtest_main
 )
-if(VELORIN_CORE_ONLY)
-  add_test(NAME wave_model_tests COMMAND wave_model_tests)
-else()
-  gtest_discover_tests(wave_model_tests)
-endif()
+velorin_add_gtests(wave_model_tests)
