@@ -18,6 +18,7 @@
 
 #include "app/language.h"
 #include "app/qt_messages.h"
+#include "app/system.h"
 #include "app/windows.h"
 #include "export/chart_export.h"
 #include "export/export_formats.h"
@@ -442,9 +443,7 @@ int Export(const ExportRequest& request)
 
 std::optional<int> RunCommandLine(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = ProgramArguments(argc, argv);
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -9,6 +9,8 @@
 int main(int argc, char** argv)
 {
     KeepRunningAtFileSizeLimit();
+    if (argc > 1)
+        UseStartingConsole();
     if (const std::optional<int> exitCode = RunCommandLine(argc, argv))
         return *exitCode;
     // Said in one line, before Qt would abort with its list of platform plugins.
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", NoDisplayMessage().c_str());
         return 1;
     }
+    UseFreeTypeTextOnScreen();
     std::jthread fontConfiguration = PreloadFontConfiguration();
     // A display that is set but cannot be opened ends here with one line.
     InstallQtMessageHandler(QtMessages::Opening);

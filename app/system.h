@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the systems Velorin runs on, each behind one small function.
 
+#include <QStringList>
 #include <thread>
 
 // Whether windows can be shown here: false only where the program can tell
@@ -17,3 +18,17 @@ void KeepRunningAtFileSizeLimit();
 // display. Join the thread before the first font is used. Elsewhere the
 // thread is empty.
 std::jthread PreloadFontConfiguration();
+
+// The arguments as the user typed them. On Windows the char* array is in the
+// system's code page, which cannot hold every file name; the wide command line can.
+QStringList ProgramArguments(int argc, char** argv);
+
+// A windowed Windows program starts without a console: when it was started from
+// a command prompt, its output goes to that prompt (in UTF-8) unless it is
+// redirected. Nothing elsewhere.
+void UseStartingConsole();
+
+// Text drawn on screen with the same glyphs as on Linux and in exports: on
+// Windows, Qt's FreeType engine instead of the system's, unless a platform was
+// chosen on purpose. Call before the application object exists.
+void UseFreeTypeTextOnScreen();

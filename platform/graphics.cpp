@@ -61,6 +61,9 @@ QFont ToQFont(const Font& font)
     QFont qfont(FamilyFor(font.name));
     qfont.setPixelSize(font.height > 0 ? font.height : 1);
     qfont.setBold(font.bold);
+    // Light (vertical-only) hinting, as Debian's fontconfig asks for: the same
+    // glyph pixels on every system, not each font engine's own default.
+    qfont.setHintingPreference(QFont::PreferVerticalHinting);
     return qfont;
 }
 
