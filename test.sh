@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Velorin and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
-# bounded time. Non-zero exit on any failure or finding.
+# Builds Velorin and runs every test: the suite, the Windows build (its tests
+# and the program under wine), the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time. Non-zero exit on any failure or finding.
 # VELORIN_QUICK=1 runs only the plain suite (for quick local iterations).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -32,11 +32,19 @@ velorin_configure "$BUILD"
 velorin_build "$BUILD"
 run_suite "$BUILD"
 
-velorin_say "the Qt-free core for Windows (MinGW-w64), its tests under wine"
-tools/cross_core.sh "$BUILD-mingw"
 velorin_say "the Qt-free core with double as its extended precision, compared picture for picture"
 tools/compare_extended.sh "$BUILD-core"
 [[ ${VELORIN_QUICK:-0} == 1 ]] && exit 0
+
+velorin_say "Velorin for Windows: the MinGW Qt (once, then cached), the program, its zip and installer"
+# Qt Svg's source, where the package archive does not serve it.
+if [[ -z ${VELORIN_THIRD_PARTY:-} && -d ../shared/third_party ]]; then
+  VELORIN_THIRD_PARTY=$(cd ../shared/third_party && pwd)
+  export VELORIN_THIRD_PARTY
+fi
+tools/windows.sh "$BUILD-windows"
+velorin_say "the Windows test programs and velorin.exe under wine"
+tools/windows_test.sh "$BUILD-windows" "$BUILD"
 
 velorin_say "the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 SANITIZE=$BUILD-sanitize

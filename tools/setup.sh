@@ -15,7 +15,7 @@ VELORIN_PACKAGES=(
   cmake g++ make ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool imagemagick
   clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
-  g++-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev
   locales openbox wmctrl xclip x11-utils at-spi2-core python3-pyatspi dbus
   # dbus-launch, as on most desktops: the end-to-end tests must hold where Qt could autolaunch a bus.
   dbus-x11

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (MinGW-w64) from Debian's own Qt sources, once
+# per machine: the result is cached outside the repository, keyed by the
+# sources' versions, the compiler and the configure options, and relocatable.
+#   tools/windows_qt.sh       prints the folder of the built Qt on its last line
+# VELORIN_CACHE_DIR   where the cache lives (default ~/.cache/velorin)
+# VELORIN_THIRD_PARTY a folder holding qtsvg-everywhere-src-<version>.tar.xz, for
+#                     when the package archive does not serve qt6-svg's source
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=tools/setup.sh
+source tools/setup.sh
+
+CACHE=${VELORIN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velorin}
+TOOLCHAIN=$PWD/tools/mingw-w64.cmake
+
+# What Velorin does not use is left out; freetype stays (the offscreen plugin,
+# and the same glyphs as on Linux). direct2d needs directwrite3 off too, and
+# Debian's sources have no tablet headers; without OpenGL the windows plugin
+# must not load it dynamically either.
+QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_fontconfig=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_testlib=ON
+)
+
+for tool in x86_64-w64-mingw32-g++-posix dpkg-source; do
+  command -v "$tool" >/dev/null || { velorin_say "missing: $tool"; exit 1; }
+done
+
+# apt-get source needs deb-src lines; a fresh Debian has deb lines only.
+velorin_enable_sources() {
+  apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
+  velorin_say "adding deb-src lines for Debian's suites (to fetch Qt's sources)"
+  local -a as_root=()
+  [[ $(id -u) -ne 0 ]] && as_root=(sudo -n)
+  local list=/etc/apt/sources.list.d/velorin-deb-src.sources
+  {
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [[ -f $f && $f != "$list" ]] || continue
+      # The same stanzas, for sources: only Debian's own suites.
+      awk 'BEGIN{RS="";ORS="\n\n"} /URIs:[^\n]*debian/ && /Types:[^\n]*deb/ {sub(/Types:[^\n]*/,"Types: deb-src"); print}' "$f"
+    done
+  } | "${as_root[@]}" tee "$list.new" >/dev/null
+  if [[ -f /etc/apt/sources.list ]]; then
+    sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list | "${as_root[@]}" tee "${list%.sources}.list" >/dev/null
+  fi
+  "${as_root[@]}" mv "$list.new" "$list"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
+}
+
+velorin_enable_sources
+BASE_VERSION=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
+SVG_VERSION=$(apt-cache showsrc qt6-svg | sed -n 's/^Version: //p' | sort -V | tail -1)
+QT_VERSION=${BASE_VERSION%%[+-]*}
+KEY=$( {
+  printf '%s\n' "$BASE_VERSION" "$SVG_VERSION" "${QT_OPTIONS[@]}"
+  x86_64-w64-mingw32-g++-posix --version | head -1
+  cat "$TOOLCHAIN"
+} | sha256sum | cut -c1-12)
+PREFIX=$CACHE/qt-$QT_VERSION-mingw-x64-$KEY
+if [[ -f $PREFIX/velorin-qt.stamp ]]; then
+  echo "$PREFIX"
+  exit 0
+fi
+
+velorin_say "building Qt $QT_VERSION for Windows (MinGW-w64) once, into $PREFIX"
+# An interrupted or failed build is taken up again where it stopped.
+WORK=$CACHE/work-$KEY
+mkdir -p "$WORK" "$PREFIX"
+START=$SECONDS
+
+# The toolchain file goes with the build: Qt's own toolchain file loads it by path.
+cp "$TOOLCHAIN" "$PREFIX/mingw-w64.cmake"
+
+if [[ ! -f $WORK/sources.ok ]]; then
+  rm -rf "${WORK:?}"/*
+  (cd "$WORK" && apt-get source -q "qt6-base=$BASE_VERSION" >/dev/null)
+  if ! (cd "$WORK" && apt-get source -q "qt6-svg=$SVG_VERSION" >/dev/null 2>&1); then
+    archive=${VELORIN_THIRD_PARTY:+$VELORIN_THIRD_PARTY/qtsvg-everywhere-src-$QT_VERSION.tar.xz}
+    if [[ -z $archive || ! -f $archive ]]; then
+      velorin_say "apt-get source qt6-svg failed; set VELORIN_THIRD_PARTY to a folder with qtsvg-everywhere-src-$QT_VERSION.tar.xz"
+      exit 1
+    fi
+    velorin_say "apt-get source qt6-svg failed; using $archive"
+    mkdir -p "$WORK/qtsvg" && tar -xJf "$archive" -C "$WORK/qtsvg" --strip-components=1
+  fi
+  touch "$WORK/sources.ok"
+fi
+BASE_SRC=$(find "$WORK" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+SVG_SRC=$(find "$WORK" -maxdepth 1 -type d \( -name 'qt6-svg-*' -o -name qtsvg \) | head -1)
+
+HOST=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+cmake -S "$BASE_SRC" -B "$WORK/base-build" -G Ninja -Wno-dev \
+  -DCMAKE_TOOLCHAIN_FILE="$PREFIX/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+  "${HOST[@]}" "${QT_OPTIONS[@]}" >"$WORK/base-configure.log" ||
+  { tail -50 "$WORK/base-configure.log"; exit 1; }
+cmake --build "$WORK/base-build" -j "$VELORIN_JOBS"
+cmake --install "$WORK/base-build" >/dev/null
+
+cmake -S "$SVG_SRC" -B "$WORK/svg-build" -G Ninja -Wno-dev \
+  -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_INSTALL_PREFIX="$PREFIX" "${HOST[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$WORK/svg-configure.log" ||
+  { tail -50 "$WORK/svg-configure.log"; exit 1; }
+cmake --build "$WORK/svg-build" -j "$VELORIN_JOBS"
+cmake --install "$WORK/svg-build" >/dev/null
+
+# The licences go with the libraries (Debian's copyright file lists those of
+# the libraries Qt carries inside).
+mkdir -p "$PREFIX/licenses/qtbase" "$PREFIX/licenses/qtsvg"
+cp "$BASE_SRC"/LICENSES/*.txt "$PREFIX/licenses/qtbase/"
+cp "$BASE_SRC/debian/copyright" "$PREFIX/licenses/qtbase/debian-copyright.txt"
+cp "$SVG_SRC"/LICENSES/*.txt "$PREFIX/licenses/qtsvg/"
+
+printf 'qt6-base %s\nqt6-svg %s\nbuilt in %d s\n' "$BASE_VERSION" "$SVG_VERSION" $((SECONDS - START)) \
+  >"$PREFIX/velorin-qt.stamp"
+rm -rf "$WORK"
+velorin_say "Qt for Windows built in $((SECONDS - START)) s"
+echo "$PREFIX"
