@@ -421,7 +421,7 @@ int Export(const ExportRequest& request)
     // A window that would have shown a message (a refused or corrected input,
     // a value it cannot compute with) produces nothing.
     if (!messages.empty()) {
-        std::fprintf(stderr, "%s\n", messages.front().c_str());
+        WriteText(stderr, messages.front() + "\n");
         return kExitUsage;
     }
     std::string failure;
@@ -433,7 +433,7 @@ int Export(const ExportRequest& request)
     if (!messages.empty())
         failure = messages.front();
     if (!failure.empty()) {
-        std::fprintf(stderr, "velorin: %s\n", failure.c_str());
+        WriteText(stderr, "velorin: " + failure + "\n");
         return kExitWriteFailed;
     }
     return 0;
@@ -486,11 +486,11 @@ std::optional<int> RunCommandLine(int argc, char** argv)
             Refuse(kit::Fill(kit::Tr("CommandLine", "--language: άγνωστη γλώσσα «%1» (%2)"),
                              {parser.value(language).toStdString(), kit::LanguageCodes()}));
         if (parser.isSet(help)) {
-            std::fputs(HelpText().c_str(), stdout);
+            WriteText(stdout, HelpText());
             return 0;
         }
         if (parser.isSet(version)) {
-            std::printf("velorin %s\n", VELORIN_VERSION);
+            WriteText(stdout, "velorin " VELORIN_VERSION "\n");
             return 0;
         }
         const QStringList positional = parser.positionalArguments();
@@ -505,10 +505,10 @@ std::optional<int> RunCommandLine(int argc, char** argv)
                              {positional.front().toStdString()}));
         return Export(ReadRequest(parser, positional));
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "velorin: %s\n", error.message.c_str());
+        WriteText(stderr, "velorin: " + error.message + "\n");
         return kExitUsage;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "velorin: %s\n", error.what());
+        WriteText(stderr, "velorin: " + std::string(error.what()) + "\n");
         return kExitWriteFailed;
     }
 }

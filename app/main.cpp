@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         return *exitCode;
     // Said in one line, before Qt would abort with its list of platform plugins.
     if (!GraphicalDisplayAvailable()) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage().c_str());
+        WriteText(stderr, NoDisplayMessage() + "\n");
         return 1;
     }
     UseFreeTypeTextOnScreen();

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
+#include <QString>
+
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #endif
 #if defined(Q_OS_WIN)
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 #endif
@@ -76,15 +79,32 @@ void UseStartingConsole()
     const bool out = HasStream(STD_OUTPUT_HANDLE);
     const bool err = HasStream(STD_ERROR_HANDLE);
     if (out && err)
-        return; // redirected to files or pipes: written there as they are
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return; // handed down (a file, a pipe or the prompt's console): written there
+    // Already attached (ERROR_ACCESS_DENIED) or now: the missing streams go to the prompt.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
         return; // started from Explorer or a shortcut: nobody to tell
-    SetConsoleOutputCP(CP_UTF8);
-    if (!out && std::freopen("CONOUT$", "w", stdout) == nullptr)
-        return;
+    if (!out)
+        std::freopen("CONOUT$", "w", stdout);
     if (!err)
         std::freopen("CONOUT$", "w", stderr);
 #endif
+}
+
+void WriteText(std::FILE* stream, const std::string& text)
+{
+#if defined(Q_OS_WIN)
+    // A console shows UTF-8 bytes by its code page; as UTF-16 every character
+    // shows, whatever the page. WriteConsoleW refuses what is no console (NUL).
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    if (handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR) {
+        const std::wstring wide = QString::fromStdString(text).toStdWString();
+        std::fflush(stream);
+        DWORD written = 0;
+        if (WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr))
+            return;
+    }
+#endif
+    std::fputs(text.c_str(), stream);
 }
 
 void UseFreeTypeTextOnScreen()

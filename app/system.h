@@ -2,6 +2,8 @@
 // What differs between the systems Velorin runs on, each behind one small function.
 
 #include <QStringList>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 // Whether windows can be shown here: false only where the program can tell
@@ -27,6 +29,10 @@ QStringList ProgramArguments(int argc, char** argv);
 // a command prompt, its output goes to that prompt (in UTF-8) unless it is
 // redirected. Nothing elsewhere.
 void UseStartingConsole();
+
+// Writes UTF-8 text to stdout or stderr: to a Windows console as UTF-16, so
+// Greek shows whatever the console's code page; elsewhere the bytes as they are.
+void WriteText(std::FILE* stream, const std::string& text);
 
 // Text drawn on screen with the same glyphs as on Linux and in exports: on
 // Windows, Qt's FreeType engine instead of the system's, unless a platform was

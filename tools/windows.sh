@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 source tools/setup.sh
 
 OUT=${1:-build-windows}
+velorin_install_packages
 mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
 for tool in x86_64-w64-mingw32-g++-posix makensis; do

@@ -17,7 +17,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/lib.sh"
 
 e2e_need_tools compare
-need_tools "wine wine64" wine
+need_tools "wine wine64 bsdutils" wine script
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The program finds its DLLs beside itself or nowhere.
 unset WINEPATH QT_QPA_PLATFORM QT_PLUGIN_PATH
@@ -101,6 +101,17 @@ win_export() { env -u DISPLAY wine "$EXE" --language el export "$@" </dev/null; 
 lin_export() { env -u DISPLAY -u QT_QPA_PLATFORM "$LINUX" --language el export "$@" </dev/null; }
 check "version printed to the caller's output" equals "$(env -u DISPLAY wine "$EXE" --version </dev/null | tr -d '\r')" \
   "$("$LINUX" --version)"
+# Typed into a command prompt, its console (a pseudo-terminal here) shows the Greek help whole.
+in_console() {
+  local exe
+  exe=$(env -u DISPLAY winepath -w "$EXE" 2>/dev/null)
+  script -qc "env -u DISPLAY wine cmd /c '$exe' --language el --help" "$ART/console.typescript" \
+    </dev/null >/dev/null 2>&1 || return 1
+  # The console's cursor movements stand for spaces; only the letters are compared.
+  sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' "$ART/console.typescript" | tr -d '\r ' >"$ART/console.txt"
+  grep -qx 'Χρήση:' "$ART/console.txt" && grep -q 'ανοίγειτοπρόγραμμα' "$ART/console.txt"
+}
+check "help in a command prompt's console, in Greek" in_console
 for sim in single-slit double-slit polarization standing-waves radar; do
   win_export "$sim" -o "$ART/$sim-windows.csv" || fail "$sim: data export exited $?"
   lin_export "$sim" -o "$ART/$sim-linux.csv" || fail "$sim: Linux data export exited $?"
@@ -244,9 +255,11 @@ stop_wine_app
 
 step "The installer, per user, and its uninstaller"
 stop_xvfb
-env -u DISPLAY wine "$SETUP" /S </dev/null || fail "the installer exited $?"
 APPDATA_DIR=$(env -u DISPLAY wine cmd /c echo %LOCALAPPDATA% </dev/null 2>/dev/null | tr -d '\r')
 INSTALLED=$(env -u DISPLAY winepath -u "$APPDATA_DIR\\Programs\\Velorin" 2>/dev/null)
+[[ -n $INSTALLED ]] || fail "no user program folder in the wine prefix"
+rm -rf "$INSTALLED" # what an earlier run left there
+env -u DISPLAY wine "$SETUP" /S </dev/null || fail "the installer exited $?"
 PROGRAMS=$(env -u DISPLAY winepath -u "$(env -u DISPLAY wine cmd /c echo %APPDATA% </dev/null 2>/dev/null |
   tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs" 2>/dev/null)
 check "installed under the user's own programs folder" test -f "$INSTALLED/velorin.exe"
