@@ -1,14 +1,36 @@
 #include "app/main_menu.h"
 
 #include <functional>
+#include <stdexcept>
 
-#include "app/windows.h"
+#include "app/simulations.h"
+#include "sims/common/simulation.h"
 #include "sims/common/window_rules.h"
-#include "sims/double_slit/double_slit_window.h"
-#include "sims/polarization/polarization_window.h"
-#include "sims/radar_doppler/radar_doppler_window.h"
-#include "sims/single_slit/single_slit_window.h"
-#include "sims/standing_waves/standing_waves_window.h"
+
+MainMenu* mainMenu = nullptr;
+
+namespace {
+
+// Where each simulation's button stands and its place in the designed tab
+// order: down the diffraction column, then the waves column.
+struct MenuPlace {
+    std::string_view simulation;
+    int left, top, tabOrder;
+};
+constexpr MenuPlace kMenuPlaces[] = {
+    {"single-slit", 48, 168, 0},     {"double-slit", 48, 240, 1}, {"standing-waves", 312, 168, 2},
+    {"radar", 312, 240, 3},          {"polarization", 183, 312, 4},
+};
+
+const MenuPlace& PlaceOf(const Simulation& simulation)
+{
+    for (const MenuPlace& place : kMenuPlaces)
+        if (place.simulation == simulation.Name())
+            return place;
+    throw std::logic_error("a simulation without a place in the menu");
+}
+
+} // namespace
 
 MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
 {
@@ -19,22 +41,23 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     SetDesignedBounds(276, 184, 591, 425 + 64);
 
     const kit::Font buttonFont{"Times New Roman", 16, false, kit::kWindowText};
-    auto makeButton = [&](int left, int top, const std::string& caption, int tabOrder,
-                          void (MainMenu::*handler)()) {
+    auto makeButton = [&](int left, int top, const std::string& caption, int tabOrder) {
         kit::Button* button = Make<kit::Button>();
         button->SetBounds(left, top, 225, 41);
         button->SetCaption(caption);
         button->SetFont(buttonFont);
         button->SetCursor(kit::Cursor::PointingHand);
         button->SetTabOrder(tabOrder);
-        button->OnClick = std::bind_front(handler, this);
         return button;
     };
-    singleSlitButton = makeButton(48, 168, kit::Tr("MainMenu", "Περίθλαση από απλή σχισμή"), 0, &MainMenu::OnOpenSingleSlit);
-    doubleSlitButton = makeButton(48, 240, kit::Tr("MainMenu", "Περίθλαση από διπλή σχισμή"), 1, &MainMenu::OnOpenDoubleSlit);
-    standingWavesButton = makeButton(312, 168, kit::Tr("MainMenu", "Στάσιμα κύματα"), 2, &MainMenu::OnOpenStandingWaves);
-    radarButton = makeButton(312, 240, kit::Tr("MainMenu", "Radar Doppler"), 3, &MainMenu::OnOpenRadar);
-    exitButton = makeButton(183, 376, kit::Tr("MainMenu", "ΕΞΟΔΟΣ"), 5, &MainMenu::OnExit);
+    for (const Simulation* simulation : Simulations()) {
+        const MenuPlace& place = PlaceOf(*simulation);
+        kit::Button* button = makeButton(place.left, place.top, simulation->Title(), place.tabOrder);
+        button->OnClick = [this, simulation] { OnOpen(*simulation); };
+        entries_.push_back({simulation, button});
+    }
+    exitButton = makeButton(183, 376, kit::Tr("MainMenu", "ΕΞΟΔΟΣ"), 5);
+    exitButton->OnClick = std::bind_front(&MainMenu::OnExit, this);
 
     titlePanel = Make<kit::Panel>();
     titlePanel->SetBounds(83, 24, 425, 73);
@@ -51,24 +74,33 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     statusBar = Make<kit::StatusBar>();
     statusBar->SetPanelText(CreditText());
 
-    polarizationButton = makeButton(183, 312, kit::Tr("MainMenu", "Πόλωση"), 4, &MainMenu::OnOpenPolarization);
-    // Down the diffraction column, then the waves column, as designed.
     ApplyTabOrder(TabSequence::Designed);
 }
 
-void MainMenu::OpenSimulation(kit::Form* window, kit::Button* openedBy)
+kit::Button* MainMenu::ButtonOf(std::string_view simulation) const
 {
-    openedBy_ = openedBy;
-    for (kit::Button* button : MenuButtons())
-        button->SetEnabled(false);
-    window->Show();
+    for (const Entry& entry : entries_)
+        if (entry.simulation->Name() == simulation)
+            return entry.button;
+    return nullptr;
 }
 
-void MainMenu::OnOpenSingleSlit() { OpenSimulation(singleSlitWindow, singleSlitButton); }
-void MainMenu::OnOpenDoubleSlit() { OpenSimulation(doubleSlitWindow, doubleSlitButton); }
-void MainMenu::OnOpenPolarization() { OpenSimulation(polarizationWindow, polarizationButton); }
-void MainMenu::OnOpenStandingWaves() { OpenSimulation(standingWavesWindow, standingWavesButton); }
-void MainMenu::OnOpenRadar() { OpenSimulation(radarWindow, radarButton); }
+std::vector<kit::Button*> MainMenu::MenuButtons() const
+{
+    std::vector<kit::Button*> buttons;
+    for (const Entry& entry : entries_)
+        buttons.push_back(entry.button);
+    buttons.push_back(exitButton);
+    return buttons;
+}
+
+void MainMenu::OnOpen(const Simulation& simulation)
+{
+    openedBy_ = ButtonOf(simulation.Name());
+    for (kit::Button* button : MenuButtons())
+        button->SetEnabled(false);
+    simulation.Window()->Show();
+}
 
 void MainMenu::GiveBack()
 {
@@ -78,6 +110,7 @@ void MainMenu::GiveBack()
     if (openedBy_)
         openedBy_->Focus();
 }
+
 void MainMenu::OnExit() { Close(); }
 
 void EnableMenuButtons()

@@ -1,12 +1,12 @@
 #pragma once
-// Making the program's windows; windows.h names them.
-#include "app/windows.h"
+// Making the program's windows: the menu, then each simulation's window.
+#include "app/main_menu.h"
 
 enum class FormCreation {
     AllNow,          // every window before returning (tests, the export command)
     AfterFirstFrame, // the menu now, the hidden windows once it is on the screen
 };
 
-// Creates the six windows, each once, in start-up order; the menu first
-// becomes the main window.
+// Creates the menu and every window of the catalogue, each once; the menu
+// first becomes the main window.
 void CreateVelorinForms(FormCreation when = FormCreation::AllNow);

@@ -87,8 +87,8 @@
         <translation>export: extra argument “%1”</translation>
     </message>
     <message>
-        <source>άγνωστο παράθυρο «%1» (single-slit, double-slit, polarization, standing-waves, radar)</source>
-        <translation>unknown window “%1” (single-slit, double-slit, polarization, standing-waves, radar)</translation>
+        <source>άγνωστο παράθυρο «%1» (%2)</source>
+        <translation>unknown window “%1” (%2)</translation>
     </message>
     <message>
         <source>--set: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «%1»</source>
@@ -99,8 +99,8 @@
         <translation>the window %1 has no input “%2” (%3)</translation>
     </message>
     <message>
-        <source>length: «%1» δεν είναι ένα από 0.5m, 100km, 500km, 1000km</source>
-        <translation>length: “%1” is not one of 0.5m, 100km, 500km, 1000km</translation>
+        <source>%1: «%2» δεν είναι ένα από %3</source>
+        <translation>%1: “%2” is not one of %3</translation>
     </message>
     <message>
         <source>--size: αναμένεται ΠΛΑΤΟΣxΥΨΟΣ σε pixel, δόθηκε «%1»</source>
@@ -177,12 +177,21 @@
 την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
 
 ΠΑΡΑΘΥΡΟ      ΟΝΟΜΑ (όσα δεν δίνονται παίρνουν τις αρχικές τιμές του παραθύρου)
-  single-slit     lambda, d, min, max
-  double-slit     lambda, d, D, min, max
-  polarization    detector
-  standing-waves  lambda
-  radar           speed (km/h, ακέραιος 0-500), length (0.5m, 100km, 500km, 1000km)
+</source>
+        <translation>Usage:
+  velorin [--language el|en]   opens the program
+  velorin --help | --version
+  velorin export WINDOW [--set NAME=VALUE]... [--keep NAME=VALUE[,NAME=VALUE]...]...
+                 [--size WIDTHxHEIGHT] [--scale N] [--time T] -o FILE
 
+The export command writes, with no display, what the window would show or export:
+its picture (.png, .svg) or its data (.csv), as the extension of FILE says.
+
+WINDOW        NAME (inputs not given take the window&apos;s initial values)
+</translation>
+    </message>
+    <message>
+        <source>
 Επιλογές:
   --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με &apos;.&apos; ως υποδιαστολή
   --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
@@ -208,22 +217,7 @@
   velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
 </source>
-        <translation>Usage:
-  velorin [--language el|en]   opens the program
-  velorin --help | --version
-  velorin export WINDOW [--set NAME=VALUE]... [--keep NAME=VALUE[,NAME=VALUE]...]...
-                 [--size WIDTHxHEIGHT] [--scale N] [--time T] -o FILE
-
-The export command writes, with no display, what the window would show or export:
-its picture (.png, .svg) or its data (.csv), as the extension of FILE says.
-
-WINDOW        NAME (inputs not given take the window&apos;s initial values)
-  single-slit     lambda, d, min, max
-  double-slit     lambda, d, D, min, max
-  polarization    detector
-  standing-waves  lambda
-  radar           speed (km/h, whole number 0-500), length (0.5m, 100km, 500km, 1000km)
-
+        <translation>
 Options:
   --set NAME=VALUE  one input of the window; &apos;.&apos; as the decimal point
   --keep NAME=VALUE[,NAME=VALUE]...
@@ -249,6 +243,10 @@ Examples:
   velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
 </translation>
+    </message>
+    <message>
+        <source>%1 (%2, ακέραιος %3-%4)</source>
+        <translation>%1 (%2, whole number %3-%4)</translation>
     </message>
     <message>
         <source>--keep: στο παράθυρο %1 δεν κρατιούνται καμπύλες</source>

@@ -60,3 +60,5 @@ private:
     InputReport inputReport_;
 };
 
+// The program's one instance, made by its catalogue entry (double_slit_entry.cpp).
+extern DoubleSlitWindow* doubleSlitWindow;

@@ -64,3 +64,5 @@ private:
     InputReport inputReport_;
 };
 
+// The program's one instance, made by its catalogue entry (polarization_entry.cpp).
+extern PolarizationWindow* polarizationWindow;

@@ -94,3 +94,5 @@ private:
     bool frameShown_ = false; // a tick has drawn since the scene was prepared
 };
 
+// The program's one instance, made by its catalogue entry (radar_doppler_entry.cpp).
+extern RadarDopplerWindow* radarWindow;

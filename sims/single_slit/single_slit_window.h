@@ -56,3 +56,5 @@ private:
     InputReport inputReport_;
 };
 
+// The program's one instance, made by its catalogue entry (single_slit_entry.cpp).
+extern SingleSlitWindow* singleSlitWindow;

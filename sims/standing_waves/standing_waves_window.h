@@ -64,3 +64,5 @@ private:
     std::array<std::string, 3> panelTitles_;
 };
 
+// The program's one instance, made by its catalogue entry (standing_waves_entry.cpp).
+extern StandingWavesWindow* standingWavesWindow;

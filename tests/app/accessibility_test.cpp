@@ -69,8 +69,8 @@ TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
     } windows[] = {
         // The menu keeps its designed order, down one column and then the other.
         {mainMenu,
-         {m->singleSlitButton->Widget(), m->doubleSlitButton->Widget(), m->standingWavesButton->Widget(),
-          m->radarButton->Widget(), m->polarizationButton->Widget(), m->exitButton->Widget()}},
+         {m->ButtonOf("single-slit")->Widget(), m->ButtonOf("double-slit")->Widget(), m->ButtonOf("standing-waves")->Widget(),
+          m->ButtonOf("radar")->Widget(), m->ButtonOf("polarization")->Widget(), m->exitButton->Widget()}},
         {singleSlitWindow,
          {s1->wavelengthEdit->Widget(), s1->slitWidthEdit->Widget(), s1->minAngleEdit->Widget(),
           s1->maxAngleEdit->Widget(), s1->calculateButton->Widget(), s1->exitButton->Widget(), s1->readout->Widget()}},
@@ -271,12 +271,8 @@ TEST_F(AccessibilityTest, ClosingAWindowPutsTheKeyboardBackOnItsMenuButton)
 {
     mainMenu->Show();
     ProcessEvents();
-    const std::pair<void (MainMenu::*)(), kit::Button*> openers[] = {
-        {&MainMenu::OnOpenRadar, mainMenu->radarButton},
-        {&MainMenu::OnOpenPolarization, mainMenu->polarizationButton},
-    };
-    for (const auto& [open, button] : openers) {
-        (mainMenu->*open)();
+    for (kit::Button* button : {mainMenu->ButtonOf("radar"), mainMenu->ButtonOf("polarization")}) {
+        button->Click();
         ProcessEvents();
         Press(QApplication::focusWidget(), Qt::Key_Escape);
         ProcessEvents();

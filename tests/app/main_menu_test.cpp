@@ -41,11 +41,11 @@ TEST_F(MenuTest, LayoutGivesThePolarizationEntryItsOwnRow)
         kit::Button* button;
         int left, top;
         const char* caption;
-    } expected[] = {{mainMenu->singleSlitButton, 48, 168, "Περίθλαση από απλή σχισμή"},
-                    {mainMenu->doubleSlitButton, 48, 240, "Περίθλαση από διπλή σχισμή"},
-                    {mainMenu->standingWavesButton, 312, 168, "Στάσιμα κύματα"},
-                    {mainMenu->radarButton, 312, 240, "Radar Doppler"},
-                    {mainMenu->polarizationButton, 183, 312, "Πόλωση"},
+    } expected[] = {{mainMenu->ButtonOf("single-slit"), 48, 168, "Περίθλαση από απλή σχισμή"},
+                    {mainMenu->ButtonOf("double-slit"), 48, 240, "Περίθλαση από διπλή σχισμή"},
+                    {mainMenu->ButtonOf("standing-waves"), 312, 168, "Στάσιμα κύματα"},
+                    {mainMenu->ButtonOf("radar"), 312, 240, "Radar Doppler"},
+                    {mainMenu->ButtonOf("polarization"), 183, 312, "Πόλωση"},
                     {mainMenu->exitButton, 183, 376, "ΕΞΟΔΟΣ"}};
     for (const auto& e : expected) {
         EXPECT_EQ(e.button->Widget()->geometry(), QRect(e.left, e.top, 225, 41)) << e.caption;
@@ -55,9 +55,9 @@ TEST_F(MenuTest, LayoutGivesThePolarizationEntryItsOwnRow)
     }
     EXPECT_EQ(mainMenu->statusBar->Widget()->geometry(), QRect(0, 470, 591, 19));
     // Keyboard order: the four simulations, polarization, exit.
-    EXPECT_EQ(mainMenu->singleSlitButton->Widget()->nextInFocusChain(), mainMenu->doubleSlitButton->Widget());
-    EXPECT_EQ(mainMenu->radarButton->Widget()->nextInFocusChain(), mainMenu->polarizationButton->Widget());
-    EXPECT_EQ(mainMenu->polarizationButton->Widget()->nextInFocusChain(), mainMenu->exitButton->Widget());
+    EXPECT_EQ(mainMenu->ButtonOf("single-slit")->Widget()->nextInFocusChain(), mainMenu->ButtonOf("double-slit")->Widget());
+    EXPECT_EQ(mainMenu->ButtonOf("radar")->Widget()->nextInFocusChain(), mainMenu->ButtonOf("polarization")->Widget());
+    EXPECT_EQ(mainMenu->ButtonOf("polarization")->Widget()->nextInFocusChain(), mainMenu->exitButton->Widget());
 }
 
 class MenuOpensWindow : public MenuTest, public ::testing::WithParamInterface<int> {};
@@ -65,8 +65,8 @@ class MenuOpensWindow : public MenuTest, public ::testing::WithParamInterface<in
 TEST_P(MenuOpensWindow, DisablesEveryMenuButtonUntilTheWindowCloses)
 {
     const int index = GetParam();
-    kit::Button* buttons[] = {mainMenu->singleSlitButton, mainMenu->doubleSlitButton, mainMenu->polarizationButton, mainMenu->standingWavesButton,
-                          mainMenu->radarButton};
+    kit::Button* buttons[] = {mainMenu->ButtonOf("single-slit"), mainMenu->ButtonOf("double-slit"), mainMenu->ButtonOf("polarization"), mainMenu->ButtonOf("standing-waves"),
+                          mainMenu->ButtonOf("radar")};
     kit::Form* windows[] = {singleSlitWindow, doubleSlitWindow, polarizationWindow, standingWavesWindow, radarWindow};
     buttons[index]->Click();
     EXPECT_TRUE(windows[index]->Visible());
@@ -131,7 +131,7 @@ TEST_F(MenuFirstTest, TheOtherWindowsAreMadeHiddenOnceTheMenuHasBeenPainted)
 
 TEST_F(MenuFirstTest, AClickThatComesFirstOpensItsWindowAllTheSame)
 {
-    mainMenu->polarizationButton->Click();
+    mainMenu->ButtonOf("polarization")->Click();
     for (kit::Form* window : Simulations())
         ASSERT_NE(window, nullptr);
     EXPECT_TRUE(polarizationWindow->Visible());

@@ -74,8 +74,8 @@ protected:
         kit::Form* shown = ShownSimulation();
         const int choice = static_cast<int>(random() % 100);
         if (choice < 8 || !shown) {
-            kit::Button* entries[] = {mainMenu->singleSlitButton, mainMenu->doubleSlitButton, mainMenu->polarizationButton,
-                                  mainMenu->standingWavesButton, mainMenu->radarButton};
+            kit::Button* entries[] = {mainMenu->ButtonOf("single-slit"), mainMenu->ButtonOf("double-slit"), mainMenu->ButtonOf("polarization"),
+                                  mainMenu->ButtonOf("standing-waves"), mainMenu->ButtonOf("radar")};
             entries[random() % 5]->Click(); // a disabled button ignores the click
         } else if (choice < 55) {
             const auto& controls = shown->Controls();
@@ -157,7 +157,7 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
     std::size_t baselineObjects = 0;
     constexpr int kRounds = 20, kTicksPerRound = 1000;
     for (int round = 0; round < kRounds; ++round) {
-        mainMenu->radarButton->Click();
+        mainMenu->ButtonOf("radar")->Click();
         ProcessEvents();
         for (int tick = 0; tick < kTicksPerRound; ++tick) {
             if (tick % 250 == 0)
@@ -167,7 +167,7 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
             radarWindow->OnTick();
         }
         radarWindow->Close();
-        mainMenu->standingWavesButton->Click();
+        mainMenu->ButtonOf("standing-waves")->Click();
         ProcessEvents();
         for (int tick = 0; tick < kTicksPerRound; ++tick) {
             if (tick == kTicksPerRound / 2) {
@@ -194,8 +194,8 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
 TEST_F(RobustnessTest, ClosedWindowsMakeNoTimerWakeUps)
 {
     mainMenu->Show();
-    for (kit::Button* entry : {mainMenu->singleSlitButton, mainMenu->doubleSlitButton, mainMenu->polarizationButton,
-                           mainMenu->standingWavesButton, mainMenu->radarButton}) {
+    for (kit::Button* entry : {mainMenu->ButtonOf("single-slit"), mainMenu->ButtonOf("double-slit"), mainMenu->ButtonOf("polarization"),
+                           mainMenu->ButtonOf("standing-waves"), mainMenu->ButtonOf("radar")}) {
         entry->Click();
         ProcessEvents();
         ShownSimulation()->Close();

@@ -365,16 +365,16 @@ TEST_F(DoubleSlitWindowTest, NarrowerThanTheMinimumSnapsBack)
 
 TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
 {
-    mainMenu->doubleSlitButton->Click();
+    mainMenu->ButtonOf("double-slit")->Click();
     ProcessEvents();
     ASSERT_TRUE(doubleSlitWindow->Visible());
     EXPECT_TRUE(NavyAt(477, kTop));
     SetInputs("4", "0", "2", "-30", "70");
     doubleSlitWindow->exitButton->Click();
     EXPECT_FALSE(doubleSlitWindow->Visible());
-    EXPECT_TRUE(mainMenu->doubleSlitButton->Enabled());
+    EXPECT_TRUE(mainMenu->ButtonOf("double-slit")->Enabled());
 
-    mainMenu->doubleSlitButton->Click();
+    mainMenu->ButtonOf("double-slit")->Click();
     ProcessEvents();
     const struct {
         kit::Edit* edit;

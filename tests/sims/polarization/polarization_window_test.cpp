@@ -270,16 +270,16 @@ TEST_F(PolarizationWindowTest, ASpinnerStepDrawsAtOnceAndStopsAt180)
 
 TEST_F(PolarizationWindowTest, MenuOpensItAndReopeningKeepsTheAngle)
 {
-    mainMenu->polarizationButton->Click();
+    mainMenu->ButtonOf("polarization")->Click();
     ProcessEvents();
     ASSERT_TRUE(polarizationWindow->Visible());
     EXPECT_TRUE(NavyAt(440, kTop));
     polarizationWindow->detectorAngleEdit->SetText("90");
     polarizationWindow->exitButton->Click();
     EXPECT_FALSE(polarizationWindow->Visible());
-    EXPECT_TRUE(mainMenu->polarizationButton->Enabled());
+    EXPECT_TRUE(mainMenu->ButtonOf("polarization")->Enabled());
 
-    mainMenu->polarizationButton->Click();
+    mainMenu->ButtonOf("polarization")->Click();
     ProcessEvents();
     EXPECT_EQ(polarizationWindow->detectorAngleEdit->Text(), "90");
     EXPECT_TRUE(NavyAt(348, kTop));

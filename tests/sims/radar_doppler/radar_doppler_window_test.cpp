@@ -66,7 +66,7 @@ protected:
     // As the student does: the menu's button, then the loop runs the first paint.
     static void Open()
     {
-        mainMenu->OnOpenRadar();
+        mainMenu->ButtonOf("radar")->Click();
         ProcessEvents();
     }
 

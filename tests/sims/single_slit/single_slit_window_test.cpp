@@ -399,12 +399,12 @@ TEST_F(SingleSlitWindowTest, ASpinnerStepDrawsAtOnceWhileTypingWaitsForReturn)
 
 TEST_F(SingleSlitWindowTest, OpeningFromTheMenuPaintsAndExitGivesTheMenuBack)
 {
-    mainMenu->singleSlitButton->Click();
+    mainMenu->ButtonOf("single-slit")->Click();
     ProcessEvents();
     ASSERT_TRUE(singleSlitWindow->Visible());
     EXPECT_TRUE(WhiteAt(400, 40));
     EXPECT_TRUE(NavyAt(473, kTop));
-    EXPECT_FALSE(mainMenu->singleSlitButton->Enabled());
+    EXPECT_FALSE(mainMenu->ButtonOf("single-slit")->Enabled());
 
     singleSlitWindow->exitButton->Click();
     EXPECT_FALSE(singleSlitWindow->Visible());
@@ -414,11 +414,11 @@ TEST_F(SingleSlitWindowTest, OpeningFromTheMenuPaintsAndExitGivesTheMenuBack)
 
 TEST_F(SingleSlitWindowTest, ReopeningShowsTheEditsAsTheyWereLeft)
 {
-    mainMenu->singleSlitButton->Click();
+    mainMenu->ButtonOf("single-slit")->Click();
     ProcessEvents();
     SetInputs("7", "3", "-45", "50");
     singleSlitWindow->exitButton->Click();
-    mainMenu->singleSlitButton->Click();
+    mainMenu->ButtonOf("single-slit")->Click();
     ProcessEvents();
     EXPECT_EQ(singleSlitWindow->slitWidthEdit->Text(), "7");
     EXPECT_EQ(singleSlitWindow->wavelengthEdit->Text(), "3");

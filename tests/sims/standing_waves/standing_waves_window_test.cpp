@@ -496,7 +496,7 @@ TEST_F(StandingWavesWindowTest, ClosingStopsTheTimerAndReopeningRestartsAtZero)
 {
     const std::function<void()> closers[] = {[] { Window()->exitButton->Click(); }, [] { Window()->Close(); }};
     for (const auto& close : closers) {
-        mainMenu->standingWavesButton->Click();
+        mainMenu->ButtonOf("standing-waves")->Click();
         ASSERT_TRUE(Window()->Visible());
         ProcessEvents(); // the first paint starts the animation
         EXPECT_EQ(Live(), kRunning);
@@ -512,7 +512,7 @@ TEST_F(StandingWavesWindowTest, ClosingStopsTheTimerAndReopeningRestartsAtZero)
         for (kit::Button* button : mainMenu->MenuButtons())
             EXPECT_TRUE(button->Enabled());
 
-        mainMenu->standingWavesButton->Click();
+        mainMenu->ButtonOf("standing-waves")->Click();
         ProcessEvents();
         EXPECT_EQ(Live(), kRunning);
         EXPECT_EQ(Window()->Animation().wavelength, 3.0f) << "the edit kept its text";

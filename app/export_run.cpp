@@ -1,0 +1,132 @@
+#include "app/export_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QWidget>
+#include <QtGlobal>
+
+#include "app/qt_messages.h"
+#include "app/system.h"
+#include "export/chart_export.h"
+#include "platform/kit.h"
+#include "sims/common/simulation.h"
+
+namespace {
+
+// The input given last for `name`, as a later --set overrides an earlier one;
+// null if it was not given.
+const GivenInput* InputOf(const ExportRequest& request, const std::string& name)
+{
+    const GivenInput* given = nullptr;
+    for (const GivenInput& input : request.inputs)
+        if (input.name == QString::fromStdString(name))
+            given = &input;
+    return given;
+}
+
+// The text a user would type for a checked number: the digits as given, with
+// the program's decimal separator. The window reads it with its own
+// locale-independent reader, so it gets the number that was checked. A whole
+// number is entered as checked ("3e2" as 300), a choice as given.
+std::string EditText(const NamedInput& kind, const GivenInput& input)
+{
+    if (kind.kind == InputKind::WholeNumber)
+        return std::to_string(static_cast<long long>(input.number));
+    if (kind.kind == InputKind::Choice)
+        return input.value.toStdString();
+    std::string text = input.value.trimmed().toStdString();
+    std::replace(text.begin(), text.end(), '.', kit::DecimalSeparator());
+    return text;
+}
+
+// Creates the window, enters the inputs as a user would, keeps the curves
+// asked for and runs its pass (and its ticks); returns the window's export.
+ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
+{
+    const Simulation& simulation = *request.window;
+    form = simulation.Create({});
+    // What a user would type or choose, for every input named by --set; the
+    // typed ones as they then read, to go back to after each kept curve.
+    std::vector<std::pair<std::string, std::string>> entered;
+    for (const NamedInput& kind : simulation.Inputs()) {
+        const GivenInput* input = InputOf(request, kind.name);
+        if (input)
+            simulation.Enter(kind.name, EditText(kind, *input));
+        if (kind.kind == InputKind::Number)
+            entered.emplace_back(kind.name, simulation.Entered(kind.name));
+    }
+    if (request.size)
+        form->SetDesignedBounds(form->ClientWidget()->x(), form->ClientWidget()->y(), request.size->width(),
+                                request.size->height());
+    // What showing the window does: its paint handler, the pass or the start.
+    auto pass = [form] { kit::RunGuarded(form, kit::HandlerKind::Input, [form] { form->OnPaint(); }); };
+    // Each kept curve: its own inputs over the entered ones, a pass, and «Κράτηση καμπύλης».
+    for (const std::vector<GivenInput>& keep : request.keeps) {
+        for (const auto& [name, text] : entered)
+            simulation.Enter(name, text);
+        for (const GivenInput& input : keep) {
+            const std::string name = input.name.toStdString();
+            simulation.Enter(name, EditText(*simulation.Input(name), input));
+        }
+        pass();
+        kit::RunGuarded(form, kit::HandlerKind::Input, [&simulation] { simulation.KeepCurve(); });
+    }
+    for (const auto& [name, text] : entered)
+        simulation.Enter(name, text);
+    pass();
+    // Straight to the frame asked for: only the last frame is drawn.
+    if (simulation.TimeStep() > 0 && simulation.Animating())
+        kit::RunGuarded(form, kit::HandlerKind::Timer,
+                        [&request, &simulation] { simulation.AdvanceTicks(request.ticks); });
+    return simulation.Export();
+}
+
+} // namespace
+
+int RunExport(const ExportRequest& request)
+{
+    // No display needed, whatever the environment says; the picture's pixel
+    // density is that of the offscreen screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+    // Success prints nothing: Qt's own notes (fonts, runtime folder) stay
+    // quiet; a fatal one still says what went wrong.
+    InstallQtMessageHandler(QtMessages::Quiet);
+
+    kit::Application application;
+    kit::App()->Initialize();
+    std::vector<std::string> messages;
+    kit::SetMessageSink([&messages](const kit::MessageRequest& box) {
+        messages.push_back(box.text);
+    });
+
+    kit::Form* form = nullptr;
+    ChartExport* chart = Prepare(request, form);
+    // A window that would have shown a message (a refused or corrected input,
+    // a value it cannot compute with) produces nothing.
+    if (!messages.empty()) {
+        WriteText(stderr, messages.front() + "\n");
+        return kExitUsage;
+    }
+    std::string failure;
+    try {
+        failure = chart->WriteTo(request.output);
+    } catch (const kit::Error& e) {
+        failure = kit::ExceptionDisplayText(e.Message());
+    }
+    if (!messages.empty())
+        failure = messages.front();
+    if (!failure.empty()) {
+        WriteText(stderr, "velorin: " + failure + "\n");
+        return kExitWriteFailed;
+    }
+    return 0;
+}
+

@@ -1,0 +1,41 @@
+#include "sims/polarization/polarization_entry.h"
+
+#include "sims/common/simulation.h"
+#include "sims/polarization/polarization_window.h"
+
+PolarizationWindow* polarizationWindow = nullptr;
+
+namespace {
+
+class Polarization final : public WindowEntry<PolarizationWindow> {
+public:
+    Polarization()
+        : WindowEntry(polarizationWindow,
+                      {{"detector", &PolarizationWindow::detectorAngleEdit, &PolarizationWindow::detectorAngleSpinner}})
+    {
+    }
+
+    std::string_view Name() const override { return "polarization"; }
+    std::string Title() const override { return kit::Tr("MainMenu", "Πόλωση"); }
+    const std::vector<NamedInput>& Inputs() const override
+    {
+        static const std::vector<NamedInput> inputs = {{.name = "detector", .kept = true}};
+        return inputs;
+    }
+    void Pass() const override { Instance().OnCalculate(); }
+    void KeepCurve() const override { Instance().OnKeepCurve(); }
+    void RunHandlers() const override
+    {
+        Pass();
+        KeepCurve();
+        Step("detector", -1);
+    }
+};
+
+} // namespace
+
+const Simulation& PolarizationSimulation()
+{
+    static const Polarization entry;
+    return entry;
+}

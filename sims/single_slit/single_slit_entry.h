@@ -1,0 +1,5 @@
+#pragma once
+// The single-slit window as the program's catalogue sees it (app/simulations.cpp).
+class Simulation;
+
+const Simulation& SingleSlitSimulation();
