@@ -1,0 +1,96 @@
+// The catalogue as the menu and the command line read it: every entry
+// reaches its own window, by its own name, through its own fields.
+#include <set>
+#include <string>
+
+#include "app/main_menu.h"
+#include "app/simulations.h"
+#include "sims/common/simulation.h"
+#include "tests/support/gui_fixture.h"
+
+namespace {
+
+class CatalogueTest : public GuiTest {};
+
+TEST_F(CatalogueTest, EachNameFindsItsOwnEntryAndItsOwnWindow)
+{
+    std::set<std::string> names;
+    std::set<kit::Form*> windows;
+    for (const Simulation* simulation : Simulations()) {
+        const std::string name(simulation->Name());
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        EXPECT_EQ(SimulationNamed(name), simulation);
+        ASSERT_NE(simulation->Window(), nullptr) << name;
+        EXPECT_TRUE(windows.insert(simulation->Window()).second) << name << " shares a window";
+        EXPECT_NE(simulation->Export(), nullptr) << name;
+        EXPECT_NE(simulation->Readout(), nullptr) << name;
+        // An animation needs its step for --time, a plotting window has none.
+        EXPECT_EQ(simulation->TimeStep() > 0, !simulation->KeepsCurves()) << name;
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(SimulationNamed("Single-Slit"), nullptr);
+    EXPECT_EQ(SimulationNamed(""), nullptr);
+}
+
+// The menu has a button per entry, in the catalogue's order, that opens that
+// entry's window and no other.
+TEST_F(CatalogueTest, EveryEntryHasAMenuButtonThatOpensItsWindow)
+{
+    const auto buttons = mainMenu->MenuButtons();
+    ASSERT_EQ(buttons.size(), Simulations().size() + 1);
+    EXPECT_EQ(buttons.back(), mainMenu->exitButton);
+    mainMenu->Show();
+    for (std::size_t i = 0; i < Simulations().size(); ++i) {
+        const Simulation& simulation = *Simulations()[i];
+        SCOPED_TRACE(std::string(simulation.Name()));
+        EXPECT_EQ(buttons[i], mainMenu->ButtonOf(simulation.Name()));
+        EXPECT_EQ(buttons[i]->Caption(), simulation.Title());
+        buttons[i]->Click();
+        ProcessEvents();
+        for (const Simulation* other : Simulations())
+            EXPECT_EQ(other->Window()->Visible(), other == &simulation) << other->Name();
+        simulation.Window()->Close();
+        ProcessEvents();
+    }
+    EXPECT_EQ(mainMenu->ButtonOf("nowhere"), nullptr);
+}
+
+// Each typed input reaches a field of its own: what is entered under one name
+// is read back under that name, and under no other.
+TEST_F(CatalogueTest, EachTypedInputHasAFieldOfItsOwn)
+{
+    for (const Simulation* simulation : Simulations()) {
+        SCOPED_TRACE(std::string(simulation->Name()));
+        int typed = 0;
+        for (const NamedInput& input : simulation->Inputs())
+            if (input.kind == InputKind::Number)
+                simulation->Enter(input.name, std::to_string(++typed * 11));
+        int read = 0;
+        for (const NamedInput& input : simulation->Inputs())
+            if (input.kind == InputKind::Number)
+                EXPECT_EQ(simulation->Entered(input.name), std::to_string(++read * 11)) << input.name;
+        EXPECT_EQ(simulation->Entered("nowhere"), "");
+    }
+}
+
+// The radar's inputs are chosen, not typed: a whole number moves the spinner
+// and its field, a step moves it by its increment and stops at the range's end.
+TEST_F(CatalogueTest, AWholeNumberIsSetAndSteppedWithinItsRange)
+{
+    for (const Simulation* simulation : Simulations())
+        for (const NamedInput& input : simulation->Inputs()) {
+            if (input.kind != InputKind::WholeNumber)
+                continue;
+            SCOPED_TRACE(input.name);
+            simulation->Enter(input.name, std::to_string(input.most));
+            EXPECT_EQ(simulation->Entered(input.name), std::to_string(input.most));
+            simulation->Step(input.name, +1);
+            EXPECT_EQ(simulation->Entered(input.name), std::to_string(input.most));
+            simulation->Step(input.name, -1);
+            const int stepped = std::stoi(simulation->Entered(input.name));
+            EXPECT_LT(stepped, input.most);
+            EXPECT_GE(stepped, input.least);
+        }
+}
+
+} // namespace
