@@ -1,31 +1,27 @@
-// The plotting passes (with a curve kept and a spinner's step), the
-// standing-waves start and the radar's scene with
-// arbitrary texts in every edit box (the radar: any speed and length) and
-// arbitrary window sizes: never a crash, never undefined behaviour (a
-// non-finite value converted to a pixel coordinate is one), every failure a
-// platform exception, and the window never left below its minimum size.
+// Every window of the catalogue, its handlers run as a user would (the
+// plotting passes with a curve kept and a spinner's step, the animations'
+// start and ticks) with arbitrary texts in every typed input, any step of a
+// whole number and any choice, and arbitrary window sizes: never a crash,
+// never undefined behaviour (a non-finite value converted to a pixel
+// coordinate is one), every failure a platform exception, and the window never
+// left below its minimum size.
 // The windows are made once and shown, resized and closed per input. What
 // lies below the widgets (the models, the layouts at any size, the charts)
 // pass_fuzz tries far faster; this target keeps the widget paths: the edits'
 // texts, showing, resizing and the minimum size, the handlers, closing.
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
-#include <vector>
 
 #include <QtGlobal>
 
-#include "app/main_menu.h"
+#include "app/simulations.h"
 #include "app/startup.h"
 #include "platform/kit.h"
-#include "sims/double_slit/double_slit_window.h"
-#include "sims/polarization/polarization_window.h"
-#include "sims/radar_doppler/radar_doppler_window.h"
-#include "sims/single_slit/single_slit_window.h"
-#include "sims/standing_waves/standing_waves_window.h"
+#include "sims/common/simulation.h"
 
 namespace {
-
 
 struct Input {
     const std::uint8_t* data;
@@ -57,41 +53,52 @@ void Check(bool condition)
         std::abort();
 }
 
-// The texts go in first, so every pass below (show, resize, the handler) reads them.
-void Run(kit::Form* window, const std::vector<kit::Edit*>& edits, void (*pass)(kit::Form*), int minWidth, int minHeight,
-         Input& input)
+// The inputs as a user gives them: a text typed into each field, so every
+// pass below (show, resize, the handlers) reads them; a whole number stepped
+// up or down up to 59 times; a choice picked.
+void EnterInputs(const Simulation& simulation, Input& input)
 {
-    for (kit::Edit* edit : edits)
-        edit->SetText(input.Text());
+    for (const NamedInput& named : simulation.Inputs()) {
+        switch (named.kind) {
+        case InputKind::Number:
+            simulation.Enter(named.name, input.Text());
+            break;
+        case InputKind::WholeNumber: {
+            const int steps = static_cast<int>(input.Byte() % 60);
+            const int direction = (input.Byte() & 1) ? +1 : -1;
+            for (int i = 0; i < steps; ++i)
+                simulation.Step(named.name, direction);
+            break;
+        }
+        case InputKind::Choice:
+            simulation.Enter(named.name, named.choices[input.Byte() % named.choices.size()]);
+            break;
+        }
+    }
+}
+
+void Run(const Simulation& simulation, Input& input)
+{
+    kit::Form* window = simulation.Window();
+    EnterInputs(simulation, input);
     const int width = input.Dimension(), height = input.Dimension();
     window->Show();
     window->SetWidth(width);
     window->SetHeight(height);
     try {
-        pass(window);
+        simulation.RunHandlers();
     } catch (const kit::Error&) {
         // A platform exception is what the handler guard shows to the user.
     } catch (...) {
         std::abort();
     }
-    Check(window->Width() >= minWidth && window->Height() >= minHeight);
+    const MinimumSize minimum = simulation.Minimum();
+    Check(window->Width() >= minimum.width && window->Height() >= minimum.height);
     window->Close();
     // What showing, resizing and closing posted (the window system's answers to
     // the resizes, the paint of a now hidden window, which does nothing) is
     // handled here, so no input leaves events waiting for the next.
     kit::App()->ProcessMessages();
-}
-
-// The radar takes no typed text: the speed comes from its spinner, the length from a radio button.
-void ChooseRadarInputs(Input& input)
-{
-    const int steps = static_cast<int>(input.Byte() % 60);
-    const int direction = (input.Byte() & 1) ? +1 : -1;
-    for (int i = 0; i < steps; ++i)
-        radarWindow->speedSpinner->Step(direction);
-    kit::RadioButton* lengths[] = {radarWindow->lengthHalfMetreRadio, radarWindow->length100kmRadio, radarWindow->length500kmRadio,
-                               radarWindow->length1000kmRadio};
-    lengths[input.Byte() % 4]->SetChecked(true);
 }
 
 } // namespace
@@ -112,56 +119,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Input input{data, size};
+    const std::span<const Simulation* const> simulations = Simulations();
     const unsigned choice = input.Byte();
-    kit::SetDecimalSeparator(((choice / 5) & 1) ? ',' : '.');
-    switch (choice % 5) {
-    case 0:
-        Run(singleSlitWindow, {singleSlitWindow->slitWidthEdit, singleSlitWindow->wavelengthEdit, singleSlitWindow->minAngleEdit, singleSlitWindow->maxAngleEdit},
-            [](kit::Form*) {
-                // A kept curve under the next pass, which a step of λ runs.
-                singleSlitWindow->OnCalculate();
-                singleSlitWindow->OnKeepCurve();
-                singleSlitWindow->wavelengthSpinner->Step(+1);
-            },
-            650, 400, input);
-        break;
-    case 1:
-        Run(doubleSlitWindow,
-            {doubleSlitWindow->slitWidthEdit, doubleSlitWindow->wavelengthEdit, doubleSlitWindow->minAngleEdit, doubleSlitWindow->maxAngleEdit, doubleSlitWindow->slitSeparationEdit},
-            [](kit::Form*) {
-                doubleSlitWindow->OnCalculate();
-                doubleSlitWindow->OnKeepCurve();
-                doubleSlitWindow->slitSeparationSpinner->Step(+1);
-            },
-            650, 400, input);
-        break;
-    case 2:
-        Run(polarizationWindow, {polarizationWindow->detectorAngleEdit},
-            [](kit::Form*) {
-                polarizationWindow->OnCalculate();
-                polarizationWindow->OnKeepCurve();
-                polarizationWindow->detectorAngleSpinner->Step(-1);
-            },
-            650, 400, input);
-        break;
-    case 3:
-        Run(standingWavesWindow, {standingWavesWindow->wavelengthEdit},
-            [](kit::Form*) {
-                standingWavesWindow->OnStart();
-                standingWavesWindow->OnTick();
-            },
-            800, 560, input);
-        break;
-    default:
-        ChooseRadarInputs(input);
-        Run(radarWindow, {},
-            [](kit::Form*) {
-                radarWindow->OnRestart();
-                radarWindow->OnTick();
-                radarWindow->OnTick();
-            },
-            800, 560, input);
-        break;
-    }
+    kit::SetDecimalSeparator(((choice / simulations.size()) & 1) ? ',' : '.');
+    Run(*simulations[choice % simulations.size()], input);
     return 0;
 }
