@@ -2,45 +2,29 @@
 // form's surface as on every paint and resize.
 #include <benchmark/benchmark.h>
 
-#include "platform/kit.h"
-#include "sims/double_slit/double_slit_window.h"
-#include "sims/polarization/polarization_window.h"
-#include "sims/single_slit/single_slit_window.h"
+#include "bench/catalogue_bench.h"
 
 namespace {
 
-// A pass must never wait for a box here.
-class SilentBoxes {
-public:
-    SilentBoxes() : previous_(kit::SetMessageSink([](const kit::MessageRequest&) {})) {}
-    ~SilentBoxes() { kit::SetMessageSink(previous_); }
-    SilentBoxes(const SilentBoxes&) = delete;
-    SilentBoxes& operator=(const SilentBoxes&) = delete;
-
-private:
-    kit::MessageSink previous_;
-};
-
-// Runs the window's OnCalculate at the client size given by the two
-// arguments, or at the designed size when they are 0.
-template <class Window>
-void BM_PlotPass(benchmark::State& state)
+// Runs the window's pass at the client size given by the two arguments, or
+// at the designed size when they are 0.
+void BM_PlotPass(benchmark::State& state, const Simulation* simulation)
 {
     SilentBoxes silent;
-    Window window;
+    BenchWindow window(*simulation);
     const int clientWidth = static_cast<int>(state.range(0));
     const int clientHeight = static_cast<int>(state.range(1));
     if (clientWidth > 0) {
-        window.SetWidth(clientWidth + window.FrameSize().width());
-        window.SetHeight(clientHeight + window.FrameSize().height());
-        if (window.ClientWidth() != clientWidth || window.ClientHeight() != clientHeight) {
+        window->SetWidth(clientWidth + window->FrameSize().width());
+        window->SetHeight(clientHeight + window->FrameSize().height());
+        if (window->ClientWidth() != clientWidth || window->ClientHeight() != clientHeight) {
             state.SkipWithError("the client could not be resized");
             return;
         }
     }
     for (auto _ : state) {
-        window.OnCalculate();
-        benchmark::DoNotOptimize(window.Surface().constBits());
+        simulation->Pass();
+        benchmark::DoNotOptimize(window->Surface().constBits());
     }
 }
 
@@ -53,28 +37,29 @@ void BM_PlotPass(benchmark::State& state)
 void BM_HeldSpinnerSingleSlit(benchmark::State& state)
 {
     SilentBoxes silent;
-    SingleSlitWindow window;
-    window.SetWidth(1920 + window.FrameSize().width());
-    window.SetHeight(1080 + window.FrameSize().height());
-    if (window.ClientWidth() != 1920 || window.ClientHeight() != 1080) {
+    const Simulation& singleSlit = *SimulationNamed("single-slit");
+    BenchWindow window(singleSlit);
+    window->SetWidth(1920 + window->FrameSize().width());
+    window->SetHeight(1080 + window->FrameSize().height());
+    if (window->ClientWidth() != 1920 || window->ClientHeight() != 1080) {
         state.SkipWithError("the client could not be resized");
         return;
     }
     const char* kept[] = {"2", "3", "5"};
     for (int i = 0; i < state.range(0); ++i) {
-        window.wavelengthEdit->SetText(kept[i]);
-        window.OnCalculate();
-        window.OnKeepCurve();
+        singleSlit.Enter("lambda", kept[i]);
+        singleSlit.Pass();
+        singleSlit.KeepCurve();
     }
-    window.wavelengthEdit->SetText("4");
-    window.OnCalculate();
-    kit::Spinner* spinner = state.range(1) == 0 ? window.wavelengthSpinner : window.minAngleSpinner;
+    singleSlit.Enter("lambda", "4");
+    singleSlit.Pass();
+    const char* arrow = state.range(1) == 0 ? "lambda" : "min";
     int direction = +1;
     for (auto _ : state) {
         // Up and down by one, as a student rocks the arrow.
-        spinner->Step(direction);
+        singleSlit.Step(arrow, direction);
         direction = -direction;
-        benchmark::DoNotOptimize(window.Surface().constBits());
+        benchmark::DoNotOptimize(window->Surface().constBits());
     }
 }
 
@@ -87,15 +72,20 @@ BENCHMARK(BM_HeldSpinnerSingleSlit)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/design")->Args({0, 0})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, SingleSlitWindow)->Name("SingleSlitPass/1920x1080")->Args({1920, 1080})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, DoubleSlitWindow)->Name("DoubleSlitPass/design")->Args({0, 0})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, DoubleSlitWindow)->Name("DoubleSlitPass/1920x1080")->Args({1920, 1080})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_PlotPass, PolarizationWindow)->Name("PolarizationPass/design")->Args({0, 0})
-    ->Unit(benchmark::kMicrosecond);
+// Every plotting window at its designed size and at 1920x1080: "SingleSlitPass/design".
+const bool registered = [] {
+    for (const Simulation* simulation : Simulations()) {
+        if (simulation->TimeStep() > 0)
+            continue;
+        const std::string name = BenchName(*simulation) + "Pass/";
+        benchmark::RegisterBenchmark((name + "design").c_str(), BM_PlotPass, simulation)
+            ->Args({0, 0})
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "1920x1080").c_str(), BM_PlotPass, simulation)
+            ->Args({1920, 1080})
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 } // namespace

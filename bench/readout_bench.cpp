@@ -6,10 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/kit.h"
+#include "bench/catalogue_bench.h"
 #include "readout/chart_readout.h"
-#include "sims/single_slit/single_slit_window.h"
-#include "sims/radar_doppler/radar_doppler_window.h"
 
 namespace {
 
@@ -39,23 +37,25 @@ void SweepPointer(benchmark::State& state, ChartReadout* readout)
         state.SkipWithError("the marker did not show");
 }
 
-void BM_PointerMoveSingleSlit(benchmark::State& state)
+void BM_PointerMove(benchmark::State& state, const Simulation* simulation)
 {
-    SingleSlitWindow window;
-    window.Show(); // painting a hidden window costs nothing
+    SilentBoxes silent;
+    const BenchWindow window(*simulation);
+    window->Show(); // painting a hidden window costs nothing
     QCoreApplication::processEvents();
-    SweepPointer(state, window.readout);
+    if (simulation->TimeStep() > 0)
+        simulation->Tick(); // the first frame: before it the panels are empty
+    SweepPointer(state, simulation->Readout());
 }
-BENCHMARK(BM_PointerMoveSingleSlit)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-void BM_PointerMoveRadar(benchmark::State& state)
-{
-    RadarDopplerWindow window;
-    window.Show();
-    QCoreApplication::processEvents();
-    window.animationTimer->Tick(); // the first frame: before it the panels are empty
-    SweepPointer(state, window.readout);
-}
-BENCHMARK(BM_PointerMoveRadar)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+// Every window's chart: "BM_PointerMoveSingleSlit/1" repaints, "/0" does not.
+const bool registered = [] {
+    for (const Simulation* simulation : Simulations())
+        benchmark::RegisterBenchmark(("BM_PointerMove" + BenchName(*simulation)).c_str(), BM_PointerMove, simulation)
+            ->Arg(1)
+            ->Arg(0)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 } // namespace

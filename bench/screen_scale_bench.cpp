@@ -8,30 +8,30 @@
 #include <QWidget>
 
 #include "bench/radar_tick.h"
+#include "bench/catalogue_bench.h"
 #include "platform/kit.h"
-#include "sims/double_slit/double_slit_window.h"
-#include "sims/radar_doppler/radar_doppler_window.h"
-#include "sims/single_slit/single_slit_window.h"
 
 namespace {
 
-template <class Window>
-void BM_SlitPassAtScale2(benchmark::State& state)
+void BM_PassAtScale2(benchmark::State& state, const Simulation* simulation)
 {
-    const kit::MessageSink previous = kit::SetMessageSink([](const kit::MessageRequest&) {});
-    {
-        Window window;
-        for (auto _ : state) {
-            window.OnCalculate();
-            benchmark::DoNotOptimize(window.Surface().constBits());
-        }
+    SilentBoxes silent;
+    const BenchWindow window(*simulation);
+    for (auto _ : state) {
+        simulation->Pass();
+        benchmark::DoNotOptimize(window->Surface().constBits());
     }
-    kit::SetMessageSink(previous);
 }
-BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, SingleSlitWindow)->Name("SingleSlitPass/design/scale2")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_SlitPassAtScale2, DoubleSlitWindow)->Name("DoubleSlitPass/design/scale2")
-    ->Unit(benchmark::kMicrosecond);
+
+// Every plotting window's pass: "SingleSlitPass/design/scale2".
+const bool registered = [] {
+    for (const Simulation* simulation : Simulations())
+        if (simulation->TimeStep() == 0)
+            benchmark::RegisterBenchmark((BenchName(*simulation) + "Pass/design/scale2").c_str(), BM_PassAtScale2,
+                                         simulation)
+                ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 void BM_RadarTickAtScale2(benchmark::State& state) { RadarTick(state, PanelDrawing::Fast); }
 BENCHMARK(BM_RadarTickAtScale2)->Name("RadarTickFast/scale2")->Unit(benchmark::kMillisecond);
