@@ -35,4 +35,26 @@ done
 
 ((checked > 0)) || { echo "no source files under $root"; exit 1; }
 echo "$checked files checked, $wrong includes against the layers"
-((wrong == 0))
+
+# A simulation window is reached through the catalogue alone: outside its own
+# folder nothing includes its window or entry header, but the catalogue's list
+# its entry. Its Qt-free model is anyone's (pass_fuzz); the tests and
+# benchmarks of a window's own behaviour are the exception.
+windows=0 reached=0
+for entry in sims/*/*_entry.h; do
+  [[ -f $entry ]] || continue
+  windows=$((windows + 1))
+  folder=${entry%/*}
+  while IFS= read -r -d '' file; do
+    [[ $file == "$folder"/* ]] && continue
+    while IFS= read -r target; do
+      [[ $target == "$folder"/*_window.h || $target == "$entry" ]] || continue
+      [[ $file == app/simulations.cpp && $target == "$entry" ]] && continue
+      echo "$file includes $target: only $folder/ and app/simulations.cpp (its entry) may"
+      reached=$((reached + 1))
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done < <(find platform charts readout export sims app fuzz -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null)
+done
+((windows > 0)) || { echo "no simulation entries under sims/"; exit 1; }
+echo "$windows simulation windows, $reached includes past the catalogue"
+((wrong == 0 && reached == 0))
