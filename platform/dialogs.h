@@ -25,7 +25,8 @@ MessageSink SetMessageSink(MessageSink sink);
 extern const char* const kDefaultBoxTitle;
 
 // A box with the default title, no icon and an OK button. Waits until it is
-// dismissed; the program's windows stay usable meanwhile. At most one box is
+// dismissed, modal to the window it speaks for (the form whose handler raised
+// it, else the active window); the program's other windows stay usable meanwhile. At most one box is
 // open at a time: a request while one is open returns at once.
 void ShowMessage(const std::string& text);
 
