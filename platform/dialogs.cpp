@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 #include "platform/forms.h"
 #include "platform/guard.h"
@@ -18,6 +20,41 @@ const char* const kDefaultBoxTitle = VELORIN_TR_NOOP("MessageBox", "Σφάλμα
 const char* const kOkCaption = VELORIN_TR_NOOP("MessageBox", "Εντάξει");
 
 namespace {
+
+// Keeps the focus off the box's owner from the box's showing to its hiding,
+// so that the owner takes the keyboard back as the box goes.
+class OwnerFocusHold : public QObject {
+public:
+    OwnerFocusHold(QWindow* owner, QWidget* box) : owner_(owner)
+    {
+        if (!owner_ || (owner_->flags() & Qt::WindowDoesNotAcceptFocus))
+            return;
+        owner_->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        held_ = true;
+        box->installEventFilter(this);
+    }
+    ~OwnerFocusHold() override { Release(); }
+    OwnerFocusHold(const OwnerFocusHold&) = delete;
+    OwnerFocusHold& operator=(const OwnerFocusHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            Release();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Release()
+    {
+        if (held_ && owner_)
+            owner_->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        held_ = false;
+    }
+    QPointer<QWindow> owner_;
+    bool held_ = false;
+};
 
 // The window a box speaks for: the form whose handler raised it, else the
 // active window; none at start-up or when every window is hidden.
@@ -47,6 +84,10 @@ void ShowRealBox(const MessageRequest& request)
     QEventLoop loop;
     QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // A click on the owner has the toolkit ask for the owner's focus, and the
+    // window manager grants it, away from the box: while the box is open the
+    // owner takes none, so its window manager hands the keyboard to the box.
+    OwnerFocusHold hold(owner ? owner->windowHandle() : nullptr, box);
     box->show();
     box->raise();
     box->activateWindow();

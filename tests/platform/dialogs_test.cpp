@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ struct SeenBox {
     bool found = false;
     QWidget* owner = nullptr; // the window it is transient for, or nullptr
     Qt::WindowModality modality = Qt::NonModal;
+    bool ownerRefusesFocus = false; // a click on the owner cannot take the keyboard from the box
 };
 
 class RealBoxTest : public PlatformTest {
@@ -41,6 +43,8 @@ protected:
                 seen.found = true;
                 seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
                 seen.modality = box->windowModality();
+                seen.ownerRefusesFocus = seen.owner && seen.owner->windowHandle() &&
+                                         seen.owner->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
                 box->buttons().front()->click();
             }
         });
@@ -71,6 +75,9 @@ TEST_F(RealBoxTest, ABoxFromAFormsHandlerBelongsToThatFormAndHoldsItAlone)
     ASSERT_TRUE(seen.found) << "the real box was shown";
     EXPECT_EQ(seen.owner, form->ClientWidget()) << "transient for the window whose handler raised it";
     EXPECT_EQ(seen.modality, Qt::WindowModal) << "modal to that window, not to the whole program";
+    EXPECT_TRUE(seen.ownerRefusesFocus) << "a click on the window leaves the keyboard with its box";
+    EXPECT_FALSE(form->ClientWidget()->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        << "the window takes the keyboard again once the box is answered";
 }
 
 TEST_F(RealBoxTest, TheDefaultExceptionDisplayIsShownOverTheFormWhoseHandlerFailed)
