@@ -136,6 +136,61 @@ check "λ 4 draws the first picture again" \
   wait_shot "$SINGLE" "$ART/single_slit-again.png" \
   same_picture "$ART/single_slit.png" "$ART/single_slit-again.png" "${SINGLE_CHART[@]}"
 
+if [[ -n $WM_PID ]]; then
+  step "Single slit: a click on the window leaves its box above it with the keyboard"
+  # transient_for ID: the window ID is transient for, in decimal as xdotool names windows.
+  transient_for() {
+    local hex
+    hex=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*') || return 1
+    printf '%d\n' "$hex"
+  }
+  is_modal() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -qw _NET_WM_STATE_MODAL; }
+  focus_not_on() { [[ $(xdotool getwindowfocus 2>/dev/null) != "$1" ]]; }
+  # holds CMD..: CMD holds at every poll for a while, as a user would look twice.
+  holds() {
+    local i
+    for i in "${!E2E_POLLS[@]}"; do
+      "$@" || return 1
+      sleep "${E2E_POLLS[i]}"
+    done
+    "$@"
+  }
+  box_on_top() { stacked_above "$BOX" "$SINGLE" && box_has_focus "$BOX"; }
+  check "λ typed as 0" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 0
+  xdotool key --clearmodifiers Return
+  BOX=$(wait_window "$BOX_TITLE") || fail "no message box \"$BOX_TITLE\" appeared"
+  ok "message box $BOX"
+  check "the box is modal (_NET_WM_STATE_MODAL)" is_modal "$BOX"
+  check "the box is transient for the single slit" equals "$(transient_for "$BOX")" "$SINGLE"
+  check "the box has the keyboard focus" wait_until 5 box_has_focus "$BOX"
+  # The menu stays usable; raised, it takes the keyboard. A click on the window's
+  # title bar then brings the window up again, and with it its box.
+  wmctrl -i -a "$MENU" || fail "wmctrl -a on the menu"
+  check "the menu comes up with the keyboard" wait_until 5 eval 'box_has_focus "$MENU" && stacked_above "$MENU" "$SINGLE"'
+  click_at "$SINGLE" 300 -10 || fail "click on the single slit's title bar"
+  check "the click on the title bar is taken: the keyboard leaves the menu" wait_until 5 focus_not_on "$MENU"
+  check "the window came up over the menu" wait_until 5 stacked_above "$SINGLE" "$MENU"
+  check "and its box above it, with the keyboard" holds box_on_top
+  click_at "$SINGLE" "${SINGLE_MAX[@]}" || fail "click on θmax"
+  click_at "$SINGLE" "${SINGLE_CALCULATE[@]}" || fail "click on Νέος Υπολογισμός"
+  check "a click on a field or a button leaves the box above with the keyboard" holds box_on_top
+  xdotool key --clearmodifiers Return
+  check "Return, sent where the keyboard is, dismisses the box" wait_until 5 gone_id "$BOX"
+  check "the window takes the keyboard back" wait_until 5 box_has_focus "$SINGLE"
+  check "the clicks made while the box was open are not run after it: no second box" \
+    holds eval '! window_visible "$BOX_TITLE"'
+  check "λ typed as 8" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 8
+  xdotool key --clearmodifiers Return
+  check "Return computes again: λ 8 widens the curve" \
+    wait_shot "$SINGLE" "$ART/single_slit-after-box.png" \
+    differs "$ART/single_slit.png" "$ART/single_slit-after-box.png" "${SINGLE_CHART[@]}"
+  check "λ typed as 4 again" type_into "$SINGLE" "${SINGLE_LAMBDA[@]}" 4
+  xdotool key --clearmodifiers Return
+  check "λ 4 draws the first picture again" \
+    wait_shot "$SINGLE" "$ART/single_slit-after-box-4.png" \
+    same_picture "$ART/single_slit.png" "$ART/single_slit-after-box-4.png" "${SINGLE_CHART[@]}"
+fi
+
 step "Single slit: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 SINGLE=$(open_from_menu "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE") || exit 1
