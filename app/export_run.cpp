@@ -44,9 +44,19 @@ std::string EditText(const NamedInput& kind, const GivenInput& input)
     return text;
 }
 
+// A kept curve as --keep gave it: "lambda=6,d=4".
+std::string KeepText(const std::vector<GivenInput>& keep)
+{
+    std::string text;
+    for (const GivenInput& input : keep)
+        text += (text.empty() ? "" : ",") + input.name.toStdString() + "=" + input.value.toStdString();
+    return text;
+}
+
 // Creates the window, enters the inputs as a user would, keeps the curves
 // asked for and runs its pass (and its ticks); returns the window's export.
-ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
+// A message the window shows while a kept curve is drawn names that curve.
+ChartExport* Prepare(const ExportRequest& request, kit::Form*& form, std::vector<std::string>& messages)
 {
     const Simulation& simulation = *request.window;
     form = simulation.Create({});
@@ -75,6 +85,10 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form)
         }
         pass();
         kit::RunGuarded(form, kit::HandlerKind::Input, [&simulation] { simulation.KeepCurve(); });
+        if (!messages.empty()) {
+            messages.front() = kit::Fill(kit::Tr("CommandLine", "--keep %1: %2"), {KeepText(keep), messages.front()});
+            return nullptr;
+        }
     }
     for (const auto& [name, text] : entered)
         simulation.Enter(name, text);
@@ -108,11 +122,11 @@ int RunExport(const ExportRequest& request)
     });
 
     kit::Form* form = nullptr;
-    ChartExport* chart = Prepare(request, form);
+    ChartExport* chart = Prepare(request, form, messages);
     // A window that would have shown a message (a refused or corrected input,
     // a value it cannot compute with) produces nothing.
     if (!messages.empty()) {
-        WriteText(stderr, messages.front() + "\n");
+        WriteText(stderr, "velorin: " + messages.front() + "\n");
         return kExitUsage;
     }
     std::string failure;

@@ -21,12 +21,14 @@ std::string FailureMessage(const QString& path, const std::string& reason)
 }
 
 // The reason of a failed open, write or rename, from the system's error code
-// where it is known, else from Qt's description.
+// where it is known, else from Qt's description. The folder is known to exist.
 std::string FailureReason(int code, const QFileDevice& file)
 {
     switch (code) {
     case ENOENT:
-        return kit::Tr("ExportFormats", "ο φάκελος δεν υπάρχει");
+        // The folder is there but makes no file by that name (/proc, a vanished mount).
+        return kit::Fill(kit::Tr("ExportFormats", "ο φάκελος δεν δέχεται νέο αρχείο (%1)"),
+                         {QString::fromLocal8Bit(std::strerror(code)).toStdString()});
     case EACCES:
     case EPERM:
         return kit::Tr("ExportFormats", "δεν επιτρέπεται η εγγραφή εκεί");

@@ -59,6 +59,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>--keep %1: %2</source>
+        <translation>--keep %1: %2</translation>
+    </message>
+    <message>
         <source>velorin: χρειάζεται γραφικό περιβάλλον (δεν βρέθηκε οθόνη)· εικόνες και δεδομένα χωρίς οθόνη βγαίνουν με «velorin export» (δείτε velorin --help).</source>
         <translation>velorin: a graphical display is needed (none was found); pictures and data without a display come from “velorin export” (see velorin --help).</translation>
     </message>
@@ -424,6 +428,10 @@ Examples:
 <context>
     <name>DoubleSlitWindow</name>
     <message>
+        <source>Το D πρέπει να είναι τουλάχιστον ίσο με το d, αλλιώς οι σχισμές επικαλύπτονται· δόθηκε D = %1, d = %2.</source>
+        <translation>D must be at least d, or the slits overlap; given D = %1, d = %2.</translation>
+    </message>
+    <message>
         <source>Περίθλαση από διπλή σχισμή</source>
         <translation>Double-slit diffraction</translation>
     </message>
@@ -503,12 +511,12 @@ Examples:
 <context>
     <name>ExportFormats</name>
     <message>
-        <source>Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.</source>
-        <translation>Could not save the file %1: %2.</translation>
+        <source>ο φάκελος δεν δέχεται νέο αρχείο (%1)</source>
+        <translation>the folder takes no new file (%1)</translation>
     </message>
     <message>
-        <source>ο φάκελος δεν υπάρχει</source>
-        <translation>the folder does not exist</translation>
+        <source>Δεν ήταν δυνατή η αποθήκευση του αρχείου %1: %2.</source>
+        <translation>Could not save the file %1: %2.</translation>
     </message>
     <message>
         <source>δεν επιτρέπεται η εγγραφή εκεί</source>

@@ -157,9 +157,9 @@ const std::vector<SameAsWindow>& WindowRows()
              singleSlitWindow->calculateButton->Click();
              return singleSlitWindow->chartExport;
          }},
-        {"double slit", {"double-slit", "--set", "D=0", "--set", "lambda=2"},
+        {"double slit", {"double-slit", "--set", "D=7", "--set", "lambda=2"},
          [] {
-             doubleSlitWindow->slitSeparationEdit->SetText("0");
+             doubleSlitWindow->slitSeparationEdit->SetText("7");
              doubleSlitWindow->wavelengthEdit->SetText("2");
              doubleSlitWindow->calculateButton->Click();
              return doubleSlitWindow->chartExport;
@@ -286,14 +286,14 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
         {{"export", "single-slit", "--set", "d=-1e400", "-o", "a.png"}, "d: «-1e400» είναι πολύ μεγάλος αριθμός"},
         {{"export", "single-slit", "--set", "d=1e-400", "-o", "a.png"}, "d: «1e-400» είναι πολύ κοντά στο 0"},
         // Within the command's range, but 0 in the window's single precision.
-        {{"export", "single-slit", "--set", "d=1e-310", "-o", "a.png"}, "Το d πρέπει να είναι μεγαλύτερο από το 0.", true},
+        {{"export", "single-slit", "--set", "d=1e-310", "-o", "a.png"}, "velorin: Το d πρέπει να είναι μεγαλύτερο από το 0.", true},
         {{"export", "single-slit", "--set", "min=30", "--set", "max=30", "-o", "a.png"},
-         "Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!", true},
+         "velorin: Το Θ min δεν μπορεί να είναι μεγαλύτερο ή ίσο με το Θ max!!", true},
         {{"export", "double-slit", "--set", "min=-100", "-o", "a.csv"},
-         "Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!", true},
+         "velorin: Το Θ min και το Θ max πρέπει να βρίσκονται στο διάστημα -90 - 90!!", true},
         {{"export", "standing-waves", "--set", "lambda=9", "-o", "a.svg"},
-         "Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", true},
-        {{"export", "single-slit", "--set", "lambda=0", "-o", "a.png"}, "Το λ πρέπει να είναι μεγαλύτερο από το 0.", true},
+         "velorin: Το λ πρέπει να είναι στο διάστημα 0.5 - 5.0 για να φαίνονται σωστά τα κύματα", true},
+        {{"export", "single-slit", "--set", "lambda=0", "-o", "a.png"}, "velorin: Το λ πρέπει να είναι μεγαλύτερο από το 0.", true},
         {{"export", "radar", "--set", "speed=505", "-o", "a.png"}, "speed: πρέπει να είναι ακέραιος από 0 έως 500"},
         {{"export", "radar", "--set", "speed=12.5", "-o", "a.png"}, "speed: πρέπει να είναι ακέραιος"},
         {{"export", "radar", "--set", "length=2km", "-o", "a.png"}, "length: «2km»"},
@@ -319,7 +319,12 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
          "--keep: το «lambda» δίνεται δύο φορές στην ίδια καμπύλη"},
         {{"export", "double-slit", "--keep", "lambda=2,D", "-o", "a.png"}, "--keep: αναμένεται ΟΝΟΜΑ=ΤΙΜΗ, δόθηκε «D»"},
         {{"export", "single-slit", "--keep", "d=abc", "-o", "a.png"}, "d: «abc» δεν είναι αριθμός"},
-        {{"export", "single-slit", "--keep", "d=0", "-o", "a.png"}, "Το d πρέπει να είναι μεγαλύτερο από το 0.", true},
+        {{"export", "single-slit", "--keep", "d=0", "-o", "a.png"}, "velorin: --keep d=0: Το d πρέπει να είναι μεγαλύτερο από το 0.", true},
+        // Negative lengths are refused as 0 is, wherever they are given.
+        {{"export", "single-slit", "--set", "lambda=-4", "-o", "a.png"}, "velorin: Το λ πρέπει να είναι μεγαλύτερο από το 0.", true},
+        {{"export", "double-slit", "--set", "D=-10", "-o", "a.png"}, "velorin: Το D πρέπει να είναι μεγαλύτερο από το 0.", true},
+        {{"export", "double-slit", "--set", "D=4", "-o", "a.png"},
+         "velorin: Το D πρέπει να είναι τουλάχιστον ίσο με το d, αλλιώς οι σχισμές επικαλύπτονται· δόθηκε D = 4, d = 5.", true},
         {{"export", "polarization", "--keep", "detector=1", "--keep", "detector=2", "--keep", "detector=3", "--keep",
           "detector=4", "-o", "a.png"},
          "--keep: το πολύ 3 καμπύλες"},
@@ -355,6 +360,9 @@ TEST_F(ExportCommandTest, FailedWriteExitsOneAndKeepsTheOldFile)
     } rows[] = {
         {"missing folder", {"export", "single-slit", "-o", "no/such/a.png"}, {}, "δεν υπάρχει"},
         {"name of a folder", {"export", "polarization", "-o", "taken.png"}, {}, "υπάρχει φάκελος με αυτό το όνομα"},
+        // The folder exists but takes no file: the system's reason, not a missing folder.
+        {"a folder that makes no files", {"export", "single-slit", "-o", "/proc/velorin.csv"}, {},
+         "ο φάκελος δεν δέχεται νέο αρχείο"},
         {"file size limit", {"export", "single-slit", "-o", "old.svg"}, "ulimit -f 16", "ξεπερνά το επιτρεπόμενο μέγεθος"},
         // Files that fit in Qt's write buffer: only the final flush fails (4 KB).
         {"small picture at the limit", {"export", "single-slit", "-o", "old.png"}, "ulimit -f 8",
@@ -401,10 +409,13 @@ TEST_F(ExportCommandTest, MessagesFollowTheLanguage)
          {},
          "velorin: lambda: “abc” is not a number\n"},
         // The window's own check, as its message box would say it.
-        {{"--language", "en", "export", "single-slit", "--set", "d=0", "-o", "x.png"}, {}, "d must be greater than 0.\n"},
+        {{"--language", "en", "export", "single-slit", "--set", "d=0", "-o", "x.png"}, {},
+         "velorin: d must be greater than 0.\n"},
         {{"--language", "el", "export", "single-slit", "--set", "d=0", "-o", "x.png"},
          {},
-         "Το d πρέπει να είναι μεγαλύτερο από το 0.\n"},
+         "velorin: Το d πρέπει να είναι μεγαλύτερο από το 0.\n"},
+        {{"--language", "en", "export", "double-slit", "--keep", "lambda=2,d=-3", "-o", "x.png"}, {},
+         "velorin: --keep lambda=2,d=-3: d must be greater than 0.\n"},
     };
     for (const auto& c : cases) {
         const ProcessRun run = Velorin(c.arguments, folder.path(), c.system);
