@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include <QString>
+
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -22,14 +24,24 @@ std::vector<std::string> Words(const std::string& text)
 
 } // namespace
 
+std::string ElidedInput(const std::string& text)
+{
+    // Whole characters, not bytes: a Greek letter must not be cut in two.
+    const QString whole = QString::fromStdString(text);
+    constexpr qsizetype kEnds = 16;
+    if (whole.size() <= 2 * kEnds + 1)
+        return text;
+    return (whole.left(kEnds) + QStringLiteral("…") + whole.right(kEnds)).toStdString();
+}
+
 std::string InputFaultMessage(const InputField& field, InputFault fault)
 {
-    const std::string text = field.edit ? field.edit->Text() : std::string();
+    const std::string text = ElidedInput(field.edit ? field.edit->Text() : std::string());
     // Each gender is a whole sentence, so that no language has to build its endings.
     switch (fault) {
     case InputFault::NotANumber:
         return kit::Fill(kit::Tr("InputReport", "%1 πρέπει να είναι αριθμός· δόθηκε «%2»."), {field.name, text});
-    case InputFault::Zero:
+    case InputFault::NotPositive:
         return kit::Fill(field.feminine ? kit::Tr("InputReport", "%1 πρέπει να είναι μεγαλύτερη από το 0.")
                                         : kit::Tr("InputReport", "%1 πρέπει να είναι μεγαλύτερο από το 0."),
                          {field.name});
@@ -55,8 +67,8 @@ float ReadInput(const InputField& field)
     const float single = static_cast<float>(value);
     if (std::isinf(single))
         RaiseInputFault(field, InputFault::TooLarge);
-    if (field.nonZero && single == 0.0f)
-        RaiseInputFault(field, InputFault::Zero);
+    if (field.positive && !(single > 0.0f))
+        RaiseInputFault(field, InputFault::NotPositive);
     return single;
 }
 

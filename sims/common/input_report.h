@@ -10,7 +10,7 @@
 
 enum class InputFault {
     NotANumber,
-    Zero,     // the calculation divides by it
+    NotPositive, // 0 or less: a length the calculation divides by
     TooLarge, // beyond single precision, or too large for the calculation
 };
 
@@ -19,8 +19,12 @@ struct InputField {
     kit::Edit* edit = nullptr;
     std::string name;      // translated, with its article, as the message begins: "Το λ"
     bool feminine = false; // the Greek adjectives agree with the name: "πολύ μεγάλη"
-    bool nonZero = false;  // 0 is refused
+    bool positive = false; // 0 and below are refused
 };
+
+// A typed text as a message quotes it: a long one by its start and end, so
+// that the message stays as wide as its box.
+std::string ElidedInput(const std::string& text);
 
 // One text per kind of fault, for every window.
 std::string InputFaultMessage(const InputField& field, InputFault fault);

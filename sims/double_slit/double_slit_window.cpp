@@ -134,11 +134,18 @@ diffraction::PlotWindow DoubleSlitWindow::Plot()
         .readSlits =
             [this] {
                 const InputField widthField{slitWidthEdit, kit::Tr("InputReport", "Το d"), false, true};
-                const InputField separationField{slitSeparationEdit, kit::Tr("InputReport", "Το D")};
+                const InputField separationField{slitSeparationEdit, kit::Tr("InputReport", "Το D"), false, true};
                 double_slit::Slits slits;
                 slits.width = ReadInput(widthField);
                 slits.separation = ReadInput(separationField);
                 slits.wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
+                // Centres closer than a slit's width: the two slits would overlap.
+                if (slits.separation < slits.width)
+                    throw InputError(kit::Fill(kit::Tr("DoubleSlitWindow",
+                                                       "Το D πρέπει να είναι τουλάχιστον ίσο με το d, αλλιώς οι "
+                                                       "σχισμές επικαλύπτονται· δόθηκε D = %1, d = %2."),
+                                               {ElidedInput(slitSeparationEdit->Text()), ElidedInput(slitWidthEdit->Text())}),
+                                     slitSeparationEdit);
                 diffraction::RequireComputable(widthField, slits.width, slits.wavelength);
                 diffraction::RequireComputable(separationField, slits.separation, slits.wavelength);
                 const std::string inputsStem = "lambda" + RoundTripText(slits.wavelength, false) + "_d" +

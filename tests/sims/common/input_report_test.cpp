@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{&kSingleSlit, "abc", "Το λ πρέπει να είναι αριθμός· δόθηκε «abc»."},
         TextCase{&kSingleSlit, "0", "Το λ πρέπει να είναι μεγαλύτερο από το 0."},
         TextCase{&kSingleSlit, "1e39", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «1e39»."},
+        // Below 0 is refused as 0 is, with the same words.
+        TextCase{&kSingleSlit, "-4", "Το λ πρέπει να είναι μεγαλύτερο από το 0."},
+        // A text too long for the box is quoted by its start and its end.
+        TextCase{&kSingleSlit, "12345678901234567890123456789012345678901234567890x",
+                 "Το λ πρέπει να είναι αριθμός· δόθηκε «1234567890123456…678901234567890x»."},
+        TextCase{&kDoubleSlit, "αβγδεζηθικλμνξοπρστυφχψωαβγδεζηθικλμνξοπ",
+                 "Το λ πρέπει να είναι αριθμός· δόθηκε «αβγδεζηθικλμνξοπ…αβγδεζηθικλμνξοπ»."},
         TextCase{&kDoubleSlit, "", "Το λ πρέπει να είναι αριθμός· δόθηκε «»."},
         TextCase{&kDoubleSlit, "-0,0", "Το λ πρέπει να είναι μεγαλύτερο από το 0."},
         TextCase{&kDoubleSlit, "-1e99999", "Το λ είναι πολύ μεγάλο για τον υπολογισμό· δόθηκε «-1e99999»."},

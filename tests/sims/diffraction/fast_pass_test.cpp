@@ -44,7 +44,7 @@ const PassCase kCases[] = {
     {"SingleSlitRangeWithoutZero", false, "20", "", "1", "12.5", "33"},
     {"SingleSlitZeroNearAnEnd", false, "7", "", "2", "-0.001", "80"},
     {"DoubleSlitDefaults", true, "5", "10", "3", "-80", "80"},
-    {"DoubleSlitWithoutSeparation", true, "5", "0", "3", "-80", "80"},
+    {"DoubleSlitTouching", true, "5", "5", "3", "-80", "80"},
     {"DoubleSlitThirdOrderMissing", true, "4", "12", "1", "-40", "40"},
     {"DoubleSlitWideRangeNotThroughZero", true, "2", "19", "1.5", "-90", "-0.5"},
 };

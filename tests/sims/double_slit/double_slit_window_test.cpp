@@ -231,41 +231,40 @@ TEST_F(DoubleSlitWindowTest, AxesCarryTheRangeInFixedLabelsAndTheirTitles)
     EXPECT_TRUE(TextDrawnAt(doubleSlitWindow, kLeft - 60, 169 - canvas->TextHeight("I(θ)") / 2, "I(θ)"));
 }
 
-TEST_F(DoubleSlitWindowTest, WithoutSeparationDrawsTheSingleSlitPattern)
+// Slits that cannot exist (a length not above 0, slits that overlap) are
+// reported as other unusable input is, and nothing is drawn; slits that just
+// touch are drawn.
+TEST_F(DoubleSlitWindowTest, SlitsThatCannotExistAreReportedNotDrawn)
 {
-    SetInputs("5", "0", "3", "-80", "80");
-    Plot();
-    ASSERT_TRUE(boxes.empty());
-    const QImage doubleSlit = doubleSlitWindow->Surface().copy();
-
-    // The same pass on the same window, with the single-slit formula.
-    DoubleSlitWindow* w = doubleSlitWindow;
-    diffraction::RunPlotPass({
-        .form = w,
-        .exitButton = w->exitButton,
-        .statusBar = w->statusBar,
-        .minAngleEdit = w->minAngleEdit,
-        .maxAngleEdit = w->maxAngleEdit,
-        .angleAxisTitle = "θ (σε μοίρες)",
-        .readSlits =
-            [w] {
-                const float d = diffraction::ReadSingle(w->slitWidthEdit);
-                const float lambda = diffraction::ReadSingle(w->wavelengthEdit);
-                return diffraction::SlitInputs{
-                    .patternOf = [d, lambda](diffraction::AngleRange range) {
-                        return single_slit::ComputePattern(range, d, lambda);
-                    },
-                    .fileStem = "single",
-                    .inputsStem = "",
-                    .legend = "",
-                    .setup = {d, 0.0, lambda}};
-            },
-    });
-    EXPECT_EQ(doubleSlitWindow->Surface(), doubleSlit);
-    // And that differs from the pattern with the slits apart.
-    SetInputs("5", "10", "3", "-80", "80");
-    Plot();
-    EXPECT_NE(doubleSlitWindow->Surface(), doubleSlit);
+    const struct {
+        const char *d, *separation, *lambda;
+        const char* said; // empty: drawn without a box
+    } cases[] = {
+        {"5", "0", "3", "Το D πρέπει να είναι μεγαλύτερο από το 0."},
+        {"5", "-10", "3", "Το D πρέπει να είναι μεγαλύτερο από το 0."},
+        {"-5", "10", "3", "Το d πρέπει να είναι μεγαλύτερο από το 0."},
+        {"5", "10", "-3", "Το λ πρέπει να είναι μεγαλύτερο από το 0."},
+        {"5", "4.5", "3",
+         "Το D πρέπει να είναι τουλάχιστον ίσο με το d, αλλιώς οι σχισμές επικαλύπτονται· δόθηκε D = 4.5, d = 5."},
+        {"5", "5", "3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("d = ") + c.d + ", D = " + c.separation + ", λ = " + c.lambda);
+        boxes.clear();
+        SetInputs("5", "10", "3", "-80", "80");
+        Plot();
+        ASSERT_TRUE(boxes.empty());
+        SetInputs(c.d, c.separation, c.lambda, "-80", "80");
+        Plot();
+        if (*c.said == 0) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_FALSE(doubleSlitWindow->chartExport->Describe().columns.empty());
+            continue;
+        }
+        ASSERT_EQ(BoxTexts(), std::vector<std::string>{c.said});
+        // The message stands in for the chart: no data left over from the pass before.
+        EXPECT_TRUE(doubleSlitWindow->chartExport->Describe().columns.empty());
+    }
 }
 
 struct RangeCase {
@@ -369,7 +368,7 @@ TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
     ProcessEvents();
     ASSERT_TRUE(doubleSlitWindow->Visible());
     EXPECT_TRUE(NavyAt(477, kTop));
-    SetInputs("4", "0", "2", "-30", "70");
+    SetInputs("4", "8", "2", "-30", "70");
     doubleSlitWindow->exitButton->Click();
     EXPECT_FALSE(doubleSlitWindow->Visible());
     EXPECT_TRUE(mainMenu->ButtonOf("double-slit")->Enabled());
@@ -380,7 +379,7 @@ TEST_F(DoubleSlitWindowTest, OpeningFromTheMenuPaintsAndReopeningKeepsTheEdits)
         kit::Edit* edit;
         const char* text;
     } kept[] = {{doubleSlitWindow->slitWidthEdit, "4"},
-                {doubleSlitWindow->slitSeparationEdit, "0"},
+                {doubleSlitWindow->slitSeparationEdit, "8"},
                 {doubleSlitWindow->wavelengthEdit, "2"},
                 {doubleSlitWindow->minAngleEdit, "-30"},
                 {doubleSlitWindow->maxAngleEdit, "70"}};
