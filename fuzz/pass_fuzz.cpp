@@ -31,8 +31,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -44,8 +42,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include <sanitizer/asan_interface.h>
-
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -55,6 +51,7 @@
 #include "charts/axes.h"
 #include "charts/pixel_map.h"
 #include "charts/wave_panel.h"
+#include "fuzz/pass/harness.h"
 #include "platform/kit.h"
 #include "sims/diffraction/diffraction_model.h"
 #include "sims/double_slit/double_slit_model.h"
@@ -63,226 +60,16 @@
 #include "sims/single_slit/single_slit_model.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
+namespace pass_fuzz {
 namespace {
 
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "pass_fuzz: %s\n", what);
-    std::abort();
-}
-
-void Check(bool condition, const char* what)
-{
-    if (!condition)
-        Fail(what);
-}
-
-// Runs `work`; a kit::Error is an allowed outcome, anything else thrown is a finding.
-// Returns the type of the error, or nullptr when `work` finished.
-template <typename Work>
-const std::type_info* ErrorOf(Work&& work)
-{
-    try {
-        work();
-    } catch (const kit::Error& e) {
-        return &typeid(e);
-    } catch (...) {
-        Fail("a failure that is not a kit::Error");
-    }
-    return nullptr;
-}
-
-constexpr unsigned kDrawEvery = 64;
-
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size)
-    {
-        unsigned sum = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            sum += data[i];
-        drawn_ = sum % kDrawEvery == 0;
-    }
-
-    // Whether a picture the input asks for is drawn.
-    bool Drawn() const { return drawn_; }
-
-    unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
-    unsigned Word()
-    {
-        const unsigned low = Byte();
-        return low | Byte() << 8;
-    }
-    bool More() const { return at_ < size_; }
-
-    float Float()
-    {
-        float value = 0;
-        Bytes(&value, sizeof value);
-        return value;
-    }
-
-    Extended Wide()
-    {
-        Extended value = 0;
-        Bytes(&value, std::min<std::size_t>(sizeof value, 10));
-        // Arithmetic turns the encodings no operation yields (pseudo-denormals, unnormals) into ordinary values.
-        static volatile Extended one = 1;
-        return value * one;
-    }
-
-    // Ticks to skip, from a byte: its low four bits shifted left by its bits 4-6,
-    // so 0 to 1,920, and the few that decide whether a panel is kept (0, 1, 2)
-    // come often.
-    unsigned Ticks()
-    {
-        const unsigned b = Byte();
-        return (b & 15) << ((b >> 4) & 7);
-    }
-
-    // Screen coordinates far beyond any screen, yet clear of int overflow in the layouts.
-    int Coordinate()
-    {
-        const unsigned low = Word();
-        return static_cast<int>(low | Byte() << 16) - (1 << 23);
-    }
-
-private:
-    void Bytes(void* to, std::size_t count)
-    {
-        auto* out = static_cast<std::uint8_t*>(to);
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = static_cast<std::uint8_t>(Byte());
-    }
-
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-    bool drawn_ = false;
-};
-
-// The ratios a screen (QT_SCALE_FACTOR) or velorin export --scale gives the surface.
-constexpr double kRatios[] = {1.0, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
-
-struct Screen {
-    QSize client;
-    double ratio = 1.0;
-    bool draw = false; // the window's picture, not only its pixels
-};
-
-// A form's outer size is its client's plus this frame; the minimum sizes are outer ones.
-constexpr QSize kFrame(8, 34);
-constexpr QSize kPlottingClient(650 - 8, 400 - 34);
-constexpr QSize kAnimatedClient(800 - 8, 560 - 34);
-constexpr int kStatusBarHeight = kit::StatusBar::kHeight;
-
-Screen ReadScreen(Input& in, QSize least)
-{
-    const unsigned screen = in.Byte();
-    kit::SetDecimalSeparator((screen & 8) ? ',' : '.');
-    const int width = least.width() + static_cast<int>(in.Byte() & 63);
-    const int height = least.height() + static_cast<int>(in.Byte() & 63);
-    return {QSize(width, height), kRatios[screen & 7], (screen & 16) != 0 && in.Drawn()};
-}
-
-// A form's surface: the client's device pixels in RGB32 at the screen's ratio.
-// Each row is followed by a poisoned band the image does not own, and the
-// memory after the last row is poisoned too, so the canvas writing past its
-// clipping is an AddressSanitizer report. One buffer serves every size: made
-// afresh per input, a surface of millions of pixels cost more than its pass.
-// What is drawn stays (nothing reads it back); `blank` paints it white first.
-class Surface {
-public:
-    QImage* Make(QSize client, double ratio, bool blank)
-    {
-        const int width = static_cast<int>(std::ceil(client.width() * ratio));
-        const int height = static_cast<int>(std::ceil(client.height() * ratio));
-        // Even, so every row starts on a whole shadow granule.
-        const int stride = (width + 3) & ~1;
-        const std::size_t used = static_cast<std::size_t>(stride) * height;
-        if (width != width_ || height != height_) {
-            if (used > capacity_) {
-                pixels_.reset(); // freed memory is poisoned as freed, whatever was poisoned in it
-                pixels_.reset(new std::uint32_t[used]);
-                capacity_ = used;
-            } else {
-                ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), capacity_ * sizeof(std::uint32_t));
-            }
-            width_ = width;
-            height_ = height;
-            image_ = QImage(reinterpret_cast<uchar*>(pixels_.get()), width, height, stride * 4, QImage::Format_RGB32);
-            for (int y = 0; y < height; ++y)
-                ASAN_POISON_MEMORY_REGION(pixels_.get() + static_cast<std::ptrdiff_t>(y) * stride + width,
-                                          (stride - width) * sizeof(std::uint32_t));
-            ASAN_POISON_MEMORY_REGION(pixels_.get() + used, (capacity_ - used) * sizeof(std::uint32_t));
-        }
-        image_.setDevicePixelRatio(ratio);
-        // Qt's fill writes only the image's own pixels.
-        if (blank)
-            image_.fill(static_cast<uint>(0xFF000000u | kit::ColorToRgb(kit::kWhite)));
-        return &image_;
-    }
-
-private:
-    std::unique_ptr<std::uint32_t[]> pixels_;
-    std::size_t capacity_ = 0;
-    int width_ = -1, height_ = -1;
-    QImage image_;
-};
-
-// The fonts the windows draw their charts in.
-const kit::Font kSansFont{"MS Sans Serif", 11, false, kit::kWindowText};
+// The font the polarization window draws its chart in.
 const kit::Font kPolarizationFont{"Times New Roman", 13, true, kit::kWindowText};
-
-// One surface and canvas per role, made once: a window, too, draws every pass
-// on the same canvas. Each pass sets the pen, brush and font it needs. A pass
-// that only computes its pixels takes the device pixels from `ruler`, a
-// surface of one pixel at the screen's ratio.
-struct Drawing {
-    Surface surface;
-    kit::Font font = kSansFont;
-    QImage* image = nullptr;
-    std::unique_ptr<kit::Canvas> canvas;
-
-    // `blank`: the picture starts from white, for pictures that are compared.
-    kit::Canvas* Begin(QSize client, double ratio, const kit::Font& withFont, bool blank = false)
-    {
-        image = surface.Make(client, ratio, blank);
-        font = withFont;
-        if (!canvas)
-            canvas = std::make_unique<kit::Canvas>(image, &font);
-        canvas->UseFont(nullptr);
-        canvas->pen.color = kit::kBlack;
-        canvas->brush.color = kit::kWhite;
-        canvas->MoveTo(0, 0);
-        return canvas.get();
-    }
-};
-
-Drawing* window;                   // the models' passes
-Drawing* ruler;                    // their device pixels when nothing is drawn
-std::array<Drawing, 2>* compared; // two pictures of the same frame, drawn two ways
-
-kit::Canvas* Begin(const Screen& screen, const kit::Font& font)
-{
-    return screen.draw ? window->Begin(screen.client, screen.ratio, font)
-                       : ruler->Begin(QSize(1, 1), screen.ratio, font);
-}
-
-// Between a and b, in whichever order they come.
-bool Within(int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); }
 
 bool SameBits(std::span<const float> a, std::span<const float> b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
-
-template <typename Array>
-bool SameArray(const Array& a, const Array& b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
-}
-
 
 // --- Single and double slit -------------------------------------------------
 
@@ -1271,6 +1058,7 @@ void ChartsPass(Input& in)
 }
 
 } // namespace
+} // namespace pass_fuzz
 
 // Most of a pass's memory is freed within the input; with AddressSanitizer's
 // usual quarantine of 256 MB every allocation took fresh pages from the system,
@@ -1286,14 +1074,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // so Qt is not torn down by exit handlers.
     new kit::Application();
     kit::App()->Initialize();
-    window = new Drawing;
-    ruler = new Drawing;
-    compared = new std::array<Drawing, 2>;
+    pass_fuzz::MakeDrawings();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    using namespace pass_fuzz;
     Input in(data, size);
     switch (in.Byte() % 6) {
     case 0:
