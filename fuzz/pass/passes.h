@@ -1,0 +1,11 @@
+#pragma once
+// The passes the first byte picks. Each reads the screen's bytes (or the
+// charts' flags) and then its own fields, as its file describes them.
+namespace pass_fuzz {
+
+class Input;
+
+// `twoSlits`: the double slit's model, else the single slit's.
+void SlitPass(Input& in, bool twoSlits);
+
+} // namespace pass_fuzz
