@@ -7,5 +7,6 @@ class Input;
 
 // `twoSlits`: the double slit's model, else the single slit's.
 void SlitPass(Input& in, bool twoSlits);
+void PolarizationPass(Input& in);
 
 } // namespace pass_fuzz
