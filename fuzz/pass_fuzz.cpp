@@ -52,6 +52,7 @@
 #include "charts/pixel_map.h"
 #include "charts/wave_panel.h"
 #include "fuzz/pass/harness.h"
+#include "fuzz/pass/panels.h"
 #include "fuzz/pass/passes.h"
 #include "platform/kit.h"
 #include "sims/diffraction/diffraction_model.h"
@@ -63,31 +64,6 @@
 
 namespace pass_fuzz {
 namespace {
-
-// --- The animated windows' common checks ----------------------------------------
-
-void CheckStack(const PanelBounds& first, const PanelBounds& second, const PanelBounds& third, int height, int left,
-                int right)
-{
-    const PanelBounds panels[] = {first, second, third};
-    for (int i = 0; i < 3; ++i) {
-        Check(panels[i].left == left && panels[i].right == right, "panels: share their columns");
-        Check(panels[i].top == 45 + i * (height + 90) && panels[i].bottom == panels[i].top + height,
-              "panels: from row 45 down, each its height, 90 rows apart");
-    }
-}
-
-// The points of a frame drawn the fast way never fall back to the literal calls: inside the device panel.
-template <typename Pixels>
-void CheckInsidePanel(const Pixels& pixels, const PanelBounds& device, const char* what)
-{
-    for (std::size_t i = 0; i < pixels.columns.size(); ++i) {
-        Check(Within(pixels.columns[i], device.left, device.right), what);
-        Check(Within(pixels.oldRows[i], device.bottom, device.top) && Within(pixels.newRows[i], device.bottom, device.top),
-              what);
-    }
-    Check(pixels.columns.front() == device.left && pixels.columns.back() == device.right, what);
-}
 
 // --- Standing waves -------------------------------------------------------------
 
@@ -199,23 +175,6 @@ void StandingDraw(StandingScene& scene, const sw::PanelLayout& layout, kit::Canv
                                panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
         DrawWavePanelFrame(canvas, frame, std::string(panel.title), drawing);
     }
-}
-
-// The export's drawing into a vector target alone (a picture stands in for the
-// SVG): nothing marks the surface as drawn on. The charts pass compares the
-// pixels themselves, on surfaces small enough to copy.
-template <typename Draw>
-void DrawToVectorOnly(kit::Canvas* canvas, Draw&& draw)
-{
-    canvas->TakeDirty();
-    QPicture picture;
-    QPainter painter(&picture);
-    {
-        const kit::VectorTargetScope scope(canvas, &painter, false);
-        draw();
-    }
-    painter.end();
-    Check(!canvas->TakeDirty(), "vector target alone: the surface untouched");
 }
 
 // Fields: the wavelength (10 bytes), then up to kMaxOps operations, a byte
