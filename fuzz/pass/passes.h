@@ -8,5 +8,6 @@ class Input;
 // `twoSlits`: the double slit's model, else the single slit's.
 void SlitPass(Input& in, bool twoSlits);
 void PolarizationPass(Input& in);
+void StandingWavesPass(Input& in);
 
 } // namespace pass_fuzz
