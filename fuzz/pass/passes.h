@@ -9,5 +9,6 @@ class Input;
 void SlitPass(Input& in, bool twoSlits);
 void PolarizationPass(Input& in);
 void StandingWavesPass(Input& in);
+void RadarDopplerPass(Input& in);
 
 } // namespace pass_fuzz
