@@ -10,5 +10,6 @@ void SlitPass(Input& in, bool twoSlits);
 void PolarizationPass(Input& in);
 void StandingWavesPass(Input& in);
 void RadarDopplerPass(Input& in);
+void ChartsPass(Input& in);
 
 } // namespace pass_fuzz
