@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     switch (in.Byte() % 6) {
     case 0:
-        SlitPass(in, false);
+        SingleSlitPass(in);
         break;
     case 1:
-        SlitPass(in, true);
+        DoubleSlitPass(in);
         break;
     case 2:
         PolarizationPass(in);

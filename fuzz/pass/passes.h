@@ -5,8 +5,8 @@ namespace pass_fuzz {
 
 class Input;
 
-// `twoSlits`: the double slit's model, else the single slit's.
-void SlitPass(Input& in, bool twoSlits);
+void SingleSlitPass(Input& in);
+void DoubleSlitPass(Input& in);
 void PolarizationPass(Input& in);
 void StandingWavesPass(Input& in);
 void RadarDopplerPass(Input& in);

@@ -1,5 +1,7 @@
-// The single and double slit windows' passes: the range check, the sampling,
-// the formula, the pattern and its curve mapped onto the window's chart.
+// The pass the single and double slit windows share: the range check, the
+// sampling, the formula, the pattern and its curve mapped onto the window's chart.
+#include "fuzz/pass/slit_pass.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,11 +15,8 @@
 #include "charts/axes.h"
 #include "charts/pixel_map.h"
 #include "fuzz/pass/harness.h"
-#include "fuzz/pass/passes.h"
 #include "platform/kit.h"
 #include "sims/diffraction/diffraction_model.h"
-#include "sims/double_slit/double_slit_model.h"
-#include "sims/single_slit/single_slit_model.h"
 
 namespace pass_fuzz {
 namespace {
@@ -86,29 +85,6 @@ void CheckPattern(const diffraction::Pattern& p, diffraction::AngleRange range)
         Check(p.angles[i] != 0.0f || intensity == 1.0f, "pattern: 1 at the exact zero angle");
     }
 }
-
-// The slit data as read: single slit (width, wavelength), double slit (width, separation, wavelength).
-struct SlitData {
-    bool twoSlits = false;
-    double_slit::Slits slits;
-
-    diffraction::Pattern Compute(diffraction::AngleRange range) const
-    {
-        return twoSlits ? double_slit::ComputePattern(range, slits)
-                        : single_slit::ComputePattern(range, slits.width, slits.wavelength);
-    }
-    float IntensityAt(float angle) const
-    {
-        return twoSlits ? double_slit::Intensity(angle, slits) : single_slit::Intensity(angle, slits.width, slits.wavelength);
-    }
-    // What the window asks before anything is drawn: the phase factors.
-    void RequireUsable() const
-    {
-        diffraction::SlitPhaseFactor(slits.width, slits.wavelength);
-        if (twoSlits)
-            diffraction::PhaseFactor(slits.separation, slits.wavelength);
-    }
-};
 
 bool SameError(const std::type_info* a, const std::type_info* b) { return a == b || (a && b && *a == *b); }
 
@@ -184,25 +160,20 @@ void DrawSlitPattern(kit::Canvas* canvas, const diffraction::Geometry& g, const 
 
 } // namespace
 
-// Fields: flags, θmin, θmax, slit width, wavelength, [separation], a sample
+// Fields: flags, θmin, θmax, the model's slit data (see its file), a sample
 // index, an angle, then an exit button and client size (Coordinates) for the
 // geometry at any size. Flags: bit 0 the range through the window's check;
 // bit 1 the whole pattern (10,001 samples: like a picture, computed for the
 // inputs drawn), else the sampling, the formula at the angle and three samples
 // mapped to pixels; bit 2 the literal computation too; bit 3 the curve mapped
 // onto the geometry at any size too.
-void SlitPass(Input& in, bool twoSlits)
+void SlitPass(Input& in, SlitModel& model)
 {
     const Screen screen = ReadScreen(in, kPlottingClient);
     const unsigned flags = in.Byte();
     const bool wholePattern = (flags & 2) && in.Drawn(), literalToo = flags & 4;
     const diffraction::AngleRange requested{in.Float(), in.Float()};
-    SlitData data;
-    data.twoSlits = twoSlits;
-    data.slits.width = in.Float();
-    data.slits.wavelength = in.Float();
-    if (twoSlits)
-        data.slits.separation = in.Float();
+    model.Read(in);
     const int probe = static_cast<int>(in.Word() % diffraction::kSampleCount);
     const float angle = in.Float();
 
@@ -211,17 +182,17 @@ void SlitPass(Input& in, bool twoSlits)
     const diffraction::AngleRange range = (flags & 1) ? check.range : requested;
 
     // The pass raises for unusable slit data before it samples, then for an unusable range.
-    const std::type_info* unusable = ErrorOf([&] { data.RequireUsable(); });
+    const std::type_info* unusable = ErrorOf([&] { model.RequireUsable(); });
 
     std::optional<diffraction::Pattern> pattern;
     if (wholePattern) {
-        const std::type_info* error = ComputeWith(diffraction::Computation::Fast, pattern, [&] { return data.Compute(range); });
+        const std::type_info* error = ComputeWith(diffraction::Computation::Fast, pattern, [&] { return model.Compute(range); });
         Check(unusable ? SameError(error, unusable) : FitsRange(error, range),
               "slit: the pattern raises the slit data's error, then the range's");
         if (literalToo) {
             std::optional<diffraction::Pattern> literal;
             const std::type_info* literalError =
-                ComputeWith(diffraction::Computation::Literal, literal, [&] { return data.Compute(range); });
+                ComputeWith(diffraction::Computation::Literal, literal, [&] { return model.Compute(range); });
             Check(SameError(error, literalError), "slit: fast and literal raise the same error");
             if (pattern && literal)
                 Check(SameBits(pattern->angles, literal->angles) && SameBits(pattern->intensities, literal->intensities),
@@ -233,7 +204,7 @@ void SlitPass(Input& in, bool twoSlits)
         for (const int i : {0, probe, diffraction::kSampleCount - 1}) {
             const float at = pattern->angles[i];
             if (at != 0.0f)
-                Check(pattern->intensities[i] == data.IntensityAt(at), "slit: the formula at every non-zero angle");
+                Check(pattern->intensities[i] == model.IntensityAt(at), "slit: the formula at every non-zero angle");
         }
     } else {
         // The sampling alone, the formula alone at any angle, and the map of three of the samples.
@@ -251,7 +222,7 @@ void SlitPass(Input& in, bool twoSlits)
             }
         }
         std::optional<float> intensity;
-        const std::type_info* error = ComputeWith(diffraction::Computation::Fast, intensity, [&] { return data.IntensityAt(angle); });
+        const std::type_info* error = ComputeWith(diffraction::Computation::Fast, intensity, [&] { return model.IntensityAt(angle); });
         if (unusable)
             Check(SameError(error, unusable), "slit: the formula raises what the slit data raise");
         else if (std::isfinite(angle))
@@ -262,7 +233,7 @@ void SlitPass(Input& in, bool twoSlits)
         pattern = diffraction::Pattern{range, {}, {}};
         for (const int i : {0, probe, diffraction::kSampleCount - 1}) {
             const float at = (*angles)[i];
-            const float value = at == 0.0f ? 1.0f : data.IntensityAt(at);
+            const float value = at == 0.0f ? 1.0f : model.IntensityAt(at);
             Check(value >= 0.0f && value <= 1.0f, "slit: the formula gives an intensity in [0, 1]");
             pattern->angles.push_back(at);
             pattern->intensities.push_back(value);
@@ -270,7 +241,7 @@ void SlitPass(Input& in, bool twoSlits)
     }
 
     // The window's layout: the designed exit button and status bar, the client at least the minimum.
-    const diffraction::Geometry g = diffraction::ComputeGeometry(twoSlits ? 48 : 40, 177, screen.client.width(),
+    const diffraction::Geometry g = diffraction::ComputeGeometry(model.ExitButtonLeft(), 177, screen.client.width(),
                                                                  screen.client.height(), kStatusBarHeight);
     kit::Canvas* canvas = Begin(screen, kSansFont);
     diffraction::Geometry device = g;
