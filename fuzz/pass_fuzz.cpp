@@ -19,7 +19,9 @@
 //   byte 1   the screen: bits 0-2 the device pixel ratio (kRatios), bit 3 ','
 //            as the decimal separator, bit 4 the window's picture drawn (see below)
 //   byte 2,3 the client width and height above the window's least client size (low 6 bits)
-//   then the pass's own fields, in the order its function reads them.
+//   then the pass's own fields, in the order its function reads them (each
+//   pass's file under fuzz/pass/ lists its own; the charts' pass reads its
+//   flags in place of byte 1).
 // In this build a picture costs as much as fifty passes' arithmetic (Qt's text
 // and glyphs, fills of a whole client area), so an input that asks for one
 // (the screen's bit 4, the charts' flags) gets it only when its bytes also sum
@@ -29,12 +31,24 @@
 // costs nearly as much, and is computed the same way.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include <QtGlobal>
 
 #include "fuzz/pass/harness.h"
 #include "fuzz/pass/passes.h"
 #include "platform/kit.h"
+
+namespace {
+
+// Byte 0 picks a pass by its index here: the kept corpus depends on the order and the count.
+constexpr void (*kPasses[])(pass_fuzz::Input&) = {
+    pass_fuzz::SingleSlitPass,    pass_fuzz::DoubleSlitPass,   pass_fuzz::PolarizationPass,
+    pass_fuzz::StandingWavesPass, pass_fuzz::RadarDopplerPass, pass_fuzz::ChartsPass,
+};
+static_assert(std::size(kPasses) == 6, "byte 0 picks among six passes");
+
+} // namespace
 
 // Most of a pass's memory is freed within the input; with AddressSanitizer's
 // usual quarantine of 256 MB every allocation took fresh pages from the system,
@@ -56,27 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace pass_fuzz;
-    Input in(data, size);
-    switch (in.Byte() % 6) {
-    case 0:
-        SingleSlitPass(in);
-        break;
-    case 1:
-        DoubleSlitPass(in);
-        break;
-    case 2:
-        PolarizationPass(in);
-        break;
-    case 3:
-        StandingWavesPass(in);
-        break;
-    case 4:
-        RadarDopplerPass(in);
-        break;
-    default:
-        ChartsPass(in);
-        break;
-    }
+    pass_fuzz::Input in(data, size);
+    kPasses[in.Byte() % std::size(kPasses)](in);
     return 0;
 }
