@@ -9,7 +9,7 @@
 #include "platform/translation.h"
 #include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
-#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_layout.h"
 #include "sims/polarization/polarization_readout.h"
 
 namespace {
