@@ -32,8 +32,8 @@ struct RectCorners {
 struct WindowMetrics {
     int clientWidth = 0;
     int clientHeight = 0;
-    int button2Left = 0;
-    int button2Width = 0;
+    int exitButtonLeft = 0;
+    int exitButtonWidth = 0;
     int statusBarHeight = 0;
 };
 

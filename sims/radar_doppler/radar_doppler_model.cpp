@@ -59,12 +59,6 @@ bool SameBounds(PanelBounds a, PanelBounds b)
     return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
 }
 
-// The box's first corner is below the panel, the second above it.
-RectCorners BoxAround(PanelBounds p)
-{
-    return {p.left - 80, p.bottom + 40, p.right + 60, p.top - 40};
-}
-
 constexpr Extended kPi = std::numbers::pi_v<Extended>; // the sine's own π, not kTwoPi's digits
 
 // The positions offset + n·step, n whole, that lie in [from, to].
@@ -297,25 +291,6 @@ const PanelPixels& RadarState::TrackPanelPoints(Panel panel, PanelBounds bounds,
     track.sampling = samplingCount;
     track.steps = stepCount;
     return track.pixels;
-}
-
-PanelLayout ComputePanelLayout(const WindowMetrics& m)
-{
-    PanelLayout layout;
-    // Truncating division, as the integer layout requires.
-    const int h = (m.clientHeight - m.statusBarHeight - 270) / 3;
-    const int left = m.button2Left + m.button2Width + 105;
-    const int right = m.clientWidth - 75;
-    layout.panelHeight = h;
-    layout.clearLeft = m.button2Left + m.button2Width + 20;
-    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
-    layout.emittedPanel = panels[0];
-    layout.echoPanel = panels[1];
-    layout.resultantPanel = panels[2];
-    layout.emittedBox = BoxAround(layout.emittedPanel);
-    layout.echoBox = BoxAround(layout.echoPanel);
-    layout.resultantBox = BoxAround(layout.resultantPanel);
-    return layout;
 }
 
 } // namespace radar_doppler

@@ -13,9 +13,6 @@
 
 namespace radar_doppler {
 
-using ::WindowMetrics;
-using ::RectCorners;
-
 inline constexpr Extended kSpeedOfLight = 3e8L;          // m/s
 inline constexpr Extended kEmittedFrequency = 1e10L;     // Hz
 inline constexpr Extended kTwoPi = 6.2831853L;           // these digits, not the full constant
@@ -146,19 +143,5 @@ struct RadarState {
     const PanelPixels& TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const;
 };
 
-
-
-struct PanelLayout {
-    int panelHeight = 0; // H, the pixel height of every amplitude range
-    int clearLeft = 0;   // first column of the navy background, which runs to the outer size
-    PanelBounds emittedPanel;
-    PanelBounds echoPanel;
-    PanelBounds resultantPanel;
-    RectCorners emittedBox; // white boxes with a maroon frame
-    RectCorners echoBox;
-    RectCorners resultantBox;
-};
-
-PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
 
 } // namespace radar_doppler

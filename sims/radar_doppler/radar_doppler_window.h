@@ -10,6 +10,7 @@
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
 #include "sims/common/window_rules.h"
+#include "sims/radar_doppler/radar_doppler_layout.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
 class RadarDopplerWindow : public kit::Form {
