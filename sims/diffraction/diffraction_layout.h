@@ -8,7 +8,6 @@
 
 namespace diffraction {
 
-using ::PixelRect;
 using ::PixelPoint;
 
 struct Geometry {
@@ -19,8 +18,9 @@ struct Geometry {
     int chartTop = 0;     // YT
     int stripBottom = 0;  // YSB
     int stripTop = 0;     // YST
-    PixelRect chartPanel; // white panel behind the axes and the curve
-    PixelRect stripPanel; // white panel behind the intensity strip
+    // White panels as the canvas draws them, right and bottom edges left out.
+    RectLTRB chartPanel; // behind the axes and the curve
+    RectLTRB stripPanel; // behind the intensity strip
 };
 
 Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight,

@@ -8,7 +8,6 @@
 
 namespace polarization {
 
-using ::PixelRect;
 using ::PixelPoint;
 
 struct Geometry {
@@ -17,7 +16,7 @@ struct Geometry {
     int plotRight = 0;   // XR
     int plotBottom = 0;  // YB
     int plotTop = 0;     // YT
-    PixelRect frame;     // white, navy-outlined frame around axes and curve
+    RectLTRB frame;      // white, navy-outlined frame around axes and curve; right and bottom edges left out
 };
 
 Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight);

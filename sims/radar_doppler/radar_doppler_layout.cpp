@@ -6,10 +6,11 @@ namespace radar_doppler {
 
 namespace {
 
-// The box's first corner is below the panel, the second above it.
-RectCorners BoxAround(PanelBounds p)
+// 40 rows above and below the panel; on a panel of negative height the top
+// lies below the bottom, which the canvas and RectangleArea put in order.
+RectLTRB BoxAround(const RectLTRB& p)
 {
-    return {p.left - 80, p.bottom + 40, p.right + 60, p.top - 40};
+    return {.left = p.left - 80, .top = p.top - 40, .right = p.right + 60, .bottom = p.bottom + 40};
 }
 
 } // namespace
@@ -23,7 +24,7 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     const int right = m.clientWidth - 75;
     layout.panelHeight = h;
     layout.clearLeft = m.exitButtonLeft + m.exitButtonWidth + 20;
-    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
+    const std::array<RectLTRB, 3> panels = StackedPanels(left, right, h);
     layout.emittedPanel = panels[0];
     layout.echoPanel = panels[1];
     layout.resultantPanel = panels[2];

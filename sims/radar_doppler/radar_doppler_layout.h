@@ -5,17 +5,18 @@
 namespace radar_doppler {
 
 using ::WindowMetrics;
-using ::RectCorners;
 
 struct PanelLayout {
     int panelHeight = 0; // H, the pixel height of every amplitude range
     int clearLeft = 0;   // first column of the navy background, which runs to the outer size
-    PanelBounds emittedPanel;
-    PanelBounds echoPanel;
-    PanelBounds resultantPanel;
-    RectCorners emittedBox; // white boxes with a maroon frame
-    RectCorners echoBox;
-    RectCorners resultantBox;
+    // Where the amplitudes map: top is the row of +2, bottom of -2; every edge a drawn line.
+    RectLTRB emittedPanel;
+    RectLTRB echoPanel;
+    RectLTRB resultantPanel;
+    // White boxes with a maroon frame, as the canvas draws them: right and bottom edges left out.
+    RectLTRB emittedBox;
+    RectLTRB echoBox;
+    RectLTRB resultantBox;
 };
 
 PanelLayout ComputePanelLayout(const WindowMetrics& metrics);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "charts/pixel_map.h"
 #include "platform/convert.h"
 
 namespace radar_doppler {
@@ -42,19 +43,19 @@ PanelSamples SamplesOf(const RadarState& s, Panel panel)
     return {&s.xEmitted, &s.yEmittedPrev, &s.yEmitted, s.waveSpan};
 }
 
-void MapColumns(const RadarState& s, const PanelSamples& p, PanelBounds b, std::array<int, kSampleCount>& columns)
+void MapColumns(const RadarState& s, const PanelSamples& p, const RectLTRB& b, std::array<int, kSampleCount>& columns)
 {
     for (int i = 0; i < kSampleCount; ++i)
         columns[i] = ValueToPixel<Extended>((*p.x)[i], s.xMin, p.span, b.left, b.right);
 }
 
-void MapRows(const RadarState& s, const Samples& values, PanelBounds b, std::array<int, kSampleCount>& rows)
+void MapRows(const RadarState& s, const Samples& values, const RectLTRB& b, std::array<int, kSampleCount>& rows)
 {
     for (int i = 0; i < kSampleCount; ++i)
         rows[i] = ValueToPixel<Extended>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
 }
 
-bool SameBounds(PanelBounds a, PanelBounds b)
+bool SameBounds(const RectLTRB& a, const RectLTRB& b)
 {
     return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
 }
@@ -261,7 +262,7 @@ void RadarState::Skip(std::uint64_t steps)
     SampleAll(*this);
 }
 
-PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
+PanelPixels RadarState::PanelPoints(Panel panel, const RectLTRB& bounds) const
 {
     const PanelSamples samples = SamplesOf(*this, panel);
     PanelPixels pixels;
@@ -271,7 +272,7 @@ PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
     return pixels;
 }
 
-const PanelPixels& RadarState::TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const
+const PanelPixels& RadarState::TrackPanelPoints(Panel panel, const RectLTRB& bounds, PanelTrack& track) const
 {
     const PanelSamples samples = SamplesOf(*this, panel);
     const bool nextFrame = track.mapped && track.panel == panel && SameBounds(track.bounds, bounds) &&

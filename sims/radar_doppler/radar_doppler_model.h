@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/pixel_map.h"
 #include "platform/extended.h"
+#include "platform/pixel_rect.h"
 
 namespace radar_doppler {
 
@@ -84,7 +84,7 @@ struct PanelTrack {
     PanelPixels pixels;
     bool mapped = false;
     Panel panel = Panel::emitted;
-    PanelBounds bounds;
+    RectLTRB bounds;
     Extended span = 0;
     std::uint64_t sampling = 0;
     std::uint64_t steps = 0;
@@ -133,14 +133,14 @@ struct RadarState {
     // Maps one panel's previous and current values onto `bounds`: columns
     // from xMin…(its span) onto left…right, rows from ampMin…ampMax onto
     // bottom…top.
-    PanelPixels PanelPoints(Panel panel, PanelBounds bounds) const;
+    PanelPixels PanelPoints(Panel panel, const RectLTRB& bounds) const;
 
     // The same pixels as PanelPoints, kept in `track`. When the track holds
     // this panel's frame of the step before, on the same bounds and range,
     // its new rows are the previous values' rows and its columns still hold,
     // so only the current values are mapped. Assumes the sample arrays change
     // only through ResetAndSample and Step.
-    const PanelPixels& TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const;
+    const PanelPixels& TrackPanelPoints(Panel panel, const RectLTRB& bounds, PanelTrack& track) const;
 };
 
 

@@ -83,7 +83,7 @@ private:
     // The speed in the box (if a number) and its frequencies, into the state.
     void ApplySpeed();
     void SetResultantLength(radar_doppler::ResultantLength length);
-    void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds, radar_doppler::PanelTrack& track);
+    void DrawPanel(radar_doppler::Panel panel, const RectLTRB& bounds, radar_doppler::PanelTrack& track);
 
     // About 215 KB together: on the heap, so a form on the stack stays small.
     std::unique_ptr<radar_doppler::RadarState> state_;

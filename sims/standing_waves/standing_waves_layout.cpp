@@ -4,9 +4,9 @@ namespace standing_waves {
 
 namespace {
 
-RectCorners BoxAround(PanelBounds p)
+RectLTRB BoxAround(const RectLTRB& p)
 {
-    return {p.left - 80, p.top - 40, p.right + 60, p.bottom + 40};
+    return {.left = p.left - 80, .top = p.top - 40, .right = p.right + 60, .bottom = p.bottom + 40};
 }
 
 } // namespace
@@ -19,7 +19,7 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     const int right = m.clientWidth - 75;
     layout.panelHeight = h;
     layout.clearLeft = m.exitButtonLeft + m.exitButtonWidth + 20;
-    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
+    const std::array<RectLTRB, 3> panels = StackedPanels(left, right, h);
     layout.travellingPanel = panels[0];
     layout.reflectedPanel = panels[1];
     layout.standingPanel = panels[2];
@@ -27,7 +27,7 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     layout.reflectedBox = BoxAround(layout.reflectedPanel);
     // The last box stops short of the status bar.
     layout.standingBox = BoxAround(layout.standingPanel);
-    layout.standingBox.y2 = 3 * h + 265 - m.statusBarHeight;
+    layout.standingBox.bottom = 3 * h + 265 - m.statusBarHeight;
     return layout;
 }
 

@@ -10,7 +10,6 @@
 namespace standing_waves {
 
 using ::WindowMetrics;
-using ::RectCorners;
 
 // As written; the window translates them where it draws them.
 inline constexpr std::string_view kTravellingTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Οδεύων Κύμα");
@@ -20,12 +19,14 @@ inline constexpr std::string_view kStandingTitle = VELORIN_TR_NOOP("StandingWave
 struct PanelLayout {
     int panelHeight = 0; // h, the pixel height of every panel
     int clearLeft = 0;   // first column of the navy clearing, which runs to the outer size
-    PanelBounds travellingPanel;
-    PanelBounds reflectedPanel;
-    PanelBounds standingPanel;
-    RectCorners travellingBox; // white boxes, outlined in black
-    RectCorners reflectedBox;
-    RectCorners standingBox;
+    // Where the amplitudes map: top is the row of +2, bottom of -2; every edge a drawn line.
+    RectLTRB travellingPanel;
+    RectLTRB reflectedPanel;
+    RectLTRB standingPanel;
+    // White boxes, outlined in black, as the canvas draws them: right and bottom edges left out.
+    RectLTRB travellingBox;
+    RectLTRB reflectedBox;
+    RectLTRB standingBox;
 };
 
 // Integer geometry from the current client size; recomputed on every start and tick.
@@ -34,7 +35,7 @@ PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
 // One of the three panels: its wave, where it lies and its title.
 struct WavePanel {
     Wave wave;
-    PanelBounds bounds;
+    RectLTRB bounds; // as in PanelLayout
     std::string_view title;
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/pixel_map.h"
+
 namespace standing_waves {
 
 namespace {
@@ -103,7 +105,7 @@ void AnimationState::Skip(long long ticks)
     SampleFrame(*this);
 }
 
-PanelPixels AnimationState::PanelPoints(Wave wave, PanelBounds bounds) const
+PanelPixels AnimationState::PanelPoints(Wave wave, const RectLTRB& bounds) const
 {
     const Samples* previous = &yTravellingPrev;
     const Samples* current = &yTravelling;

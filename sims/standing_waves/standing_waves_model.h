@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "charts/pixel_map.h"
 #include "platform/extended.h"
+#include "platform/pixel_rect.h"
 
 namespace standing_waves {
 
@@ -96,7 +96,7 @@ struct AnimationState {
 
     // Maps one wave's previous and current frame onto `bounds`: columns from
     // xMin…xMax onto left…right, rows from ampMin…ampMax onto bottom…top.
-    PanelPixels PanelPoints(Wave wave, PanelBounds bounds) const;
+    PanelPixels PanelPoints(Wave wave, const RectLTRB& bounds) const;
 };
 
 

@@ -14,7 +14,7 @@ struct GeometryCase {
     const char* name;
     int buttonLeft, buttonWidth, clientWidth, clientHeight;
     int clearLeft, left, right, bottom, top;
-    PixelRect frame;
+    RectLTRB frame;
 };
 
 class PolarizationGeometryTest : public ::testing::TestWithParam<GeometryCase> {};

@@ -244,7 +244,7 @@ TEST(RadarDopplerState, StepKeepsCurrentAsPreviousAndAbscissaeFixed)
 
 TEST(RadarDopplerPixels, FirstAndLastSamplesOnTheRangeEnds)
 {
-    const PanelBounds bounds{266, 717, 531, 429};
+    const RectLTRB bounds{266, 429, 717, 531};
     for (rd::ResultantLength length : {rd::ResultantLength::halfMetre, rd::ResultantLength::km100,
                                        rd::ResultantLength::km500, rd::ResultantLength::km1000}) {
         auto s = Prepared(500, length);
@@ -263,15 +263,15 @@ TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
     auto s = Prepared(0, rd::ResultantLength::halfMetre);
     struct Case {
         long double value;
-        int (*row)(PanelBounds);
+        int (*row)(const RectLTRB&);
     };
     const Case cases[] = {
-        {0.0L, [](PanelBounds b) { return b.bottom + (b.top - b.bottom) / 2; }}, // the zero line
-        {-2.0L, [](PanelBounds b) { return b.bottom; }},
-        {2.0L, [](PanelBounds b) { return b.top; }},
+        {0.0L, [](const RectLTRB& b) { return b.bottom + (b.top - b.bottom) / 2; }}, // the zero line
+        {-2.0L, [](const RectLTRB& b) { return b.bottom; }},
+        {2.0L, [](const RectLTRB& b) { return b.top; }},
     };
-    const PanelBounds panels[] = {{266, 717, 147, 45}, {266, 717, 339, 237}, {266, 717, 140, 45}};
-    for (const PanelBounds& bounds : panels) {
+    const RectLTRB panels[] = {{266, 45, 717, 147}, {266, 237, 717, 339}, {266, 45, 717, 140}};
+    for (const RectLTRB& bounds : panels) {
         for (const Case& c : cases) {
             s->yEmittedPrev[3] = c.value;
             s->yEcho[600] = c.value;
@@ -292,13 +292,13 @@ TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
 // rows of the step before or must map everything again.
 TEST(RadarDopplerPixels, TrackedPointsEqualFreshlyMappedOnes)
 {
-    const PanelBounds bounds{266, 717, 531, 429};
-    const PanelBounds otherBounds{266, 900, 600, 400};
+    const RectLTRB bounds{266, 429, 717, 531};
+    const RectLTRB otherBounds{266, 400, 900, 600};
     struct Case {
         const char* name;
         rd::Panel panel;     // mapped into the track before
         rd::Panel nextPanel; // mapped after `between`
-        PanelBounds nextBounds;
+        RectLTRB nextBounds;
         std::function<void(rd::RadarState&)> between;
     };
     const Case cases[] = {

@@ -15,7 +15,7 @@ TEST(StandingWavesLayout, PanelsBoxesAndClearing)
         sw::WindowMetrics metrics;
         int h, left, right;
         int tops[3], bottoms[3];
-        sw::RectCorners boxes[3];
+        RectLTRB boxes[3];
         int clearLeft;
     };
     const Case cases[] = {
@@ -37,17 +37,14 @@ TEST(StandingWavesLayout, PanelsBoxesAndClearing)
         const sw::PanelLayout layout = sw::ComputePanelLayout(c.metrics);
         EXPECT_EQ(layout.panelHeight, c.h);
         EXPECT_EQ(layout.clearLeft, c.clearLeft);
-        const PanelBounds panels[] = {layout.travellingPanel, layout.reflectedPanel, layout.standingPanel};
-        const sw::RectCorners boxes[] = {layout.travellingBox, layout.reflectedBox, layout.standingBox};
+        const RectLTRB panels[] = {layout.travellingPanel, layout.reflectedPanel, layout.standingPanel};
+        const RectLTRB boxes[] = {layout.travellingBox, layout.reflectedBox, layout.standingBox};
         for (int p = 0; p < 3; ++p) {
             EXPECT_EQ(panels[p].left, c.left) << p;
             EXPECT_EQ(panels[p].right, c.right) << p;
             EXPECT_EQ(panels[p].top, c.tops[p]) << p;
             EXPECT_EQ(panels[p].bottom, c.bottoms[p]) << p;
-            EXPECT_EQ(boxes[p].x1, c.boxes[p].x1) << p;
-            EXPECT_EQ(boxes[p].y1, c.boxes[p].y1) << p;
-            EXPECT_EQ(boxes[p].x2, c.boxes[p].x2) << p;
-            EXPECT_EQ(boxes[p].y2, c.boxes[p].y2) << p;
+            EXPECT_EQ(boxes[p], c.boxes[p]) << p;
         }
     }
 }

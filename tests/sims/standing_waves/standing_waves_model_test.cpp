@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "charts/pixel_map.h"
+
 namespace sw = standing_waves;
 
 namespace {
@@ -276,7 +278,7 @@ TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
         auto s = Started(1.0f);
         s->yStandingPrev[5] = c.value;
         s->yStanding[5] = -c.value;
-        const PanelBounds bounds{298, 729, c.bottom, c.top};
+        const RectLTRB bounds{298, c.top, 729, c.bottom};
         const sw::PanelPixels px = s->PanelPoints(sw::Wave::standing, bounds);
         EXPECT_EQ(px.oldRows[5], c.row) << c.value << " on " << c.bottom << ".." << c.top;
         // The mirrored value lands symmetrically about the middle of the range.
@@ -287,7 +289,7 @@ TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
 TEST(StandingWavesPixels, ColumnsSpanTheZeroLineFromAxisToRightEnd)
 {
     auto s = Started(2.0f);
-    const PanelBounds bounds{298, 729, 139, 45};
+    const RectLTRB bounds{298, 45, 729, 139};
     const sw::PanelPixels px = s->PanelPoints(sw::Wave::travelling, bounds);
     EXPECT_EQ(px.columns.front(), 298);
     EXPECT_EQ(px.columns.back(), 729);
@@ -301,7 +303,7 @@ TEST(StandingWavesPixels, EachWaveMapsItsOwnFrames)
 {
     auto s = Started(1.0f);
     s->Tick();
-    const PanelBounds bounds{298, 729, 507, 413};
+    const RectLTRB bounds{298, 413, 729, 507};
     struct Case {
         sw::Wave wave;
         const sw::Samples* previous;
