@@ -24,7 +24,7 @@ void MovePointer(ChartReadout* readout, int x, int y)
 // labels and the surface under them), as the next frame on screen would.
 void SweepPointer(benchmark::State& state, ChartReadout* readout)
 {
-    const PlotBox box = readout->Readings().curves.front().box;
+    const RectLTRB box = readout->Readings().curves.front().box;
     int x = box.left;
     for (auto _ : state) {
         MovePointer(readout, x, (box.top + box.bottom) / 2);

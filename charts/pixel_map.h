@@ -5,14 +5,7 @@
 #include <cstddef>
 #include <span>
 #include "platform/extended.h"
-
-// A rectangle as passed to the canvas's Rectangle: right and bottom edges excluded.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
+#include "platform/pixel_rect.h"
 
 struct PixelPoint {
     int x = 0;
@@ -20,38 +13,23 @@ struct PixelPoint {
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
-// Two opposite corners, in the order they are passed to the canvas's Rectangle.
-struct RectCorners {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-};
-
 // What a window's layout depends on: the client size, the exit button and the status bar.
 struct WindowMetrics {
     int clientWidth = 0;
     int clientHeight = 0;
-    int button2Left = 0;
-    int button2Width = 0;
+    int exitButtonLeft = 0;
+    int exitButtonWidth = 0;
     int statusBarHeight = 0;
 };
 
-// Pixel bounds of one wave panel: `bottom` is the row of amplitude -2, `top` of +2.
-struct PanelBounds {
-    int left = 0;
-    int right = 0;
-    int bottom = 0;
-    int top = 0;
-};
-
 // The animated windows' three panels: from row 45 down, each `height` rows
-// from +2 to -2, 90 rows apart.
-inline std::array<PanelBounds, 3> StackedPanels(int left, int right, int height)
+// from +2 (top) to -2 (bottom), 90 rows apart.
+inline std::array<RectLTRB, 3> StackedPanels(int left, int right, int height)
 {
-    std::array<PanelBounds, 3> panels;
+    std::array<RectLTRB, 3> panels;
     for (int i = 0; i < 3; ++i)
-        panels[i] = {left, right, (i + 1) * height + 45 + 90 * i, i * height + 45 + 90 * i};
+        panels[i] = {.left = left, .top = i * height + 45 + 90 * i, .right = right,
+                     .bottom = (i + 1) * height + 45 + 90 * i};
     return panels;
 }
 

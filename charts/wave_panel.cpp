@@ -53,7 +53,8 @@ void WavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
 // point lies inside the panel; then only the segments' own order matters.
 bool PointsInsidePanel(const kit::Canvas* canvas, const PanelFrame& frame)
 {
-    const PanelBounds device = DevicePanelBounds(canvas, {frame.left, frame.right, frame.bottom, frame.top});
+    const RectLTRB device =
+        DevicePanelBounds(canvas, {.left = frame.left, .top = frame.top, .right = frame.right, .bottom = frame.bottom});
     const int rowLow = std::min(device.top, device.bottom), rowHigh = std::max(device.top, device.bottom);
     const std::size_t n = std::min({frame.columns.size(), frame.oldRows.size(), frame.newRows.size()});
     for (std::size_t i = 0; i < n; ++i) {
@@ -123,10 +124,10 @@ void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Exte
     AmplitudeAxis<Extended>(canvas, axisX, bottom, top, vMin, vMax);
 }
 
-PanelBounds DevicePanelBounds(const kit::Canvas* canvas, const PanelBounds& bounds)
+RectLTRB DevicePanelBounds(const kit::Canvas* canvas, const RectLTRB& bounds)
 {
-    return {canvas->ToDevice(bounds.left), canvas->ToDevice(bounds.right), canvas->ToDevice(bounds.bottom),
-            canvas->ToDevice(bounds.top)};
+    return {.left = canvas->ToDevice(bounds.left), .top = canvas->ToDevice(bounds.top),
+            .right = canvas->ToDevice(bounds.right), .bottom = canvas->ToDevice(bounds.bottom)};
 }
 
 void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
@@ -146,13 +147,13 @@ void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int y
 }
 
 void DrawPanelsBackground(kit::Canvas* canvas, int clearLeft, int outerWidth, int outerHeight, kit::Color outline,
-                          std::initializer_list<RectCorners> boxes)
+                          std::initializer_list<RectLTRB> boxes)
 {
     canvas->pen.color = kit::kNavy;
     canvas->brush.color = kit::kNavy;
     canvas->Rectangle(clearLeft, 0, outerWidth, outerHeight);
     canvas->brush.color = kit::kWhite;
     canvas->pen.color = outline;
-    for (const RectCorners& box : boxes)
-        canvas->Rectangle(box.x1, box.y1, box.x2, box.y2);
+    for (const RectLTRB& box : boxes)
+        canvas->Rectangle(box.left, box.top, box.right, box.bottom);
 }

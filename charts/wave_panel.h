@@ -20,14 +20,14 @@ class Canvas;
 // filled in navy, then the panels' white boxes outlined in `outline`. Leaves
 // the brush white (the ticks write their labels on it) and the pen `outline`.
 void DrawPanelsBackground(kit::Canvas* canvas, int clearLeft, int outerWidth, int outerHeight, kit::Color outline,
-                          std::initializer_list<RectCorners> boxes);
+                          std::initializer_list<RectLTRB> boxes);
 
 // Five ticks from vMin at `bottom` to vMax at `top`, labelled in the fixed style.
 void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, float vMin, float vMax);
 void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax);
 
 // A panel's bounds in device pixels on `canvas`.
-PanelBounds DevicePanelBounds(const kit::Canvas* canvas, const PanelBounds& bounds);
+RectLTRB DevicePanelBounds(const kit::Canvas* canvas, const RectLTRB& bounds);
 
 // Titled variant: axis, ticks, zero line and new segment in purple. All in
 // logical pixels; the segments are drawn at device resolution.

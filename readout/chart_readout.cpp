@@ -155,7 +155,7 @@ private:
 
 namespace {
 
-int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
+int Column(const ReadoutAxis& axis, const RectLTRB& box, double position)
 {
     return static_cast<int>(std::floor((position - axis.min) * (box.right - box.left) / (axis.max - axis.min) +
                                        box.left + 0.5));
@@ -168,7 +168,7 @@ int Column(const ReadoutAxis& axis, const PlotBox& box, double position)
 // one) would put their labels on top of each other: a label that meets an
 // earlier one goes below it, or above where the box ends first.
 template <class Mark>
-void StackClearOf(QRect& label, const std::vector<Mark>& earlier, const PlotBox& box)
+void StackClearOf(QRect& label, const std::vector<Mark>& earlier, const RectLTRB& box)
 {
     auto clash = [&label, &earlier] {
         return std::find_if(earlier.begin(), earlier.end(),
@@ -186,7 +186,7 @@ void StackClearOf(QRect& label, const std::vector<Mark>& earlier, const PlotBox&
         label = placed; // no room either way: as placed
 }
 
-QRect LabelPlace(QSize size, QPoint dot, const PlotBox& box)
+QRect LabelPlace(QSize size, QPoint dot, const RectLTRB& box)
 {
     QRect label(QPoint(dot.x() + 8, dot.y() - 4 - size.height()), size);
     if (label.right() > box.right)

@@ -9,15 +9,7 @@
 
 #include <QRect>
 
-// Client pixels of a plot box: the columns of the axis ends and the rows of
-// the lowest and highest value.
-struct PlotBox {
-    int left = 0;
-    int right = 0;
-    int bottom = 0;
-    int top = 0;
-    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
+#include "platform/pixel_rect.h"
 
 // Sample positions shared by one or more curves.
 struct ReadoutAxis {
@@ -33,7 +25,9 @@ struct ReadoutCurve {
     std::string name;           // "I"
     std::vector<double> values; // one per position of its axis
     std::size_t axis = 0;       // index into ChartReadings::axes
-    PlotBox box;
+    // Client pixels of the plot box: the columns of the axis ends, the rows of
+    // the highest (top) and lowest (bottom) value; every edge inside it.
+    RectLTRB box;
     double min = 0.0; // value drawn at box.bottom
     double max = 1.0; // value drawn at box.top
 };

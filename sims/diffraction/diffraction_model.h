@@ -1,6 +1,6 @@
 #pragma once
-// Computation shared by the single- and double-slit windows: geometry, range
-// checks, angle sampling, the intensity pass and the pixel mapping. Qt-free.
+// Computation shared by the single- and double-slit windows: range checks,
+// angle sampling and the intensity pass. Qt-free.
 //
 // Floating-point faults raise instead of yielding inf or NaN: a division by
 // zero raises kit::DivisionByZero, 0/0 or a NaN raises kit::InvalidOperation, and a value beyond
@@ -11,33 +11,12 @@
 #include <span>
 #include <vector>
 
-#include "charts/pixel_map.h"
 #include "platform/exceptions.h"
 
 namespace diffraction {
 
-using ::PixelRect;
-using ::PixelPoint;
-
 inline constexpr int kSampleCount = 10001;
 inline constexpr float kPi = 3.1415927f;
-
-
-
-struct Geometry {
-    int clearLeft = 0;    // the navy clearing starts here, 20 px right of the buttons
-    int chartLeft = 0;    // XL
-    int chartRight = 0;   // XR
-    int chartBottom = 0;  // YB
-    int chartTop = 0;     // YT
-    int stripBottom = 0;  // YSB
-    int stripTop = 0;     // YST
-    PixelRect chartPanel; // white panel behind the axes and the curve
-    PixelRect stripPanel; // white panel behind the intensity strip
-};
-
-Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight,
-                         int statusBarHeight);
 
 struct AngleRange {
     float min = 0.0f;
@@ -106,16 +85,13 @@ Pattern ComputePattern(AngleRange range, Formula intensityAt)
     });
 }
 
-// Curve points: angles from the range onto [chartLeft, chartRight], intensities
-// from [0, 1] onto [chartBottom, chartTop].
-std::vector<PixelPoint> MapCurveToPixels(const Pattern& pattern, const Geometry& geometry);
-
 // How patterns are computed and mapped: Fast shares the samples with a second
 // thread, finds the zero sample by bisection and rounds pixels with an inline
 // floor; Literal runs one loop, one scan and the library floor. Both give the
 // same bits, which tests prove by comparing them. Returns the previous way.
 enum class Computation { Fast, Literal };
 Computation SetComputation(Computation how);
+Computation CurrentComputation();
 
 // Fast hands the samples out in chunks of this many consecutive indices; a
 // chunk stops at its first failing sample.

@@ -91,7 +91,7 @@ ChartReadings ReadingsOfPlot(const DrawnPlot& plot)
     ReadoutCurve intensity{.name = kit::Tr("DiffractionReadout", "I"),
                            .values = {},
                            .axis = 0,
-                           .box = {g.chartLeft, g.chartRight, g.chartBottom, g.chartTop},
+                           .box = {.left = g.chartLeft, .top = g.chartTop, .right = g.chartRight, .bottom = g.chartBottom},
                            .min = 0.0,
                            .max = 1.0};
     if (plot.drawn) {

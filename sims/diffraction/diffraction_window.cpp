@@ -37,7 +37,7 @@ std::string MessageText(RangeMessage message)
     return {};
 }
 
-void FillRect(kit::Canvas* canvas, const PixelRect& rect)
+void FillRect(kit::Canvas* canvas, const RectLTRB& rect)
 {
     canvas->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
 }

@@ -11,7 +11,7 @@
 #include "platform/forms.h"
 #include "readout/chart_readout.h"
 #include "sims/common/input_report.h"
-#include "sims/diffraction/diffraction_model.h"
+#include "sims/diffraction/diffraction_layout.h"
 #include "sims/diffraction/slit_extrema.h"
 
 namespace diffraction {

@@ -1,33 +1,14 @@
 #pragma once
-// Normalised intensity behind a polarization analyser, and the plot geometry
-// of the polarization window. Qt-free.
+// Normalised intensity behind a polarization analyser. Qt-free.
 #include <array>
 #include <vector>
 
-#include "charts/pixel_map.h"
-
 namespace polarization {
-
-using ::PixelRect;
-using ::PixelPoint;
 
 inline constexpr int kSampleCount = 100;
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kAngleMin = 0.0f;   // left end of the angle axis, degrees
 inline constexpr float kAngleMax = 180.0f; // right end
-
-
-
-struct Geometry {
-    int clearLeft = 0;   // the maroon clearing starts here, 20 px right of the buttons
-    int plotLeft = 0;    // XL
-    int plotRight = 0;   // XR
-    int plotBottom = 0;  // YB
-    int plotTop = 0;     // YT
-    PixelRect frame;     // white, navy-outlined frame around axes and curve
-};
-
-Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight);
 
 struct Curve {
     std::array<float, kSampleCount> angles{};      // -1 to 177.2 degrees in steps of 1.8
@@ -51,9 +32,5 @@ struct Extrema {
     std::vector<double> minima;   // the zeros, in order of angle
 };
 Extrema ExtremaOf(double detectorAngle);
-
-// Angles from [kAngleMin, kAngleMax] onto [plotLeft, plotRight], intensities
-// from [0, 1] onto [plotBottom, plotTop].
-std::vector<PixelPoint> MapCurveToPixels(const Curve& curve, const Geometry& geometry);
 
 } // namespace polarization

@@ -9,7 +9,7 @@
 #include "platform/translation.h"
 #include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
-#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_layout.h"
 #include "sims/polarization/polarization_readout.h"
 
 namespace {
@@ -223,7 +223,7 @@ ChartDescription PolarizationWindow::Describe() const
 {
     ChartDescription description;
     description.drawingLeft = geometry_.clearLeft;
-    const PixelRect& frame = geometry_.frame;
+    const RectLTRB& frame = geometry_.frame;
     description.picture = RectangleArea(frame.left, frame.top, frame.right, frame.bottom);
     if (drawn_) {
         description.fileStem = "polarization_detector" + RoundTripText(detectorAngle_, false);
@@ -255,7 +255,7 @@ ChartReadings PolarizationWindow::Readings() const
     ReadoutAxis angle{.name = kit::Tr("PolarizationWindow", "Θ"), .unit = "°", .scale = 1.0, .positions = {},
                       .min = polarization::kAngleMin, .max = polarization::kAngleMax};
     ReadoutCurve intensity{.name = kit::Tr("PolarizationWindow", "I/Imax"), .values = {}, .axis = 0,
-                           .box = {g.plotLeft, g.plotRight, g.plotBottom, g.plotTop}, .min = 0.0, .max = 1.0};
+                           .box = {.left = g.plotLeft, .top = g.plotTop, .right = g.plotRight, .bottom = g.plotBottom}, .min = 0.0, .max = 1.0};
     if (drawn_) {
         angle.positions.assign(curve_.angles.begin(), curve_.angles.end());
         intensity.values.assign(curve_.intensities.begin(), curve_.intensities.end());

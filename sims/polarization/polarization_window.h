@@ -7,7 +7,7 @@
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
-#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_layout.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"
 

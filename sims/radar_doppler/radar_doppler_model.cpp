@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "charts/pixel_map.h"
 #include "platform/convert.h"
 
 namespace radar_doppler {
@@ -42,27 +43,21 @@ PanelSamples SamplesOf(const RadarState& s, Panel panel)
     return {&s.xEmitted, &s.yEmittedPrev, &s.yEmitted, s.waveSpan};
 }
 
-void MapColumns(const RadarState& s, const PanelSamples& p, PanelBounds b, std::array<int, kSampleCount>& columns)
+void MapColumns(const RadarState& s, const PanelSamples& p, const RectLTRB& b, std::array<int, kSampleCount>& columns)
 {
     for (int i = 0; i < kSampleCount; ++i)
         columns[i] = ValueToPixel<Extended>((*p.x)[i], s.xMin, p.span, b.left, b.right);
 }
 
-void MapRows(const RadarState& s, const Samples& values, PanelBounds b, std::array<int, kSampleCount>& rows)
+void MapRows(const RadarState& s, const Samples& values, const RectLTRB& b, std::array<int, kSampleCount>& rows)
 {
     for (int i = 0; i < kSampleCount; ++i)
         rows[i] = ValueToPixel<Extended>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
 }
 
-bool SameBounds(PanelBounds a, PanelBounds b)
+bool SameBounds(const RectLTRB& a, const RectLTRB& b)
 {
     return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
-}
-
-// The box's first corner is below the panel, the second above it.
-RectCorners BoxAround(PanelBounds p)
-{
-    return {p.left - 80, p.bottom + 40, p.right + 60, p.top - 40};
 }
 
 constexpr Extended kPi = std::numbers::pi_v<Extended>; // the sine's own π, not kTwoPi's digits
@@ -267,7 +262,7 @@ void RadarState::Skip(std::uint64_t steps)
     SampleAll(*this);
 }
 
-PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
+PanelPixels RadarState::PanelPoints(Panel panel, const RectLTRB& bounds) const
 {
     const PanelSamples samples = SamplesOf(*this, panel);
     PanelPixels pixels;
@@ -277,7 +272,7 @@ PanelPixels RadarState::PanelPoints(Panel panel, PanelBounds bounds) const
     return pixels;
 }
 
-const PanelPixels& RadarState::TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const
+const PanelPixels& RadarState::TrackPanelPoints(Panel panel, const RectLTRB& bounds, PanelTrack& track) const
 {
     const PanelSamples samples = SamplesOf(*this, panel);
     const bool nextFrame = track.mapped && track.panel == panel && SameBounds(track.bounds, bounds) &&
@@ -297,25 +292,6 @@ const PanelPixels& RadarState::TrackPanelPoints(Panel panel, PanelBounds bounds,
     track.sampling = samplingCount;
     track.steps = stepCount;
     return track.pixels;
-}
-
-PanelLayout ComputePanelLayout(const WindowMetrics& m)
-{
-    PanelLayout layout;
-    // Truncating division, as the integer layout requires.
-    const int h = (m.clientHeight - m.statusBarHeight - 270) / 3;
-    const int left = m.button2Left + m.button2Width + 105;
-    const int right = m.clientWidth - 75;
-    layout.panelHeight = h;
-    layout.clearLeft = m.button2Left + m.button2Width + 20;
-    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
-    layout.emittedPanel = panels[0];
-    layout.echoPanel = panels[1];
-    layout.resultantPanel = panels[2];
-    layout.emittedBox = BoxAround(layout.emittedPanel);
-    layout.echoBox = BoxAround(layout.echoPanel);
-    layout.resultantBox = BoxAround(layout.resultantPanel);
-    return layout;
 }
 
 } // namespace radar_doppler

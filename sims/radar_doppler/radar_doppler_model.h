@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "charts/pixel_map.h"
 #include "platform/extended.h"
+#include "platform/pixel_rect.h"
 
 namespace radar_doppler {
-
-using ::WindowMetrics;
-using ::RectCorners;
 
 inline constexpr Extended kSpeedOfLight = 3e8L;          // m/s
 inline constexpr Extended kEmittedFrequency = 1e10L;     // Hz
@@ -87,7 +84,7 @@ struct PanelTrack {
     PanelPixels pixels;
     bool mapped = false;
     Panel panel = Panel::emitted;
-    PanelBounds bounds;
+    RectLTRB bounds;
     Extended span = 0;
     std::uint64_t sampling = 0;
     std::uint64_t steps = 0;
@@ -136,29 +133,15 @@ struct RadarState {
     // Maps one panel's previous and current values onto `bounds`: columns
     // from xMin…(its span) onto left…right, rows from ampMin…ampMax onto
     // bottom…top.
-    PanelPixels PanelPoints(Panel panel, PanelBounds bounds) const;
+    PanelPixels PanelPoints(Panel panel, const RectLTRB& bounds) const;
 
     // The same pixels as PanelPoints, kept in `track`. When the track holds
     // this panel's frame of the step before, on the same bounds and range,
     // its new rows are the previous values' rows and its columns still hold,
     // so only the current values are mapped. Assumes the sample arrays change
     // only through ResetAndSample and Step.
-    const PanelPixels& TrackPanelPoints(Panel panel, PanelBounds bounds, PanelTrack& track) const;
+    const PanelPixels& TrackPanelPoints(Panel panel, const RectLTRB& bounds, PanelTrack& track) const;
 };
 
-
-
-struct PanelLayout {
-    int panelHeight = 0; // H, the pixel height of every amplitude range
-    int clearLeft = 0;   // first column of the navy background, which runs to the outer size
-    PanelBounds emittedPanel;
-    PanelBounds echoPanel;
-    PanelBounds resultantPanel;
-    RectCorners emittedBox; // white boxes with a maroon frame
-    RectCorners echoBox;
-    RectCorners resultantBox;
-};
-
-PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
 
 } // namespace radar_doppler

@@ -279,7 +279,7 @@ void RadarDopplerWindow::DrawBackground()
                          {layout_.emittedBox, layout_.echoBox, layout_.resultantBox});
 }
 
-void RadarDopplerWindow::DrawPanel(rd::Panel panel, const PanelBounds& bounds, rd::PanelTrack& track)
+void RadarDopplerWindow::DrawPanel(rd::Panel panel, const RectLTRB& bounds, rd::PanelTrack& track)
 {
     const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, DevicePanelBounds(Canvas(), bounds), track);
     const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
@@ -290,7 +290,7 @@ void RadarDopplerWindow::DrawPanel(rd::Panel panel, const PanelBounds& bounds, r
 
 namespace {
 
-QRect BoxArea(const rd::RectCorners& box) { return RectangleArea(box.x1, box.y1, box.x2, box.y2); }
+QRect BoxArea(const RectLTRB& box) { return RectangleArea(box.left, box.top, box.right, box.bottom); }
 
 std::string LengthName(Extended span)
 {
@@ -324,7 +324,7 @@ ChartReadings RadarDopplerWindow::ReadingsOf(const rd::RadarState& state, bool w
     const struct {
         std::string name;
         const rd::Samples& values;
-        PanelBounds bounds;
+        RectLTRB bounds;
         std::size_t axis;
     } panels[] = {
         {kit::Tr("RadarDopplerWindow", "Εκπεμπόμενο"), state.yEmitted, layout_.emittedPanel, 0},
@@ -333,7 +333,7 @@ ChartReadings RadarDopplerWindow::ReadingsOf(const rd::RadarState& state, bool w
     };
     for (const auto& panel : panels) {
         ReadoutCurve curve{.name = panel.name, .values = {}, .axis = panel.axis,
-                           .box = {panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top},
+                           .box = panel.bounds,
                            .min = static_cast<double>(state.ampMin), .max = static_cast<double>(state.ampMax)};
         if (withValues)
             curve.values.assign(panel.values.begin(), panel.values.end());
@@ -371,7 +371,7 @@ void RadarDopplerWindow::DrawFrameAgain()
     DrawBackground();
     if (!frameShown_)
         return;
-    const std::pair<rd::Panel, PanelBounds> panels[] = {
+    const std::pair<rd::Panel, RectLTRB> panels[] = {
         {rd::Panel::emitted, layout_.emittedPanel},
         {rd::Panel::echo, layout_.echoPanel},
         {rd::Panel::resultant, layout_.resultantPanel},

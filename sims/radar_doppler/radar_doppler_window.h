@@ -10,6 +10,7 @@
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
 #include "sims/common/window_rules.h"
+#include "sims/radar_doppler/radar_doppler_layout.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
 class RadarDopplerWindow : public kit::Form {
@@ -82,7 +83,7 @@ private:
     // The speed in the box (if a number) and its frequencies, into the state.
     void ApplySpeed();
     void SetResultantLength(radar_doppler::ResultantLength length);
-    void DrawPanel(radar_doppler::Panel panel, const PanelBounds& bounds, radar_doppler::PanelTrack& track);
+    void DrawPanel(radar_doppler::Panel panel, const RectLTRB& bounds, radar_doppler::PanelTrack& track);
 
     // About 215 KB together: on the heap, so a form on the stack stays small.
     std::unique_ptr<radar_doppler::RadarState> state_;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/pixel_map.h"
+
 namespace standing_waves {
 
 namespace {
@@ -15,11 +17,6 @@ void SampleFrame(AnimationState& s)
         s.yReflected[i] = ReflectedWave(s.waveNumber, s.angularFrequency, x, s.simTime);
         s.yStanding[i] = StandingWave(s.waveNumber, s.angularFrequency, x, s.simTime);
     }
-}
-
-RectCorners BoxAround(PanelBounds p)
-{
-    return {p.left - 80, p.top - 40, p.right + 60, p.bottom + 40};
 }
 
 } // namespace
@@ -108,7 +105,7 @@ void AnimationState::Skip(long long ticks)
     SampleFrame(*this);
 }
 
-PanelPixels AnimationState::PanelPoints(Wave wave, PanelBounds bounds) const
+PanelPixels AnimationState::PanelPoints(Wave wave, const RectLTRB& bounds) const
 {
     const Samples* previous = &yTravellingPrev;
     const Samples* current = &yTravelling;
@@ -126,26 +123,6 @@ PanelPixels AnimationState::PanelPoints(Wave wave, PanelBounds bounds) const
         pixels.newRows[i] = ValueToPixel<float>((*current)[i], ampMin, ampMax, bounds.bottom, bounds.top);
     }
     return pixels;
-}
-
-PanelLayout ComputePanelLayout(const WindowMetrics& m)
-{
-    PanelLayout layout;
-    const int h = (m.clientHeight - 270) / 3; // C++ division truncates toward zero, as required
-    const int left = m.button2Left + m.button2Width + 105;
-    const int right = m.clientWidth - 75;
-    layout.panelHeight = h;
-    layout.clearLeft = m.button2Left + m.button2Width + 20;
-    const std::array<PanelBounds, 3> panels = StackedPanels(left, right, h);
-    layout.travellingPanel = panels[0];
-    layout.reflectedPanel = panels[1];
-    layout.standingPanel = panels[2];
-    layout.travellingBox = BoxAround(layout.travellingPanel);
-    layout.reflectedBox = BoxAround(layout.reflectedPanel);
-    // The last box stops short of the status bar.
-    layout.standingBox = BoxAround(layout.standingPanel);
-    layout.standingBox.y2 = 3 * h + 265 - m.statusBarHeight;
-    return layout;
 }
 
 } // namespace standing_waves

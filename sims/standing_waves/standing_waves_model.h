@@ -1,20 +1,15 @@
 #pragma once
 // Standing waves: a travelling wave, its reflection and their sum, sampled for
-// the animation, and the panel geometry of the window. Qt-free, so that the
-// window only reads its edit, calls this and draws.
+// the animation. Qt-free, so that the window only reads its edit, calls this
+// and draws.
 #include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
-#include "charts/pixel_map.h"
 #include "platform/extended.h"
-#include "platform/translatable.h"
+#include "platform/pixel_rect.h"
 
 namespace standing_waves {
-
-using ::WindowMetrics;
-using ::RectCorners;
 
 // 2π with exactly these digits, as a double: the animation is tuned to it.
 inline constexpr double kTwoPi = 6.2831853;
@@ -101,43 +96,8 @@ struct AnimationState {
 
     // Maps one wave's previous and current frame onto `bounds`: columns from
     // xMin…xMax onto left…right, rows from ampMin…ampMax onto bottom…top.
-    PanelPixels PanelPoints(Wave wave, PanelBounds bounds) const;
+    PanelPixels PanelPoints(Wave wave, const RectLTRB& bounds) const;
 };
 
-
-
-// As written; the window translates them where it draws them.
-inline constexpr std::string_view kTravellingTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Οδεύων Κύμα");
-inline constexpr std::string_view kReflectedTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Ανακλώμενο Κύμα");
-inline constexpr std::string_view kStandingTitle = VELORIN_TR_NOOP("StandingWavesWindow", "Στάσιμο Κύμα");
-
-struct PanelLayout {
-    int panelHeight = 0; // h, the pixel height of every panel
-    int clearLeft = 0;   // first column of the navy clearing, which runs to the outer size
-    PanelBounds travellingPanel;
-    PanelBounds reflectedPanel;
-    PanelBounds standingPanel;
-    RectCorners travellingBox; // white boxes, outlined in black
-    RectCorners reflectedBox;
-    RectCorners standingBox;
-};
-
-// Integer geometry from the current client size; recomputed on every start and tick.
-PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
-
-// One of the three panels: its wave, where it lies and its title.
-struct WavePanel {
-    Wave wave;
-    PanelBounds bounds;
-    std::string_view title;
-};
-
-// The travelling, reflected and standing panels, top to bottom.
-inline std::array<WavePanel, 3> WavePanels(const PanelLayout& layout)
-{
-    return {{{Wave::travelling, layout.travellingPanel, kTravellingTitle},
-             {Wave::reflected, layout.reflectedPanel, kReflectedTitle},
-             {Wave::standing, layout.standingPanel, kStandingTitle}}};
-}
 
 } // namespace standing_waves

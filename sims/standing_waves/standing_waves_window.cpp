@@ -152,8 +152,8 @@ void StandingWavesWindow::OnStart()
         pauseButton->SetEnabled(false);
         wavelengthEdit->SetEnabled(true);
         DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack, {});
-        const sw::RectCorners& box = layout.travellingBox;
-        inputReport_.Report(Canvas(), {box.x1, layout.travellingPanel.top, box.x2, kLabelFont, kit::kNavy}, e);
+        const RectLTRB& box = layout.travellingBox;
+        inputReport_.Report(Canvas(), {box.left, layout.travellingPanel.top, box.right, kLabelFont, kit::kNavy}, e);
         return;
     }
     inputReport_.Clear();
@@ -207,7 +207,7 @@ void StandingWavesWindow::OnTick()
 
 namespace {
 
-QRect BoxArea(const sw::RectCorners& box) { return RectangleArea(box.x1, box.y1, box.x2, box.y2); }
+QRect BoxArea(const RectLTRB& box) { return RectangleArea(box.left, box.top, box.right, box.bottom); }
 
 } // namespace
 
@@ -244,7 +244,7 @@ ChartReadings StandingWavesWindow::ReadingsOf(const sw::AnimationState& animatio
     const struct {
         std::string name;
         const sw::Samples& values;
-        PanelBounds bounds;
+        RectLTRB bounds;
     } panels[] = {
         {kit::Tr("StandingWavesWindow", "Οδεύον"), animation.yTravelling, layout.travellingPanel},
         {kit::Tr("StandingWavesWindow", "Ανακλώμενο"), animation.yReflected, layout.reflectedPanel},
@@ -252,7 +252,7 @@ ChartReadings StandingWavesWindow::ReadingsOf(const sw::AnimationState& animatio
     };
     for (const auto& panel : panels) {
         ReadoutCurve curve{.name = panel.name, .values = {}, .axis = 0,
-                           .box = {panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top},
+                           .box = panel.bounds,
                            .min = sw::kAmpMin, .max = sw::kAmpMax};
         if (withValues)
             curve.values.assign(panel.values.begin(), panel.values.end());

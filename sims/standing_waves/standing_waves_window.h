@@ -10,7 +10,7 @@
 #include "readout/chart_readout.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"
-#include "sims/standing_waves/standing_waves_model.h"
+#include "sims/standing_waves/standing_waves_layout.h"
 
 class StandingWavesWindow : public kit::Form {
 public:

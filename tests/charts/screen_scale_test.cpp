@@ -304,7 +304,7 @@ TEST_F(PanelAtScale, OutlineAxisTicksAndZeroLineAreEquallyThick)
     while (y < D(92) && image.pixel(D(410), y) != SurfaceRgb(kit::kMaroon))
         ++y;
     EXPECT_EQ(Run(image, D(410), y, 0, 1, kit::kMaroon), weight) << "segment at ratio " << ratio;
-    EXPECT_EQ(DevicePanelBounds(canvas, {298, 729, 139, 45}).top, D(45));
+    EXPECT_EQ(DevicePanelBounds(canvas, {298, 45, 729, 139}).top, D(45));
 }
 
 // The whole-frame shortcuts against the literal calls, on device-resolution frames.
@@ -312,7 +312,7 @@ TEST_F(PanelAtScale, FastAndRedrawnFramesMatchTheLiteralCalls)
 {
     const std::unique_ptr<kit::Form> literal = MakeForm();
     const QImage blank = form->Surface().copy();
-    const PanelBounds device = DevicePanelBounds(canvas, {298, 729, 139, 45});
+    const RectLTRB device = DevicePanelBounds(canvas, {298, 45, 729, 139});
     std::mt19937 random(20261217);
     const int n = 300;
     std::vector<int> columns(n), oldRows(n, (device.top + device.bottom) / 2), newRows(n);

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "platform/convert.h"
+#include "sims/diffraction/diffraction_layout.h"
 #include "sims/double_slit/double_slit_model.h"
-#include "sims/polarization/polarization_model.h"
+#include "sims/polarization/polarization_layout.h"
+#include "sims/radar_doppler/radar_doppler_layout.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 #include "sims/single_slit/single_slit_model.h"
-#include "sims/standing_waves/standing_waves_model.h"
+#include "sims/standing_waves/standing_waves_layout.h"
 
 namespace {
 

@@ -201,23 +201,23 @@ const std::vector<WindowCase>& Cases()
 // a fraction of the way from the first to the last one, or none.
 struct PointerCase {
     const char* where;
-    std::function<QPoint(const PlotBox&, const QRect& band)> at;
+    std::function<QPoint(const RectLTRB&, const QRect& band)> at;
     std::optional<double> fraction;
 };
 
 const std::vector<PointerCase>& PointerCases()
 {
     static const std::vector<PointerCase> cases = {
-        {"left edge", [](const PlotBox& b, const QRect&) { return QPoint(b.left, (b.top + b.bottom) / 2); }, 0.0},
-        {"right edge", [](const PlotBox& b, const QRect&) { return QPoint(b.right, b.top); }, 1.0},
+        {"left edge", [](const RectLTRB& b, const QRect&) { return QPoint(b.left, (b.top + b.bottom) / 2); }, 0.0},
+        {"right edge", [](const RectLTRB& b, const QRect&) { return QPoint(b.right, b.top); }, 1.0},
         {"a third of the way, on the baseline",
-         [](const PlotBox& b, const QRect&) { return QPoint(b.left + (b.right - b.left) / 3, b.bottom); },
+         [](const RectLTRB& b, const QRect&) { return QPoint(b.left + (b.right - b.left) / 3, b.bottom); },
          std::nullopt /* filled from the column below */},
-        {"left of the box", [](const PlotBox& b, const QRect&) { return QPoint(b.left - 1, b.top + 5); },
+        {"left of the box", [](const RectLTRB& b, const QRect&) { return QPoint(b.left - 1, b.top + 5); },
          std::nullopt},
-        {"above the box", [](const PlotBox& b, const QRect&) { return QPoint(b.left + 10, b.top - 1); },
+        {"above the box", [](const RectLTRB& b, const QRect&) { return QPoint(b.left + 10, b.top - 1); },
          std::nullopt},
-        {"right of the box", [](const PlotBox& b, const QRect&) { return QPoint(b.right + 1, b.bottom); },
+        {"right of the box", [](const RectLTRB& b, const QRect&) { return QPoint(b.right + 1, b.bottom); },
          std::nullopt},
     };
     return cases;
@@ -238,7 +238,7 @@ TEST_F(ReadoutTest, PointerSnapsToTheSampleUnderItAndTheLabelReadsIt)
         SCOPED_TRACE(window.name);
         window.draw();
         ChartReadout* readout = window.readout();
-        const PlotBox box = readout->Readings().curves.front().box;
+        const RectLTRB box = readout->Readings().curves.front().box;
         const std::size_t last = window.samples - 1;
         for (const PointerCase& pointer : PointerCases()) {
             SCOPED_TRACE(pointer.where);
@@ -415,7 +415,7 @@ TEST_F(ReadoutTest, TheSurfaceAndTheExportedPictureNeverShowTheMarker)
         const QImage picture = chart->Picture();
         const QImage shownBefore = client->grab(area).toImage();
 
-        const PlotBox box = readout->Readings().curves.front().box;
+        const RectLTRB box = readout->Readings().curves.front().box;
         PointerAt(readout, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
         ASSERT_TRUE(readout->Marker());
         const QImage withMarker = client->grab(area).toImage();
@@ -446,7 +446,7 @@ TEST_F(ReadoutTest, MovingThePointerRunsNoPass)
         ++passes;
         paint();
     };
-    const PlotBox box = readout->Readings().curves.front().box;
+    const RectLTRB box = readout->Readings().curves.front().box;
     for (int x = box.left; x <= box.right; x += 7)
         PointerAt(readout, x, box.top + 20);
     Press(readout, Qt::Key_Home);
@@ -481,7 +481,7 @@ TEST_F(ReadoutTest, NothingToReadBeforeAnythingIsDrawn)
 {
     // A start draws empty boxes until the first tick.
     standingWavesWindow->startButton->Click();
-    const PlotBox box = standingWavesWindow->readout->Readings().curves.front().box;
+    const RectLTRB box = standingWavesWindow->readout->Readings().curves.front().box;
     PointerAt(standingWavesWindow->readout, box.left + 20, box.top + 20);
     EXPECT_FALSE(standingWavesWindow->readout->Marker());
     Press(standingWavesWindow->readout, Qt::Key_Home);
@@ -846,7 +846,7 @@ TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadingAsText)
         press(Qt::Key_Right);
         press(Qt::Key_Right, Qt::ShiftModifier);
         press(Qt::Key_End);
-        const PlotBox box = readout->Readings().curves.front().box;
+        const RectLTRB box = readout->Readings().curves.front().box;
         PointerAt(readout, box.right, box.top); // the last sample again: silent
         PointerAt(readout, box.left, box.top);
         readings.push_back(ReadingOf(chart));
@@ -998,7 +998,7 @@ TEST_F(ReadoutTest, TheExportMenuStillOpensOverTheChart)
     singleSlitWindow->Show();
     ProcessEvents();
     ChartReadout* readout = singleSlitWindow->readout;
-    const PlotBox box = readout->Readings().curves.front().box;
+    const RectLTRB box = readout->Readings().curves.front().box;
     QWidget* overlay = readout->Widget();
     const QPoint local = QPoint(box.left + 40, box.top + 40) - overlay->pos();
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, overlay->mapToGlobal(local));
@@ -1063,7 +1063,7 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         const QMetaObject::Connection counting = QObject::connect(menu, &QMenu::aboutToShow, [&] { ++opened; });
         const QMetaObject::Connection asking = QObject::connect(
             form->ClientWidget(), &QWidget::customContextMenuRequested, [&](const QPoint& at) { asked.push_back(at); });
-        const PlotBox box = readout->Readings().curves.front().box;
+        const RectLTRB box = readout->Readings().curves.front().box;
         for (const bool marker : {false, true}) {
             for (const auto& c : cases) {
                 SCOPED_TRACE(std::string(c.keys) + (marker ? ", marker at the end" : ", no marker"));
@@ -1174,7 +1174,7 @@ TEST_F(ReadoutTest, StandingWaveLabelsNeverCoverAPanelTitle)
         kit::Canvas* canvas = standingWavesWindow->Canvas();
         for (std::size_t p = 0; p < 3; ++p) {
             const std::string title(titles[p]);
-            const PlotBox& box = curves[p].box;
+            const RectLTRB& box = curves[p].box;
             const int w = canvas->TextWidth(title), h = canvas->TextHeight(title);
             titleAreas.emplace_back((box.left + box.right) / 2 - w / 2, box.top - h - 5, w, h);
         }

@@ -124,7 +124,7 @@ TEST_F(KeptCurvesTest, ReadoutLabelsOfCloseCurvesStackInsteadOfCovering)
     CalculateSingle("4.3");
     ChartReadout* readout = w->readout;
     readout->MoveToEnd(false);
-    const PlotBox box = readout->Readings().curves.front().box;
+    const RectLTRB box = readout->Readings().curves.front().box;
     int stacked = 0;
     for (int i = 0; i < 10001; i += 250) {
         const std::vector<QRect> labels = readout->LabelAreas();

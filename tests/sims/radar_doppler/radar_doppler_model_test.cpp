@@ -240,54 +240,11 @@ TEST(RadarDopplerState, StepKeepsCurrentAsPreviousAndAbscissaeFixed)
 }
 
 // ---------------------------------------------------------------------------
-// Panel layout and pixel mapping
-
-TEST(RadarDopplerLayout, PanelsBoxesAndBackground)
-{
-    struct Case {
-        rd::WindowMetrics metrics;
-        int h, left, right;
-        int tops[3], bottoms[3];
-        rd::RectCorners boxes[3];
-        int clearLeft;
-    };
-    const Case cases[] = {
-        // The window as designed (after widening to the minimum).
-        {{.clientWidth = 792, .clientHeight = 597, .button2Left = 26, .button2Width = 135, .statusBarHeight = 19},
-         102, 266, 717, {45, 237, 429}, {147, 339, 531},
-         {{186, 187, 777, 5}, {186, 379, 777, 197}, {186, 571, 777, 389}}, 181},
-        // 410 / 3 drops the remainder.
-        {{.clientWidth = 1100, .clientHeight = 700, .button2Left = 26, .button2Width = 135, .statusBarHeight = 20},
-         136, 266, 1025, {45, 271, 497}, {181, 407, 633},
-         {{186, 221, 1085, 5}, {186, 447, 1085, 231}, {186, 673, 1085, 457}}, 181},
-        // A negative height truncates toward zero (-4 / 3 is -1, not -2).
-        {{.clientWidth = 600, .clientHeight = 285, .button2Left = 10, .button2Width = 50, .statusBarHeight = 19},
-         -1, 165, 525, {45, 134, 223}, {44, 133, 222},
-         {{85, 84, 585, 5}, {85, 173, 585, 94}, {85, 262, 585, 183}}, 80},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "client " << c.metrics.clientWidth << "x" << c.metrics.clientHeight);
-        const rd::PanelLayout layout = rd::ComputePanelLayout(c.metrics);
-        EXPECT_EQ(layout.panelHeight, c.h);
-        EXPECT_EQ(layout.clearLeft, c.clearLeft);
-        const PanelBounds panels[] = {layout.emittedPanel, layout.echoPanel, layout.resultantPanel};
-        const rd::RectCorners boxes[] = {layout.emittedBox, layout.echoBox, layout.resultantBox};
-        for (int p = 0; p < 3; ++p) {
-            EXPECT_EQ(panels[p].left, c.left) << p;
-            EXPECT_EQ(panels[p].right, c.right) << p;
-            EXPECT_EQ(panels[p].top, c.tops[p]) << p;
-            EXPECT_EQ(panels[p].bottom, c.bottoms[p]) << p;
-            EXPECT_EQ(boxes[p].x1, c.boxes[p].x1) << p;
-            EXPECT_EQ(boxes[p].y1, c.boxes[p].y1) << p;
-            EXPECT_EQ(boxes[p].x2, c.boxes[p].x2) << p;
-            EXPECT_EQ(boxes[p].y2, c.boxes[p].y2) << p;
-        }
-    }
-}
+// Pixel mapping
 
 TEST(RadarDopplerPixels, FirstAndLastSamplesOnTheRangeEnds)
 {
-    const PanelBounds bounds{266, 717, 531, 429};
+    const RectLTRB bounds{266, 429, 717, 531};
     for (rd::ResultantLength length : {rd::ResultantLength::halfMetre, rd::ResultantLength::km100,
                                        rd::ResultantLength::km500, rd::ResultantLength::km1000}) {
         auto s = Prepared(500, length);
@@ -306,15 +263,15 @@ TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
     auto s = Prepared(0, rd::ResultantLength::halfMetre);
     struct Case {
         long double value;
-        int (*row)(PanelBounds);
+        int (*row)(const RectLTRB&);
     };
     const Case cases[] = {
-        {0.0L, [](PanelBounds b) { return b.bottom + (b.top - b.bottom) / 2; }}, // the zero line
-        {-2.0L, [](PanelBounds b) { return b.bottom; }},
-        {2.0L, [](PanelBounds b) { return b.top; }},
+        {0.0L, [](const RectLTRB& b) { return b.bottom + (b.top - b.bottom) / 2; }}, // the zero line
+        {-2.0L, [](const RectLTRB& b) { return b.bottom; }},
+        {2.0L, [](const RectLTRB& b) { return b.top; }},
     };
-    const PanelBounds panels[] = {{266, 717, 147, 45}, {266, 717, 339, 237}, {266, 717, 140, 45}};
-    for (const PanelBounds& bounds : panels) {
+    const RectLTRB panels[] = {{266, 45, 717, 147}, {266, 237, 717, 339}, {266, 45, 717, 140}};
+    for (const RectLTRB& bounds : panels) {
         for (const Case& c : cases) {
             s->yEmittedPrev[3] = c.value;
             s->yEcho[600] = c.value;
@@ -335,13 +292,13 @@ TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
 // rows of the step before or must map everything again.
 TEST(RadarDopplerPixels, TrackedPointsEqualFreshlyMappedOnes)
 {
-    const PanelBounds bounds{266, 717, 531, 429};
-    const PanelBounds otherBounds{266, 900, 600, 400};
+    const RectLTRB bounds{266, 429, 717, 531};
+    const RectLTRB otherBounds{266, 400, 900, 600};
     struct Case {
         const char* name;
         rd::Panel panel;     // mapped into the track before
         rd::Panel nextPanel; // mapped after `between`
-        PanelBounds nextBounds;
+        RectLTRB nextBounds;
         std::function<void(rd::RadarState&)> between;
     };
     const Case cases[] = {

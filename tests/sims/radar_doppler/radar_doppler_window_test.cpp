@@ -35,9 +35,10 @@ struct BoxPixels {
     int left, top, right, bottom; // inclusive
 };
 
-BoxPixels PixelsOf(const rd::RectCorners& c)
+BoxPixels PixelsOf(const RectLTRB& c)
 {
-    return {std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::max(c.x1, c.x2) - 1, std::max(c.y1, c.y2) - 1};
+    return {std::min(c.left, c.right), std::min(c.top, c.bottom), std::max(c.left, c.right) - 1,
+            std::max(c.top, c.bottom) - 1};
 }
 
 // The three boxes at a client size of 792 × 597.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "charts/pixel_map.h"
+
 namespace sw = standing_waves;
 
 namespace {
@@ -259,52 +261,6 @@ TEST(StandingWavesState, TickAdvancesTimeByTheStep)
 }
 
 // ---------------------------------------------------------------------------
-// Panel geometry
-
-TEST(StandingWavesLayout, PanelsBoxesAndClearing)
-{
-    struct Case {
-        sw::WindowMetrics metrics;
-        int h, left, right;
-        int tops[3], bottoms[3];
-        sw::RectCorners boxes[3];
-        int clearLeft;
-    };
-    const Case cases[] = {
-        // The window as designed.
-        {{.clientWidth = 804, .clientHeight = 553, .button2Left = 32, .button2Width = 161, .statusBarHeight = 19},
-         94, 298, 729, {45, 229, 413}, {139, 323, 507},
-         {{218, 5, 789, 179}, {218, 189, 789, 363}, {218, 373, 789, 528}}, 213},
-        // Enlarged; 430 / 3 drops the remainder.
-        {{.clientWidth = 1000, .clientHeight = 700, .button2Left = 32, .button2Width = 161, .statusBarHeight = 19},
-         143, 298, 925, {45, 278, 511}, {188, 421, 654},
-         {{218, 5, 985, 228}, {218, 238, 985, 461}, {218, 471, 985, 675}}, 213},
-        // A negative height truncates toward zero (-5 / 3 is -1, not -2).
-        {{.clientWidth = 700, .clientHeight = 265, .button2Left = 10, .button2Width = 100, .statusBarHeight = 25},
-         -1, 215, 625, {45, 134, 223}, {44, 133, 222},
-         {{135, 5, 685, 84}, {135, 94, 685, 173}, {135, 183, 685, 237}}, 130},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "client " << c.metrics.clientWidth << "x" << c.metrics.clientHeight);
-        const sw::PanelLayout layout = sw::ComputePanelLayout(c.metrics);
-        EXPECT_EQ(layout.panelHeight, c.h);
-        EXPECT_EQ(layout.clearLeft, c.clearLeft);
-        const PanelBounds panels[] = {layout.travellingPanel, layout.reflectedPanel, layout.standingPanel};
-        const sw::RectCorners boxes[] = {layout.travellingBox, layout.reflectedBox, layout.standingBox};
-        for (int p = 0; p < 3; ++p) {
-            EXPECT_EQ(panels[p].left, c.left) << p;
-            EXPECT_EQ(panels[p].right, c.right) << p;
-            EXPECT_EQ(panels[p].top, c.tops[p]) << p;
-            EXPECT_EQ(panels[p].bottom, c.bottoms[p]) << p;
-            EXPECT_EQ(boxes[p].x1, c.boxes[p].x1) << p;
-            EXPECT_EQ(boxes[p].y1, c.boxes[p].y1) << p;
-            EXPECT_EQ(boxes[p].x2, c.boxes[p].x2) << p;
-            EXPECT_EQ(boxes[p].y2, c.boxes[p].y2) << p;
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Pixel mapping of a frame
 
 TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
@@ -322,7 +278,7 @@ TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
         auto s = Started(1.0f);
         s->yStandingPrev[5] = c.value;
         s->yStanding[5] = -c.value;
-        const PanelBounds bounds{298, 729, c.bottom, c.top};
+        const RectLTRB bounds{298, c.top, 729, c.bottom};
         const sw::PanelPixels px = s->PanelPoints(sw::Wave::standing, bounds);
         EXPECT_EQ(px.oldRows[5], c.row) << c.value << " on " << c.bottom << ".." << c.top;
         // The mirrored value lands symmetrically about the middle of the range.
@@ -333,7 +289,7 @@ TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
 TEST(StandingWavesPixels, ColumnsSpanTheZeroLineFromAxisToRightEnd)
 {
     auto s = Started(2.0f);
-    const PanelBounds bounds{298, 729, 139, 45};
+    const RectLTRB bounds{298, 45, 729, 139};
     const sw::PanelPixels px = s->PanelPoints(sw::Wave::travelling, bounds);
     EXPECT_EQ(px.columns.front(), 298);
     EXPECT_EQ(px.columns.back(), 729);
@@ -347,7 +303,7 @@ TEST(StandingWavesPixels, EachWaveMapsItsOwnFrames)
 {
     auto s = Started(1.0f);
     s->Tick();
-    const PanelBounds bounds{298, 729, 507, 413};
+    const RectLTRB bounds{298, 413, 729, 507};
     struct Case {
         sw::Wave wave;
         const sw::Samples* previous;

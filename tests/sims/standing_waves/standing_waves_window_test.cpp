@@ -159,19 +159,18 @@ TEST_F(StandingWavesWindowTest, StartClearsRightOfTheButtonsAndDrawsThreeOutline
         EXPECT_EQ(At(213, y), kit::kNavy) << "clearing starts at column 213, row " << y;
         EXPECT_EQ(At(803, y), kit::kNavy) << "clearing reaches the right edge, row " << y;
     }
-    const struct {
-        int x1, y1, x2, y2;
-    } boxes[] = {{218, 5, 789, 179}, {218, 189, 789, 363}, {218, 373, 789, 528}};
+    const RectLTRB boxes[] = {{218, 5, 789, 179}, {218, 189, 789, 363}, {218, 373, 789, 528}};
     for (const auto& b : boxes) {
-        SCOPED_TRACE("box from row " + std::to_string(b.y1));
+        SCOPED_TRACE("box from row " + std::to_string(b.top));
         // Outline on the first and last row and column; right and bottom edges left out.
-        for (auto [x, y] : {std::pair{b.x1, b.y1}, {b.x2 - 1, b.y1}, {b.x1, b.y2 - 1}, {b.x2 - 1, b.y2 - 1},
-                            {(b.x1 + b.x2) / 2, b.y1}, {b.x1, (b.y1 + b.y2) / 2}})
+        for (auto [x, y] : {std::pair{b.left, b.top}, {b.right - 1, b.top}, {b.left, b.bottom - 1},
+                            {b.right - 1, b.bottom - 1}, {(b.left + b.right) / 2, b.top}, {b.left, (b.top + b.bottom) / 2}})
             EXPECT_EQ(At(x, y), kit::kBlack) << x << "," << y;
-        for (auto [x, y] : {std::pair{b.x1 - 1, b.y1}, {b.x2, b.y1}, {b.x1, b.y1 - 1}, {b.x1, b.y2},
-                            {b.x2, b.y2 - 1}, {b.x2 - 1, b.y2}})
+        for (auto [x, y] : {std::pair{b.left - 1, b.top}, {b.right, b.top}, {b.left, b.top - 1}, {b.left, b.bottom},
+                            {b.right, b.bottom - 1}, {b.right - 1, b.bottom}})
             EXPECT_EQ(At(x, y), kit::kNavy) << "just outside " << x << "," << y;
-        for (auto [x, y] : {std::pair{b.x1 + 1, b.y1 + 1}, {b.x2 - 2, b.y2 - 2}, {(b.x1 + b.x2) / 2, b.y1 + 40}})
+        for (auto [x, y] :
+             {std::pair{b.left + 1, b.top + 1}, {b.right - 2, b.bottom - 2}, {(b.left + b.right) / 2, b.top + 40}})
             EXPECT_EQ(At(x, y), kit::kWhite) << "inside " << x << "," << y;
     }
 }
@@ -475,14 +474,14 @@ TEST_F(StandingWavesWindowTest, ShrinkingBelowTheMinimumIsUndoneAndTheBoxesFollo
     ASSERT_NE(clientWidth, 804) << "the geometry must differ from the designed one";
 
     const sw::PanelLayout layout = sw::ComputePanelLayout({clientWidth, clientHeight, 32, 161, 19});
-    const sw::RectCorners top = layout.travellingBox, bottom = layout.standingBox;
-    EXPECT_EQ(At(top.x2 - 1, top.y1), kit::kBlack);
-    EXPECT_EQ(At(top.x2, top.y1), kit::kNavy);
-    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2 - 1), kit::kBlack);
-    EXPECT_EQ(At(bottom.x2 - 1, bottom.y2), kit::kNavy);
+    const RectLTRB top = layout.travellingBox, bottom = layout.standingBox;
+    EXPECT_EQ(At(top.right - 1, top.top), kit::kBlack);
+    EXPECT_EQ(At(top.right, top.top), kit::kNavy);
+    EXPECT_EQ(At(bottom.right - 1, bottom.bottom - 1), kit::kBlack);
+    EXPECT_EQ(At(bottom.right - 1, bottom.bottom), kit::kNavy);
 
     Ticks(1);
-    const PanelBounds p = layout.travellingPanel;
+    const RectLTRB p = layout.travellingPanel;
     const int zero = p.bottom + (p.top - p.bottom) / 2;
     EXPECT_EQ(At(p.right - 1, zero), kit::kPurple) << "the zero line reaches the new right end";
     EXPECT_EQ(At(p.left, p.top), kit::kPurple) << "the axis stands on the new left end";
