@@ -74,6 +74,7 @@ if [[ -n $WM_PID ]]; then
     wait_until 5 _at "$1" "$2" ||
       { printf '   frame at %s, want %s\n' "$(frame_origin "$1")" "$2" >&2; return 1; }
   }
+  sized() { [[ $(window_size "$1") == "$2" ]]; }
   check "menu at $MENU_AT" placed "$MENU" "$MENU_AT"
   check "menu client size is $MENU_SIZE" equals "$(window_size "$MENU")" "$MENU_SIZE"
   for w in SINGLE DOUBLE POLARIZATION STANDING RADAR; do
@@ -86,7 +87,8 @@ if [[ -n $WM_PID ]]; then
     # The radar widens itself to 800 outer on its first show.
     [[ $w == RADAR ]] && want_size="$((800 - $(frame_width "$id")))x${RADAR_SIZE#*x}"
     check "\"${!title}\" at ${!at}" placed "$id" "${!at}"
-    check "\"${!title}\" client size is $want_size" equals "$(window_size "$id")" "$want_size"
+    # The radar widens itself once shown: its size is waited for.
+    check "\"${!title}\" client size is $want_size" wait_until 5 sized "$id" "$want_size"
     close_with "$id" "${!exit_at}" "${!title}"
   done
 fi
@@ -323,22 +325,32 @@ maroon_per_row() {
   printf '%s\n' $((count / rows))
 }
 
+# radar_ready ID FILE: the radar ID has come to rest and shows its first frame there, shot as
+# FILE: widened to 800 outer (less the window manager's frame, or the designed 8 without one),
+# at its designed corner under a window manager, its emitted box painted white and its
+# resultant drawn. Until then a click can land on a window still moving, and a pixel read
+# can come from before the paint.
+radar_ready() {
+  local id=$1 file=$2 frame
+  frame=$(frame_width "$id")
+  [[ $(window_size "$id") == "$((800 - ${frame:-8}))x${RADAR_SIZE#*x}" ]] || return 1
+  [[ -z $WM_PID || $(frame_origin "$id") == "$RADAR_AT" ]] || return 1
+  shot "$id" "$file" 2>/dev/null && pixel_is "$file" 200 20 "$WHITE" &&
+    has_colour "$file" "$MAROON" "${RADAR_RESULTANT[@]}" 20
+}
+
 step "Radar Doppler: open from the menu, the curves move"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 ok "window $RADAR"
-# Widened to 800 outer on the first show: less the window manager's frame where there is one,
-# less the designed 8 where there is none.
-radar_frame=$(frame_width "$RADAR")
-check "client size is 800 outer less the frame (${radar_frame:-8})" \
-  equals "$(window_size "$RADAR")" "$((800 - ${radar_frame:-8}))x${RADAR_SIZE#*x}"
-check "the resultant is drawn" \
-  wait_shot "$RADAR" "$ART/radar-0.png" has_colour "$ART/radar-0.png" "$MAROON" "${RADAR_RESULTANT[@]}"
-check "the emitted curve moves" changes "$RADAR" radar "${RADAR_EMITTED[@]}"
-check "emitted box is white at 200,20" equals "$(pixel "$ART/radar-1.png" 200 20)" "$WHITE"
-check "navy right of the controls at 181,3" equals "$(pixel "$ART/radar-1.png" 181 3)" "$NAVY"
+check "widened to 800 outer, at rest, its panels painted and the resultant drawn" \
+  wait_until "$E2E_TIMEOUT" radar_ready "$RADAR" "$ART/radar-0.png"
+ok "client size $(window_size "$RADAR")"
+# The window's own colours, read from its first frame at rest.
+check "navy right of the controls at 181,3" equals "$(pixel "$ART/radar-0.png" 181 3)" "$NAVY"
 check "maroon amplitude axis at column 266" \
-  at_least "$(count_colour "$ART/radar-1.png" '#800000' 266 45 1 102)" 100
-radar_half_metre=$(maroon_per_row "$ART/radar-1.png" "${RADAR_RESULTANT[@]}")
+  at_least "$(count_colour "$ART/radar-0.png" '#800000' 266 45 1 102)" 100
+check "the emitted curve moves" changes "$RADAR" radar "${RADAR_EMITTED[@]}"
+radar_half_metre=$(maroon_per_row "$ART/radar-0.png" "${RADAR_RESULTANT[@]}")
 ok "resultant over 0.5 m: $radar_half_metre maroon pixels per row"
 
 step "Radar Doppler: 100 km redraws the resultant, not the emitted scale"
@@ -354,8 +366,7 @@ step "Radar Doppler: ΕΞΟΔΟΣ closes it and gives the menu back"
 close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
 ok "menu radarButton works again: window $RADAR"
-check "the resultant is drawn again" \
-  wait_shot "$RADAR" "$ART/radar-again-0.png" has_colour "$ART/radar-again-0.png" "$MAROON" "${RADAR_RESULTANT[@]}" 20
+check "the radar is at rest and drawn again" wait_until "$E2E_TIMEOUT" radar_ready "$RADAR" "$ART/radar-again-0.png"
 check "the length stays 100 km" dense "$ART/radar-again-0.png"
 check "the animation runs again" changes "$RADAR" radar-again "${RADAR_EMITTED[@]}"
 close_with "$RADAR" "${RADAR_EXIT[@]}" "$RADAR_TITLE"
@@ -413,9 +424,8 @@ check "λ 4.5 draws what λ 4,5 drew" \
 check "and no box came up" eval '! window_visible "$BOX_TITLE" && ! window_visible "$ERROR_TITLE"'
 close_with "$SINGLE" "${SINGLE_EXIT[@]}" "$SINGLE_TITLE"
 RADAR=$(open_from_menu "${MENU_RADAR[@]}" "$RADAR_TITLE") || exit 1
-# A click that comes before the window's first frame can be lost on a loaded machine.
-check "the radar is drawn" \
-  wait_shot "$RADAR" "$ART/radar-greek-0.png" has_colour "$ART/radar-greek-0.png" "$MAROON" "${RADAR_RESULTANT[@]}" 20
+# A click before the window has come to rest with its first frame can be lost on a loaded machine.
+check "the radar is at rest and drawn" wait_until "$E2E_TIMEOUT" radar_ready "$RADAR" "$ART/radar-greek-0.png"
 click_at "$RADAR" "${RADAR_SPEED_UP[@]}" || fail "click on the speed's up arrow"
 echo_shifted() { echo_text=$(edit_text "$RADAR" "${RADAR_ECHO[@]}") && [[ $echo_text != 10 ]]; }
 check "a speed of 10 m/s shifts the echo frequency" wait_until 5 echo_shifted
