@@ -17,25 +17,10 @@ rm -rf "$ART" && mkdir -p "$ART"
 
 trap 'stop_app; stop_xvfb' EXIT
 
-step() { printf '\n== %s\n' "$*"; }
-ok() { printf '   ok: %s\n' "$*"; }
-fail() {
-  printf '   FAIL: %s\n' "$*" >&2
-  [[ -n ${DISPLAY:-} ]] && import -window root "$ART/failure-screen.png" 2>/dev/null
-  printf '   screenshots: %s\n' "$ART" >&2
-  exit 1
-}
-# check DESCRIPTION COMMAND..: run COMMAND, fail the test with DESCRIPTION if it fails.
-check() {
-  local what=$1
-  shift
-  if "$@"; then ok "$what"; else fail "$what"; fi
-}
-equals() { [[ $1 == "$2" ]] || { printf '   got %s, want %s\n' "$1" "$2" >&2; return 1; }; }
+# step, ok, fail, check, equals and has_colour come from lib.sh.
 at_least() { (($1 >= $2)) || { printf '   got %s, want at least %s\n' "$1" "$2" >&2; return 1; }; }
 # Quiet forms for polling: they fail without a word until the condition holds.
 pixel_is() { [[ $(pixel "$1" "$2" "$3") == "$4" ]]; }
-has_colour() { (($(count_colour "$1" "$2" "$3" "$4" "$5" "$6") >= ${7:-1})); }
 
 # open_from_menu X Y TITLE: click the menu at X,Y and print the id of the window TITLE.
 open_from_menu() {

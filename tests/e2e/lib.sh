@@ -38,6 +38,15 @@
 #   same_picture A B [X Y W H]  succeed if two pictures of one size agree in the region
 #                               (1 if they disagree, 2 if they cannot be compared)
 #   differs A B [X Y W H]       succeed if two pictures of one size disagree in the region
+# Reporting (a test's steps and checks):
+#   step TEXT                   print the heading of a step
+#   ok TEXT                     print a check that passed
+#   fail TEXT                   print the failure, shoot the screen into $ART, name $ART as
+#                               E2E_ART_NAME (default "screenshots") and exit 1
+#   check WHAT CMD..            run CMD; ok WHAT if it succeeds, else fail WHAT
+#   equals GOT WANT             succeed if GOT is WANT, else say both
+#   has_colour FILE COLOUR X Y W H [MIN]
+#                               succeed if the region holds MIN (default 1) pixels of COLOUR
 # Window titles, sizes and button positions: windows.sh.
 
 # shellcheck source=tests/e2e/windows.sh
@@ -396,3 +405,19 @@ count_colour() {
   convert "$file" "${region[@]}" -alpha off -depth 8 txt:- |
     grep -c " #${colour}\b" || true
 }
+
+step() { printf '\n== %s\n' "$*"; }
+ok() { printf '   ok: %s\n' "$*"; }
+fail() {
+  printf '   FAIL: %s\n' "$*" >&2
+  [[ -n ${DISPLAY:-} && -n ${ART:-} ]] && import -window root "$ART/failure-screen.png" 2>/dev/null
+  printf '   %s: %s\n' "${E2E_ART_NAME:-screenshots}" "${ART:-}" >&2
+  exit 1
+}
+check() {
+  local what=$1
+  shift
+  if "$@"; then ok "$what"; else fail "$what"; fi
+}
+equals() { [[ $1 == "$2" ]] || { printf '   got %s, want %s\n' "$1" "$2" >&2; return 1; }; }
+has_colour() { (($(count_colour "$1" "$2" "$3" "$4" "$5" "$6") >= ${7:-1})); }

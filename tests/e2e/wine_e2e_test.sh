@@ -30,21 +30,9 @@ stop_wine_app() {
 }
 trap 'stop_app; stop_wine_app; stop_xvfb' EXIT
 
-step() { printf '\n== %s\n' "$*"; }
-ok() { printf '   ok: %s\n' "$*"; }
-fail() {
-  printf '   FAIL: %s\n' "$*" >&2
-  [[ -n ${DISPLAY:-} ]] && import -window root "$ART/failure-screen.png" 2>/dev/null
-  printf '   artifacts: %s\n' "$ART" >&2
-  exit 1
-}
-check() {
-  local what=$1
-  shift
-  if "$@"; then ok "$what"; else fail "$what"; fi
-}
-equals() { [[ $1 == "$2" ]] || { printf '   got %s, want %s\n' "$1" "$2" >&2; return 1; }; }
-has_colour() { (($(count_colour "$1" "$2" "$3" "$4" "$5" "$6") >= ${7:-1})); }
+# step, ok, fail, check, equals and has_colour come from lib.sh; a failure names
+# the folder of pictures and outputs it keeps.
+E2E_ART_NAME=artifacts
 
 # differing_pixels A B X Y W H: how many pixels of the region differ (A's region, B's top-left
 # at BX,BY when given as 7th and 8th arguments, else the same region).
