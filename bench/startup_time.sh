@@ -6,7 +6,8 @@
 # server (VELORIN_REPORT_FIRST_PAINT), and the program is held still there.
 # Prints the medians of wall time, processor time (all threads, as the program
 # reports it; a busy machine inflates it less) and resident memory at that
-# moment, and Velorin's ratios to the yardstick.
+# moment, and Velorin's ratios to the yardstick. Both run under one session
+# bus started for them, which stops with the X server.
 # Usage: bench/startup_time.sh PATH-TO-VELORIN PATH-TO-YARDSTICK [RUNS]
 set -euo pipefail
 VELORIN=$(realpath "${1:?usage: startup_time.sh PATH-TO-VELORIN PATH-TO-YARDSTICK [RUNS]}")
@@ -14,9 +15,13 @@ BARE=$(realpath "${2:?usage: startup_time.sh PATH-TO-VELORIN PATH-TO-YARDSTICK [
 RUNS=${3:-15}
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../tests/e2e/lib.sh"
-need_tools "xvfb x11-utils" Xvfb xdotool
+need_tools "xvfb x11-utils dbus" Xvfb xdotool dbus-daemon
 trap stop_xvfb EXIT
 start_xvfb
+# A session bus of the runs' own, as a desktop has one: without it Qt's
+# accessibility bridge has dbus-launch start one on the first run, and that
+# start would be counted as the program's.
+start_session_bus
 mkdir -m 700 "$E2E_TMP/runtime"
 
 # run_once BINARY: prints "WALL_US CPU_MS RSS_KB" for one start.
