@@ -357,7 +357,9 @@ ChartDescription RadarDopplerWindow::Describe() const
         auto column = [](const char* name, const rd::Samples& samples) {
             return SampleColumn{name, {samples.begin(), samples.end()}, false};
         };
-        description.columns = {column("x_m", s.xEmitted), column("emitted", s.yEmitted), column("echo", s.yEcho)};
+        // Named as the window names the waves, in the standing waves' style: "reflected", not "echo".
+        description.columns = {column("x_m", s.xEmitted), column("emitted", s.yEmitted),
+                               column("reflected", s.yEcho)};
         // The resultant shares the x column only while it spans the same length.
         if (s.xResultant != s.xEmitted)
             description.columns.push_back(column("resultant_x_m", s.xResultant));

@@ -144,7 +144,7 @@ const std::vector<WindowCase>& Cases()
              const auto& s = radarWindow->State();
              return Columns({{"x_m", Values(s.xEmitted)},
                              {"emitted", Values(s.yEmitted)},
-                             {"echo", Values(s.yEcho)},
+                             {"reflected", Values(s.yEcho)},
                              {"resultant_x_m", Values(s.xResultant)},
                              {"resultant", Values(s.yResultant)}},
                             false);
@@ -300,7 +300,7 @@ TEST_F(ExportTest, AnimatedWindowsExportOnlyTheFrameOnScreen)
     std::vector<std::string> names;
     for (const SampleColumn& column : radarWindow->chartExport->Describe().columns)
         names.push_back(column.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"x_m", "emitted", "echo", "resultant"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"x_m", "emitted", "reflected", "resultant"}));
 }
 
 TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
