@@ -111,7 +111,8 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         radio->SetTabOrder(tabOrder);
         return radio;
     };
-    lengthHalfMetreRadio = makeRadio(376, 65, "0,5 m", 6);
+    // With the locale's decimal mark, as every number the window shows.
+    lengthHalfMetreRadio = makeRadio(376, 65, kit::FormatFloat(0.5L) + " m", 6);
     length100kmRadio = makeRadio(400, 65, "100 km", 7);
     length500kmRadio = makeRadio(424, 65, "500 km", 8);
     length1000kmRadio = makeRadio(448, 89, "1000 km", 9);

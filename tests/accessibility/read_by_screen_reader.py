@@ -11,6 +11,7 @@ arrow keys; Escape leaves a simulation window.
 Exit 0 on success, 1 on the first failure.
 """
 
+import locale
 import subprocess
 import sys
 import time
@@ -24,6 +25,9 @@ MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
 ERROR_BOX = "Σφάλμα"
 BUTTON, TEXT, SPIN, RADIO, CHART, LABEL = "push button", "text", "spin button", "radio button", "chart", "label"
+# The radar's half metre is written with the decimal mark of the locale the program runs in.
+locale.setlocale(locale.LC_NUMERIC, "")
+HALF_METRE = f"0{locale.localeconv()['decimal_point']}5 m"
 SLIT_CHART = (CHART, "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ")
 
 # The menu's buttons in their tab order.
@@ -103,7 +107,7 @@ WINDOWS = [
             (TEXT, "f — Συχνότητα Προσπίπτωντος κύματος"),
             (TEXT, "f' — Συχνότητα ανακλώμενου κύματος"),
             # Tab enters the radio group at its checked button and leaves it with the next Tab.
-            (RADIO, "0,5 m"),
+            (RADIO, HALF_METRE),
             (BUTTON, EXIT),
             (CHART, "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα"),
         ],

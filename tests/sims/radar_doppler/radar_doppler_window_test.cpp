@@ -209,7 +209,7 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         const char* caption;
         int tabOrder;
     } radios[] = {
-        {w->lengthHalfMetreRadio, {56, 376, 65, 17}, "0,5 m", 6},
+        {w->lengthHalfMetreRadio, {56, 376, 65, 17}, "0.5 m", 6}, // the fixture's decimal mark
         {w->length100kmRadio, {56, 400, 65, 17}, "100 km", 7},
         {w->length500kmRadio, {56, 424, 65, 17}, "500 km", 8},
         {w->length1000kmRadio, {56, 448, 89, 17}, "1000 km", 9},
@@ -243,6 +243,21 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         while (next != chain[i] && !(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();
         EXPECT_EQ(next, chain[(i + 1) % chain.size()]) << "after tab stop " << i;
+    }
+}
+
+// The half metre's caption is a number like any other: it takes the locale's mark.
+TEST_F(RadarWindowTest, TheLengthCaptionsFollowTheLocalesDecimalMark)
+{
+    const struct {
+        char separator;
+        const char* halfMetre;
+    } cases[] = {{'.', "0.5 m"}, {',', "0,5 m"}};
+    for (const auto& c : cases) {
+        kit::SetDecimalSeparator(c.separator);
+        const RadarDopplerWindow window;
+        EXPECT_EQ(window.lengthHalfMetreRadio->Caption(), c.halfMetre) << "mark " << c.separator;
+        EXPECT_EQ(window.length100kmRadio->Caption(), "100 km") << "mark " << c.separator;
     }
 }
 
