@@ -61,25 +61,26 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     exitButton->OnClick = std::bind_front(&RadarDopplerWindow::OnExit, this);
     SetCancelButton(exitButton);
 
-    auto makeReadOnlyEdit = [this](int left, int top, int width, const std::string& text, const std::string& hint,
-                                   int tabOrder) {
+    auto makeEdit = [this](int left, int top, int width, const std::string& text, const std::string& hint) {
         kit::Edit* edit = Make<kit::Edit>();
         edit->SetBounds(left, top, width, 21);
         edit->SetText(text);
         edit->SetHint(hint, true);
-        edit->SetReadOnly(true);
-        edit->SetCursor(kit::Cursor::Forbidden);
-        edit->SetTabOrder(tabOrder);
         return edit;
     };
-    speedEdit = makeReadOnlyEdit(48, 64, 49, "0", kit::Tr("RadarDopplerWindow", "Ταχύτητα αντικειμένου"), 1);
-    emittedFrequencyEdit = makeReadOnlyEdit(46, 168, 104, "10",
-                                            kit::Tr("RadarDopplerWindow", "Συχνότητα Προσπίπτωντος κύματος"), 2);
-    echoFrequencyEdit = makeReadOnlyEdit(46, 232, 104, "10",
-                                         kit::Tr("RadarDopplerWindow", "Συχνότητα ανακλώμενου κύματος"), 3);
-    // The speed takes the keyboard as every other field does: whole km/h within the spinner's range.
-    speedEdit->SetReadOnly(false);
+    speedEdit = makeEdit(48, 64, 49, "0", kit::Tr("RadarDopplerWindow", "Ταχύτητα αντικειμένου"));
     speedEdit->SetCursor(kit::Cursor::Text);
+    speedEdit->SetTabOrder(1);
+    emittedFrequencyEdit =
+        makeEdit(46, 168, 104, "10", kit::Tr("RadarDopplerWindow", "Συχνότητα Προσπίπτωντος κύματος"));
+    echoFrequencyEdit = makeEdit(46, 232, 104, "10", kit::Tr("RadarDopplerWindow", "Συχνότητα ανακλώμενου κύματος"));
+    // The frequencies are values the speed gives, not inputs: no tab stop, and the
+    // face of a read-only field; a screen reader still reads them by their labels.
+    for (kit::Edit* frequency : {emittedFrequencyEdit, echoFrequencyEdit}) {
+        frequency->SetReadOnly(true);
+        frequency->SetColor(kit::kButtonFace);
+        frequency->SetCursor(kit::Cursor::Forbidden);
+    }
     speedEdit->AcceptWholeNumbersUpTo(500);
     speedEdit->SetLabel(speedLabel);
     emittedFrequencyEdit->SetLabel(emittedFrequencyLabel);

@@ -104,14 +104,14 @@ WINDOWS = [
         "title": "Radar Doppler",
         "tab_chain": [
             (TEXT, "υ — Ταχύτητα αντικειμένου"),
-            (TEXT, "f — Συχνότητα Προσπίπτωντος κύματος"),
-            (TEXT, "f' — Συχνότητα ανακλώμενου κύματος"),
             # Tab enters the radio group at its checked button and leaves it with the next Tab.
             (RADIO, HALF_METRE),
             (BUTTON, EXIT),
             (CHART, "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα"),
         ],
-        "others": [(RADIO, "100 km"), (RADIO, "500 km"), (RADIO, "1000 km"), (SPIN, "υ — Ταχύτητα αντικειμένου")],
+        # f and f' are values the speed gives: read by their labels, but no tab stops.
+        "others": [(RADIO, "100 km"), (RADIO, "500 km"), (RADIO, "1000 km"), (SPIN, "υ — Ταχύτητα αντικειμένου"),
+                   (TEXT, "f — Συχνότητα Προσπίπτωντος κύματος"), (TEXT, "f' — Συχνότητα ανακλώμενου κύματος")],
         "labels": {"υ — Ταχύτητα αντικειμένου": "υ =", "f' — Συχνότητα ανακλώμενου κύματος": "f' ="},
     },
     {

@@ -82,10 +82,11 @@ TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
          {p->detectorAngleEdit->Widget(), p->calculateButton->Widget(), p->exitButton->Widget(), p->readout->Widget()}},
         // The waves start at once, and Έναρξη and λ wait disabled until Παύση.
         {standingWavesWindow, {sw->pauseButton->Widget(), sw->exitButton->Widget(), sw->readout->Widget()}},
-        // Tab enters the lengths at the checked one and leaves them with the next Tab.
+        // Tab enters the lengths at the checked one and leaves them with the next Tab;
+        // f and f' are values the speed gives, read but never tab stops.
         {radarWindow,
-         {r->speedEdit->Widget(), r->emittedFrequencyEdit->Widget(), r->echoFrequencyEdit->Widget(),
-          r->lengthHalfMetreRadio->Widget(), r->exitButton->Widget(), r->readout->Widget()}},
+         {r->speedEdit->Widget(), r->lengthHalfMetreRadio->Widget(), r->exitButton->Widget(),
+          r->readout->Widget()}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.form->Caption());

@@ -170,8 +170,8 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         int tabOrder;
     } edits[] = {
         {w->speedEdit, {48, 64, 49, 21}, "0", "Ταχύτητα αντικειμένου", 1},
-        {w->emittedFrequencyEdit, {46, 168, 104, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", 2},
-        {w->echoFrequencyEdit, {46, 232, 104, 21}, "10", "Συχνότητα ανακλώμενου κύματος", 3},
+        {w->emittedFrequencyEdit, {46, 168, 104, 21}, "10", "Συχνότητα Προσπίπτωντος κύματος", -1},
+        {w->echoFrequencyEdit, {46, 232, 104, 21}, "10", "Συχνότητα ανακλώμενου κύματος", -1},
     };
     for (const auto& e : edits) {
         EXPECT_EQ(e.edit->Widget()->geometry(), e.bounds) << e.hint;
@@ -233,8 +233,7 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
     EXPECT_DOUBLE_EQ(static_cast<double>(w->State().resultantSpan), 0.5);
 
     // Keyboard order follows the eye: the fields and the lengths top to bottom, then ΕΞΟΔΟΣ, then the chart.
-    const std::vector<QWidget*> chain = {w->speedEdit->Widget(),          w->emittedFrequencyEdit->Widget(),
-                                         w->echoFrequencyEdit->Widget(),  w->lengthHalfMetreRadio->Widget(),
+    const std::vector<QWidget*> chain = {w->speedEdit->Widget(),          w->lengthHalfMetreRadio->Widget(),
                                          w->length100kmRadio->Widget(),   w->length500kmRadio->Widget(),
                                          w->length1000kmRadio->Widget(),  w->exitButton->Widget(),
                                          w->readout->Widget()};
@@ -243,6 +242,31 @@ TEST_F(RadarWindowTest, LayoutAtLoad)
         while (next != chain[i] && !(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();
         EXPECT_EQ(next, chain[(i + 1) % chain.size()]) << "after tab stop " << i;
+    }
+}
+
+// f and f' are values, not inputs: read-only, no tab stop, on the face of a
+// read-only field with readable text, and still named for a screen reader.
+TEST_F(RadarWindowTest, TheFrequenciesReadAsValuesNotAsInputs)
+{
+    Open();
+    const auto* speed = static_cast<QLineEdit*>(radarWindow->speedEdit->Widget());
+    const struct {
+        kit::Edit* edit;
+        const char* spoken;
+    } cases[] = {{radarWindow->emittedFrequencyEdit, "f — Συχνότητα Προσπίπτωντος κύματος"},
+                 {radarWindow->echoFrequencyEdit, "f' — Συχνότητα ανακλώμενου κύματος"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoken);
+        const auto* box = static_cast<QLineEdit*>(c.edit->Widget());
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus) << "no tab stop of its own";
+        EXPECT_FALSE(box->focusPolicy() & Qt::ClickFocus);
+        const QColor face = box->palette().color(QPalette::Base);
+        EXPECT_NE(face, speed->palette().color(QPalette::Base)) << "not the white of a field typed into";
+        EXPECT_EQ(face, kit::ToQColor(kit::kButtonFace)) << "the face of a label on a panel";
+        EXPECT_GE(kit::ContrastRatio(box->palette().color(QPalette::Text), face), 4.5);
+        EXPECT_EQ(box->accessibleName().toStdString(), c.spoken);
     }
 }
 
