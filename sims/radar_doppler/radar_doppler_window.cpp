@@ -1,12 +1,16 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "readout/curve_analysis.h"
+#include "platform/dialogs.h"
 #include "platform/translation.h"
+#include "readout/curve_analysis.h"
 #include "readout/descriptions.h"
+#include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"
 
 namespace rd = radar_doppler;
@@ -15,6 +19,20 @@ namespace {
 
 const kit::Font kWindowFont{"MS Sans Serif", 11, false, kit::kWindowText};
 const kit::Font kLabelFont{"Times New Roman", 16, false, kit::kYellow};
+
+// The speed a text gives: a whole number of km/h within the spinner's range, in
+// plain digits; anything else gives none.
+std::optional<int> WholeSpeed(const std::string& text, int most)
+{
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return std::nullopt;
+    const int speed = std::stoi(text);
+    if (speed > most)
+        return std::nullopt;
+    return speed;
+}
 
 } // namespace
 
@@ -81,7 +99,6 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         frequency->SetColor(kit::kButtonFace);
         frequency->SetCursor(kit::Cursor::Forbidden);
     }
-    speedEdit->AcceptWholeNumbersUpTo(500);
     speedEdit->SetLabel(speedLabel);
     emittedFrequencyEdit->SetLabel(emittedFrequencyLabel);
     echoFrequencyEdit->SetLabel(echoFrequencyLabel);
@@ -139,14 +156,15 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     });
 
     // Bound last, so that building the layout raises none of them.
-    // Typing restarts the scene; a step of the spinner goes on with the new speed.
+    // Typing a usable speed restarts the scene, any other text leaves it as it
+    // runs; a step of the spinner goes on with the new speed.
     speedEdit->OnChange = [this] {
-        if (!speedSpinner->Stepping())
+        if (!speedSpinner->Stepping() && WholeSpeed(speedEdit->Text(), speedSpinner->Max()))
             OnRestart();
     };
     speedSpinner->OnStep = std::bind_front(&RadarDopplerWindow::OnSpeedStep, this);
     speedEdit->OnEnter = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
-    speedEdit->OnExit = std::bind_front(&RadarDopplerWindow::OnSpeedEntered, this);
+    speedEdit->OnExit = std::bind_front(&RadarDopplerWindow::OnSpeedLeft, this);
     OnClose = std::bind_front(&RadarDopplerWindow::OnClosing, this);
     OnPaint = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     OnResize = std::bind_front(&RadarDopplerWindow::OnRestart, this);
@@ -237,7 +255,30 @@ void RadarDopplerWindow::SetResultantLength(rd::ResultantLength length)
 
 void RadarDopplerWindow::OnSpeedEntered()
 {
-    // Return, or leaving the box, shows the speed in effect, also after the box was emptied.
+    const std::string text = speedEdit->Text();
+    if (text.empty() || WholeSpeed(text, speedSpinner->Max())) {
+        ShowSpeedInEffect();
+        return;
+    }
+    // The text stays as typed, for correcting; the speed in effect runs on.
+    kit::ShowMessage(kit::Fill(kit::Tr("RadarDopplerWindow",
+                                       "Η ταχύτητα πρέπει να είναι ακέραιος αριθμός από %1 έως %2 km/h· δόθηκε «%3»."),
+                               {std::to_string(speedSpinner->Min()), std::to_string(speedSpinner->Max()),
+                                ElidedInput(text)}));
+    speedEdit->FocusAndSelectAll();
+}
+
+void RadarDopplerWindow::OnSpeedLeft()
+{
+    // Text that gives no speed stays as typed until Return reports it.
+    const std::string text = speedEdit->Text();
+    if (text.empty() || WholeSpeed(text, speedSpinner->Max()))
+        ShowSpeedInEffect();
+}
+
+void RadarDopplerWindow::ShowSpeedInEffect()
+{
+    // Also after the box was emptied, or a speed typed with leading zeros.
     const std::string inEffect = std::to_string(static_cast<long long>(speed_));
     if (speedEdit->Text() != inEffect)
         speedEdit->SetText(inEffect);
@@ -251,9 +292,14 @@ void RadarDopplerWindow::OnSpeedStep()
 
 void RadarDopplerWindow::ApplySpeed()
 {
-    // A box emptied for retyping leaves the speed as it was.
-    if (Extended typed = 0; kit::TryParseFloat(speedEdit->Text(), typed))
-        speed_ = typed;
+    // Text that gives no speed (a box emptied for retyping, 501, 2.5) leaves it as it was.
+    const std::string text = speedEdit->Text();
+    if (const std::optional<int> typed = WholeSpeed(text, speedSpinner->Max())) {
+        speed_ = *typed;
+        // The arrows step on from the speed in effect, whatever is typed after it.
+        if (text == std::to_string(*typed))
+            speedSpinner->SetPosition(*typed);
+    }
     const rd::Doppler doppler = rd::ComputeDoppler(speed_);
     emittedFrequencyEdit->SetText(rd::GigahertzText(doppler.emittedFrequency));
     echoFrequencyEdit->SetText(rd::GigahertzText(doppler.echoFrequency));

@@ -45,7 +45,10 @@ public:
     // picture, without the frames on the way.
     void AdvanceTicks(long long ticks);
     void OnRestart();
+    // Return in the speed's box: text that gives no speed is reported.
     void OnSpeedEntered();
+    // Leaving the speed's box.
+    void OnSpeedLeft();
     // A step of the speed's spinner: the new speed from the next frame on,
     // the animation going on where it is.
     void OnSpeedStep();
@@ -82,6 +85,8 @@ private:
     void PrepareRadarScene();
     // The speed in the box (if a number) and its frequencies, into the state.
     void ApplySpeed();
+    // Writes the speed in effect into its box, where the box says another text for it.
+    void ShowSpeedInEffect();
     void SetResultantLength(radar_doppler::ResultantLength length);
     void DrawPanel(radar_doppler::Panel panel, const RectLTRB& bounds, radar_doppler::PanelTrack& track);
 

@@ -199,14 +199,14 @@ def check_radar_speed(window):
     echo = control(window, TEXT, "f' — Συχνότητα ανακλώμενου κύματος")
     wait_for("the radar opens in its speed field", lambda: focused(window) == (TEXT, speed.name), 5)
     key("ctrl+a")
-    type_text("1209")  # the 9 would leave the range: it is not taken
-    wait_for("typing sets the speed to 120", lambda: text_of(speed) == "120", 5)
-    wait_for("the echo frequency follows the typed speed", lambda: text_of(echo) != "10", 5)
+    type_text("1209")  # kept as typed; 1209 is out of range, so 120 stays in effect
+    wait_for("typing keeps the text as typed", lambda: text_of(speed) == "1209", 5)
+    wait_for("the echo frequency follows the last usable speed", lambda: text_of(echo) != "10", 5)
     key("Up")
     wait_for("Up adds a step of 10", lambda: text_of(speed) == "130", 5)
     key("Page_Down")
     wait_for("Page Down takes ten steps, down to 30", lambda: text_of(speed) == "30", 5)
-    check("the speed answers typing within its range, Up and Page Down", True)
+    check("the speed answers typing, Up and Page Down", True)
 
 
 def menu_buttons_enabled(menu, enabled):

@@ -23,6 +23,7 @@
 
 #include "app/main_menu.h"
 #include "readout/chart_readout.h"
+#include "sims/common/input_report.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/layout_checks.h"
 
@@ -307,9 +308,9 @@ TEST_F(RadarWindowTest, EchoFrequencyFollowsTheSpinnerWithEitherSeparator)
     }
 }
 
-// The speed is typed as any field is: whole km/h within the spinner's range,
-// each usable text taking effect; an emptied box keeps the speed and says nothing,
-// and Return shows the speed in effect again.
+// The speed is typed as any field is, its text kept as typed: each usable text
+// (whole km/h within the spinner's range) takes effect, any other keeps the speed
+// and says nothing while typing; Return on an emptied box shows the speed in effect again.
 TEST_F(RadarWindowTest, SpeedTakesTypingWithinItsRangeAndAnEmptyBoxKeepsTheSpeed)
 {
     Open();
@@ -322,9 +323,10 @@ TEST_F(RadarWindowTest, SpeedTakesTypingWithinItsRangeAndAnEmptyBoxKeepsTheSpeed
     static_cast<QLineEdit*>(speed->Widget())->selectAll();
     for (const char* digit : {"1", "2", "0", "9"})
         type(0, QString::fromUtf8(digit));
-    EXPECT_EQ(speed->Text(), "120") << "1209 km/h is out of range: the 9 is not taken";
-    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000022222222");
-    for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(speed->Text(), "1209") << "the text as typed";
+    EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000022222222") << "1209 km/h is out of range: still 120";
+    EXPECT_TRUE(boxes.empty()) << "no box while typing";
+    for (int i = 0; i < 4; ++i)
         type(Qt::Key_Backspace);
     EXPECT_EQ(speed->Text(), "");
     EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000000185185") << "still the 1 km/h it passed through last";
@@ -338,6 +340,57 @@ TEST_F(RadarWindowTest, SpeedTakesTypingWithinItsRangeAndAnEmptyBoxKeepsTheSpeed
     type(Qt::Key_PageUp);
     EXPECT_EQ(speed->Text(), "101") << "ten steps of 10";
     EXPECT_TRUE(radarWindow->Visible());
+}
+
+// Return on a text that is no whole km/h from 0 to 500 says so in one box naming
+// the field, the text and the range; the text stays for correcting, and the
+// animation and the spinner keep the speed in effect.
+TEST_F(RadarWindowTest, ReturnOnASpeedOutsideItsRangeOrNoWholeNumberIsReportedAndTheSpeedStays)
+{
+    Open();
+    const char* const texts[] = {"250.5", "501", "1e30", "-1", "abc", "2,5", " 40", "99999999999999999999"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        StepSpeedTo(120);
+        Ticks(2);
+        const long double running = radarWindow->State().simTime;
+        boxes.clear();
+        radarWindow->speedEdit->SetText(text);
+        radarWindow->speedEdit->Enter();
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string said = boxes.front().text;
+        for (const std::string& part : {std::string("Η ταχύτητα"), std::string("από 0 έως 500 km/h"), "«" + ElidedInput(text) + "»"})
+            EXPECT_NE(said.find(part), std::string::npos) << said << " does not say " << part;
+        EXPECT_EQ(radarWindow->speedEdit->Text(), text) << "kept as typed";
+        EXPECT_TRUE(radarWindow->speedEdit->Focused());
+        EXPECT_EQ(radarWindow->echoFrequencyEdit->Text(), "10.0000022222222") << "still 120 km/h";
+        EXPECT_EQ(radarWindow->State().kEcho, rd::ComputeDoppler(120).kEcho);
+        EXPECT_EQ(radarWindow->State().simTime, running) << "the animation runs on";
+        EXPECT_EQ(radarWindow->speedSpinner->Position(), 120);
+        radarWindow->speedSpinner->Step(+1);
+        EXPECT_EQ(radarWindow->speedEdit->Text(), "130") << "the arrows step on from the speed in effect";
+    }
+}
+
+// A whole number from 0 to 500 takes effect as typed and brings no box; Return
+// shows it as the spinner writes it.
+TEST_F(RadarWindowTest, ReturnOnAWholeSpeedInRangeTakesItWithoutABox)
+{
+    Open();
+    const struct {
+        const char* typed;
+        const char* shown;
+        int speed;
+    } cases[] = {{"0", "0", 0}, {"500", "500", 500}, {"250", "250", 250}, {"007", "7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        radarWindow->speedEdit->SetText(c.typed);
+        radarWindow->speedEdit->Enter();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(radarWindow->speedEdit->Text(), c.shown);
+        EXPECT_EQ(radarWindow->speedSpinner->Position(), c.speed);
+        EXPECT_EQ(radarWindow->State().kEcho, rd::ComputeDoppler(c.speed).kEcho);
+    }
 }
 
 TEST_F(RadarWindowTest, SpinnerStepsByTenAndStopsAtBothEnds)
