@@ -804,6 +804,18 @@ Examples:
         <translation>Reflected radiation</translation>
     </message>
     <message>
+        <source>Εκπεμπόμενο Κύμα</source>
+        <translation>Emitted Wave</translation>
+    </message>
+    <message>
+        <source>Ανακλώμενο Κύμα</source>
+        <translation>Reflected Wave</translation>
+    </message>
+    <message>
+        <source>Συνιστάμενο Κύμα</source>
+        <translation>Resultant Wave</translation>
+    </message>
+    <message>
         <source>Η ταχύτητα πρέπει να είναι ακέραιος αριθμός από %1 έως %2 km/h· δόθηκε «%3».</source>
         <translation>The speed must be a whole number from %1 to %2 km/h; “%3” was given.</translation>
     </message>

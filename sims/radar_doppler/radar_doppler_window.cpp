@@ -143,6 +143,9 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
 
     statusBar = Make<kit::StatusBar>();
     statusBar->SetPanelText(CreditText());
+    // Named as the readout and the headings name the waves; translated once, not on every tick.
+    panelTitles_ = {kit::Tr("RadarDopplerWindow", "Εκπεμπόμενο Κύμα"), kit::Tr("RadarDopplerWindow", "Ανακλώμενο Κύμα"),
+                    kit::Tr("RadarDopplerWindow", "Συνιστάμενο Κύμα")};
 
     animationTimer = Make<kit::Timer>();
     animationTimer->SetEnabled(false);
@@ -329,11 +332,23 @@ void RadarDopplerWindow::DrawBackground()
 
 void RadarDopplerWindow::DrawPanel(rd::Panel panel, const RectLTRB& bounds, rd::PanelTrack& track)
 {
+    WritePanelTitle(panel, bounds);
     const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, DevicePanelBounds(Canvas(), bounds), track);
     const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
                            bounds.left,    bounds.right,   bounds.bottom,
                            bounds.top};
     DrawWavePanelFrame(Canvas(), frame, drawing_);
+}
+
+void RadarDopplerWindow::WritePanelTitle(rd::Panel panel, const RectLTRB& bounds)
+{
+    // Centred over the panel as the standing waves' titles are, on the box's white,
+    // before the frame so that the frame leaves the canvas as it always did.
+    kit::Canvas* canvas = Canvas();
+    const std::string& title = panelTitles_[static_cast<std::size_t>(panel)];
+    canvas->brush.color = kit::kWhite;
+    canvas->WriteText((bounds.left + bounds.right) / 2 - canvas->TextWidth(title) / 2,
+                      bounds.top - canvas->TextHeight(title) - 5, title);
 }
 
 namespace {
@@ -427,6 +442,7 @@ void RadarDopplerWindow::DrawFrameAgain()
         {rd::Panel::resultant, layout_.resultantPanel},
     };
     for (const auto& [panel, bounds] : panels) {
+        WritePanelTitle(panel, bounds);
         // Only the current frame: nothing of the previous one is left to erase.
         const rd::PanelPixels pixels = state_->PanelPoints(panel, DevicePanelBounds(Canvas(), bounds));
         const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows,

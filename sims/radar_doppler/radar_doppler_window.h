@@ -4,6 +4,7 @@
 // panels (emitted, echo, resultant) drawn tick by tick.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "charts/wave_panel.h"
 #include "export/chart_export.h"
@@ -89,12 +90,15 @@ private:
     void ShowSpeedInEffect();
     void SetResultantLength(radar_doppler::ResultantLength length);
     void DrawPanel(radar_doppler::Panel panel, const RectLTRB& bounds, radar_doppler::PanelTrack& track);
+    // The panel's title over its top, on screen and in exported pictures.
+    void WritePanelTitle(radar_doppler::Panel panel, const RectLTRB& bounds);
 
     // About 215 KB together: on the heap, so a form on the stack stays small.
     std::unique_ptr<radar_doppler::RadarState> state_;
     // Emitted, echo, resultant: each tick maps only the new values.
     std::unique_ptr<std::array<radar_doppler::PanelTrack, 3>> tracks_;
     radar_doppler::PanelLayout layout_;
+    std::array<std::string, 3> panelTitles_; // emitted, reflected, resultant
     PanelDrawing drawing_ = PanelDrawing::Fast;
     Extended speed_ = 0; // km/h, as the scene was prepared
     bool frameShown_ = false; // a tick has drawn since the scene was prepared

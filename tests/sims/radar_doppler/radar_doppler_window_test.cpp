@@ -573,6 +573,38 @@ TEST_F(RadarWindowTest, AtTheWidenedDesignedSizeTheSceneIsNavyWithThreeEmptyBoxe
     EXPECT_EQ(radarWindow->Canvas()->brush.color, kit::kWhite) << "labels of the next tick stand on white";
 }
 
+// Each panel has its title centred over it from the first frame on, as the
+// standing waves' panels have, and the exported picture has them too.
+TEST_F(RadarWindowTest, EachPanelHasItsTitleOnScreenAndInTheExportedPicture)
+{
+    Open();
+    const rd::PanelLayout& layout = radarWindow->Layout();
+    const struct {
+        const char* title;
+        RectLTRB panel;
+        RectLTRB box;
+    } panels[] = {{"Εκπεμπόμενο Κύμα", layout.emittedPanel, layout.emittedBox},
+                  {"Ανακλώμενο Κύμα", layout.echoPanel, layout.echoBox},
+                  {"Συνιστάμενο Κύμα", layout.resultantPanel, layout.resultantBox}};
+    // The band between the box's frame and the panel's top, around the panel's centre.
+    auto titleInk = [](const RectLTRB& panel, const RectLTRB& box) {
+        int ink = 0;
+        const int centre = (panel.left + panel.right) / 2;
+        for (int y = box.top + 1; y < panel.top - 1; ++y)
+            for (int x = centre - 40; x <= centre + 40; ++x)
+                ink += Pixel(radarWindow, x, y) != kit::kWhite;
+        return ink;
+    };
+    for (const auto& p : panels)
+        EXPECT_EQ(titleInk(p.panel, p.box), 0) << p.title << ": nothing before the first frame";
+    Ticks(1);
+    const QByteArray svg = radarWindow->chartExport->PictureSvg();
+    for (const auto& p : panels) {
+        EXPECT_GT(titleInk(p.panel, p.box), 20) << p.title;
+        EXPECT_TRUE(svg.contains(p.title)) << p.title << " in the SVG";
+    }
+}
+
 TEST_F(RadarWindowTest, EveryRedrawRestartsTheAnimationWithEmptyBoxes)
 {
     Open();
