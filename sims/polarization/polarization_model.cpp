@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/exceptions.h"
@@ -25,9 +26,24 @@ float RequireFinite(float value)
 
 } // namespace
 
+std::optional<float> HalfTurnAngle(Extended detectorAngle)
+{
+    // From 2^digits on, a typed number may land on a neighbour a degree or more away.
+    const Extended exactWholeDegrees = std::ldexp(Extended{1}, std::numeric_limits<Extended>::digits);
+    if (!std::isfinite(detectorAngle) || std::fabs(detectorAngle) >= exactWholeDegrees)
+        return std::nullopt;
+    // fmod is exact: the only rounding is the last one, into single precision.
+    return static_cast<float>(std::fmod(detectorAngle, Extended{180}));
+}
+
 Curve ComputeCurve(float detectorAngle)
 {
     Curve curve;
+    if (!std::isfinite(detectorAngle))
+        throw kit::InvalidOperation();
+    // Reduced before any rounding: far from 0 the sample angles would vanish
+    // beside it, and the float π would move the curve by θd·(kPi/π − 1).
+    const double detector = std::fmod(static_cast<double>(detectorAngle), 180.0);
     float largest = 0.0f;
     const double span = static_cast<double>(kAngleMax) - static_cast<double>(kAngleMin);
     for (int i = 0; i < kSampleCount; ++i) {
@@ -35,7 +51,7 @@ Curve ComputeCurve(float detectorAngle)
         const float angle = static_cast<float>(kAngleMin + i * span * kStepFraction - 1.0);
         const float amplitude = RequireFinite(static_cast<float>(
             std::sin(Radians(angle)) *
-            std::cos(Radians(90.0 + angle - static_cast<double>(detectorAngle)))));
+            std::cos(Radians(90.0 + angle - detector))));
         const float intensity = RequireFinite(static_cast<float>(static_cast<double>(amplitude) * amplitude));
         curve.angles[i] = angle;
         curve.intensities[i] = intensity;
@@ -55,14 +71,9 @@ Extrema ExtremaOf(double detectorAngle)
     Extrema extrema;
     if (!std::isfinite(detectorAngle))
         return extrema;
-    // The curve repeats every 180°: the detector angle as it lies in [0, 180).
+    // The curve repeats every 180°: the detector angle as it lies in [0, 180),
+    // as the drawing reduces it.
     double detector = std::fmod(detectorAngle, 180.0);
-    // The drawing turns degrees into radians with the single-precision π, which
-    // moves the curve of a huge detector angle by θd·(kPi/π − 1) degrees (3° at
-    // 10⁸): follow it once that reaches a ten-thousandth of a degree.
-    const double drift = detectorAngle * (static_cast<double>(kPi) / std::numbers::pi - 1.0);
-    if (std::fabs(drift) >= 1e-4)
-        detector = std::fmod(detector + std::fmod(drift, 180.0), 180.0);
     if (detector < 0)
         detector += 180.0;
     constexpr double kDegree = std::numbers::pi / 180.0;

@@ -1,7 +1,10 @@
 #pragma once
 // Normalised intensity behind a polarization analyser. Qt-free.
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "platform/extended.h"
 
 namespace polarization {
 
@@ -15,7 +18,14 @@ struct Curve {
     std::array<float, kSampleCount> intensities{}; // largest sample exactly 1
 };
 
-// sin^2(angle) sin^2(angle - detectorAngle), normalised by its largest sample.
+// The detector angle modulo 180° (the intensity's period), reduced exactly on
+// the typed value before single precision rounds away its low digits: 1e9 + 30
+// gives 30. None where that value no longer holds its whole degrees exactly
+// (|angle| at or beyond 2 to the power of the mantissa's digits) or is not finite.
+std::optional<float> HalfTurnAngle(Extended detectorAngle);
+
+// sin^2(angle) sin^2(angle - detectorAngle), normalised by its largest sample;
+// the detector angle is taken modulo 180° exactly, whatever its size.
 // Raises kit::InvalidOperation if any value is non-finite (e.g. an infinite detector
 // angle) or every sample is 0.
 Curve ComputeCurve(float detectorAngle);

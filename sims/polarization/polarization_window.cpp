@@ -1,11 +1,14 @@
 #include "sims/polarization/polarization_window.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "charts/axes.h"
 #include "charts/legend.h"
+#include "platform/convert.h"
 #include "platform/translation.h"
 #include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
@@ -15,6 +18,31 @@
 namespace {
 
 const kit::Font kLabelFont{"Times New Roman", 13, false, kit::kAqua};
+
+struct DetectorAngle {
+    Extended typed = 0;
+    float halfTurn = 0.0f;
+};
+
+// Reduced modulo 180° on the wide value the text reads as: single precision
+// would round 1e9 + 30 to 1e9 first, and the curve of 1e9 is not that of 30.
+DetectorAngle ReadDetectorAngle(const InputField& field)
+{
+    ReadInput(field); // its messages for text that is no number or beyond single precision
+    const Extended typed = kit::ParseFloat(field.edit->Text());
+    const std::optional<float> halfTurn = polarization::HalfTurnAngle(typed);
+    if (!halfTurn)
+        RaiseInputFault(field, InputFault::TooLarge);
+    return {typed, *halfTurn};
+}
+
+// As RoundTripText gives it, in the locale's decimal mark.
+std::string TypedNumber(Extended value)
+{
+    std::string number = RoundTripText(value, true);
+    std::replace(number.begin(), number.end(), '.', kit::DecimalSeparator());
+    return number;
+}
 
 } // namespace
 
@@ -103,11 +131,9 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
 
 void PolarizationWindow::OnSpinnerStep()
 {
-    float detectorAngle = 0.0f;
     // Half-typed text waits for Return, quietly.
     try {
-        detectorAngle = ReadInput({detectorAngleEdit, {}});
-        polarization::ComputeCurve(detectorAngle);
+        polarization::ComputeCurve(ReadDetectorAngle({detectorAngleEdit, {}}).halfTurn);
     } catch (const kit::Error&) {
         return;
     }
@@ -118,7 +144,7 @@ void PolarizationWindow::OnKeepCurve()
 {
     if (!drawn_)
         return;
-    KeepNewest(kept_, KeptCurve{LegendOf(detectorAngle_), "detector" + RoundTripText(detectorAngle_, false), curve_});
+    KeepNewest(kept_, KeptCurve{LegendOf(typedAngle_), "detector" + RoundTripText(typedAngle_, true), curve_});
     RedrawWithReadout();
 }
 
@@ -136,9 +162,9 @@ void PolarizationWindow::RedrawWithReadout()
     Redraw();
 }
 
-std::string PolarizationWindow::LegendOf(float detectorAngle) const
+std::string PolarizationWindow::LegendOf(Extended typedAngle) const
 {
-    return kit::Fill(kit::Tr("PolarizationWindow", "γωνία ανιχνευτή %1°"), {LegendNumber(detectorAngle)});
+    return kit::Fill(kit::Tr("PolarizationWindow", "γωνία ανιχνευτή %1°"), {TypedNumber(typedAngle)});
 }
 
 void PolarizationWindow::OnExit() { Close(); }
@@ -155,19 +181,20 @@ void PolarizationWindow::OnCalculate()
     ClearDrawingArea();
     kit::Canvas* canvas = Canvas();
 
-    float detectorAngle = 0.0f;
+    DetectorAngle detectorAngle;
     try {
-        detectorAngle = ReadInput({detectorAngleEdit, kit::Tr("InputReport", "Η γωνία ανιχνευτή"), true});
+        detectorAngle = ReadDetectorAngle({detectorAngleEdit, kit::Tr("InputReport", "Η γωνία ανιχνευτή"), true});
     } catch (const InputError& e) {
         inputReport_.Report(canvas, {g.frame.left, g.plotTop, g.frame.right, kLabelFont, kit::kMaroon}, e);
         return;
     }
     inputReport_.Clear();
     // Raises before anything is drawn if the samples are unusable.
-    const polarization::Curve curve = polarization::ComputeCurve(detectorAngle);
+    const polarization::Curve curve = polarization::ComputeCurve(detectorAngle.halfTurn);
 
     curve_ = curve;
-    detectorAngle_ = detectorAngle;
+    typedAngle_ = detectorAngle.typed;
+    detectorAngle_ = detectorAngle.halfTurn;
     drawn_ = true;
     DrawCurve();
 }
@@ -214,7 +241,7 @@ void PolarizationWindow::DrawCurve()
     };
     // The legend in the frame's margin above the axes, clear of every curve and of the top tick's label.
     DrawOverKeptCurves(
-        canvas, LegendOf(detectorAngle_), kept_, [&drawCurve](const KeptCurve& kept) { drawCurve(kept.curve); },
+        canvas, LegendOf(typedAngle_), kept_, [&drawCurve](const KeptCurve& kept) { drawCurve(kept.curve); },
         [this, &drawCurve] { drawCurve(curve_); },
         LegendBand{g.plotLeft - 40, g.frame.top + 4, g.frame.right - 10, g.plotTop - 8});
 }
@@ -226,7 +253,7 @@ ChartDescription PolarizationWindow::Describe() const
     const RectLTRB& frame = geometry_.frame;
     description.picture = RectangleArea(frame.left, frame.top, frame.right, frame.bottom);
     if (drawn_) {
-        description.fileStem = "polarization_detector" + RoundTripText(detectorAngle_, false);
+        description.fileStem = "polarization_detector" + RoundTripText(typedAngle_, true);
         // The rows the axis shows: the first sample lies left of it, outside the plot.
         SampleColumn angles{"theta_deg", {}, false};
         SampleColumn intensities{"intensity", {}, false};

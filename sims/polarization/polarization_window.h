@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/chart_export.h"
+#include "platform/extended.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
 #include "sims/polarization/polarization_layout.h"
@@ -47,7 +48,7 @@ private:
     };
 
     MenuReturn returnToMenu_;
-    std::string LegendOf(float detectorAngle) const;
+    std::string LegendOf(Extended typedAngle) const;
     void RedrawWithReadout();
     ChartDescription Describe() const;
     void ClearDrawingArea();
@@ -58,7 +59,8 @@ private:
     // What the last pass drew.
     polarization::Geometry geometry_;
     polarization::Curve curve_;
-    float detectorAngle_ = 0.0f;
+    Extended typedAngle_ = 0;   // as typed: the legend and file name show it
+    float detectorAngle_ = 0.0f; // modulo 180°: what the curve and description are of
     bool drawn_ = false;
     std::vector<KeptCurve> kept_; // for the window's run; not touched by a pass
     InputReport inputReport_;

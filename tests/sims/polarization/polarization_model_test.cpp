@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,14 +169,94 @@ INSTANTIATE_TEST_SUITE_P(
                     {0.0, 33.3, 180.0}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-// Typed angles far beyond a turn: the drawing's single-precision π moves the
-// curve by degrees there, and the description follows what is drawn.
+// Typed angles far beyond a turn: the description follows what is drawn.
 TEST(PolarizationExtremaTest, HugeDetectorAnglesAreDescribedWhereTheCurveIsDrawn)
 {
     for (const float detectorAngle : {1e5f, 1e8f, 99999999999.0f, -1e9f}) {
         SCOPED_TRACE(detectorAngle);
         ExpectTheDrawingAgrees(detectorAngle, ExtremaOf(detectorAngle));
     }
+}
+
+// sin²Θ·sin²(Θ − θd) in double precision with the true π, normalised as the
+// curve is, at the curve's own sample angles.
+std::vector<double> Formula(const Curve& curve, double detectorAngle)
+{
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    std::vector<double> values;
+    for (const float angle : curve.angles) {
+        const double a = std::sin(angle * kDegree) * std::sin((angle - detectorAngle) * kDegree);
+        values.push_back(a * a);
+    }
+    const double largest = *std::max_element(values.begin(), values.end());
+    for (double& value : values)
+        value /= largest;
+    return values;
+}
+
+double LargestDifference(const Curve& curve, const std::vector<double>& formula)
+{
+    double largest = 0.0;
+    for (int i = 0; i < kSampleCount; ++i)
+        largest = std::max(largest, std::fabs(curve.intensities[i] - formula[i]));
+    return largest;
+}
+
+// Single precision holds 1e9 only to 64: the curve must be of the angle modulo
+// 180°, whatever the float π or the rounding of the sum would make of it.
+TEST(PolarizationCurveTest, AFloatDetectorAngleOfAnySizeDrawsTheFormulaAtItsExactValue)
+{
+    for (const float detectorAngle : {30.0f, -150.0f, 210.0f, 1e9f, 1000000128.0f, 1e17f, 3e38f, -3e38f}) {
+        SCOPED_TRACE(detectorAngle);
+        const double exact = std::fmod(static_cast<double>(detectorAngle), 180.0);
+        EXPECT_LT(LargestDifference(ComputeCurve(detectorAngle), Formula(ComputeCurve(detectorAngle), exact)), 1e-5);
+    }
+}
+
+struct HalfTurnCase {
+    const char* name;
+    Extended typed;
+    std::optional<float> halfTurn;
+};
+
+class PolarizationHalfTurnTest : public ::testing::TestWithParam<HalfTurnCase> {};
+
+TEST_P(PolarizationHalfTurnTest, ReducesTheWideValueBeforeSinglePrecision)
+{
+    const HalfTurnCase& c = GetParam();
+    EXPECT_EQ(HalfTurnAngle(c.typed), c.halfTurn);
+}
+
+constexpr int kDigits = std::numeric_limits<Extended>::digits;
+const Extended kExactLimit = std::ldexp(Extended{1}, kDigits);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolarizationHalfTurnTest,
+    ::testing::Values(HalfTurnCase{"Zero", 0, 0.0f}, HalfTurnCase{"Thirty", 30, 30.0f},
+                      HalfTurnCase{"HalfTurn", 180, 0.0f}, HalfTurnCase{"Beyond", 210, 30.0f},
+                      HalfTurnCase{"NegativeKeepsItsSign", -150, -150.0f},
+                      HalfTurnCase{"Fraction", 12.5L, 12.5f},
+                      HalfTurnCase{"BillionAndThirty", 1000000030, 130.0f},
+                      HalfTurnCase{"NegativeBillionAndThirty", -1000000030, -130.0f},
+                      // The last whole number the wide type holds exactly, and the first it may not.
+                      HalfTurnCase{"LargestExactWholeDegree", kExactLimit - 1,
+                                   static_cast<float>(std::fmod(kExactLimit - 1, Extended{180}))},
+                      HalfTurnCase{"FirstInexact", kExactLimit, std::nullopt},
+                      HalfTurnCase{"Huge", -1e30L, std::nullopt},
+                      HalfTurnCase{"Infinite", std::numeric_limits<Extended>::infinity(), std::nullopt},
+                      HalfTurnCase{"NotANumber", std::numeric_limits<Extended>::quiet_NaN(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the window draws for a typed angle: the reduced one, as the formula
+// puts it at the typed value.
+TEST(PolarizationCurveTest, TheHalfTurnOfABillionAndThirtyDrawsWhatThirtyDraws)
+{
+    const std::optional<float> reduced = HalfTurnAngle(1000000030);
+    ASSERT_TRUE(reduced);
+    const Curve curve = ComputeCurve(*reduced);
+    // 1e9 + 30 is 130 modulo 180: 30 more than the 100 of 1e9.
+    EXPECT_LT(LargestDifference(curve, Formula(curve, 130.0)), 1e-5);
+    EXPECT_GT(LargestDifference(ComputeCurve(1e9f), Formula(curve, 130.0)), 0.1) << "what single precision made of it";
 }
 
 } // namespace

@@ -1,6 +1,13 @@
 #include <QPoint>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <QWidget>
 
 #include "app/main_menu.h"
@@ -211,8 +218,74 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"DegreeSign", "45°", "Η γωνία ανιχνευτή πρέπει να είναι αριθμός· δόθηκε «45°»."},
                       // Beyond single precision: no finite sample can be computed.
                       FailureCase{"Huge", "1e39",
-                                  "Η γωνία ανιχνευτή είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «1e39»."}),
+                                  "Η γωνία ανιχνευτή είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «1e39»."},
+                      // Beyond 2^64 the typed number no longer holds its whole degrees exactly.
+                      FailureCase{"BeyondWholeDegrees", "1e20",
+                                  "Η γωνία ανιχνευτή είναι πολύ μεγάλη για τον υπολογισμό· δόθηκε «1e20»."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The exported samples against sin²Θ·sin²(Θ − θd) at the typed angle,
+// normalised to the largest sample as the window normalises them.
+struct ExportCase {
+    const char* name;
+    const char* text;
+    double modulo180; // the typed angle modulo 180°, worked out by hand
+    bool drawsAsThirty; // the same angle as 30 modulo 180°
+};
+
+class PolarizationExportTest : public PolarizationWindowTest, public ::testing::WithParamInterface<ExportCase> {
+protected:
+    static std::vector<std::pair<double, double>> ExportedRows()
+    {
+        std::istringstream csv(polarizationWindow->chartExport->DataCsv().toStdString());
+        std::string line;
+        std::getline(csv, line);
+        EXPECT_EQ(line, "theta_deg,intensity");
+        std::vector<std::pair<double, double>> rows;
+        while (std::getline(csv, line)) {
+            const std::size_t comma = line.find(',');
+            rows.emplace_back(std::stod(line.substr(0, comma)), std::stod(line.substr(comma + 1)));
+        }
+        return rows;
+    }
+};
+
+TEST_P(PolarizationExportTest, ExportedCurveIsTheFormulaAtTheTypedAngle)
+{
+    const ExportCase& c = GetParam();
+    PlotFor("30");
+    const QImage thirty = polarizationWindow->Surface().copy();
+    const std::string thirtyDescription = polarizationWindow->readout->Description();
+    PlotFor(c.text);
+    ASSERT_TRUE(boxes.empty()) << BoxTexts().front();
+
+    const std::vector<std::pair<double, double>> rows = ExportedRows();
+    ASSERT_EQ(rows.size(), 99u);
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    std::vector<double> formula;
+    for (const auto& [angle, intensity] : rows) {
+        const double a = std::sin(angle * kDegree) * std::sin((angle - c.modulo180) * kDegree);
+        formula.push_back(a * a);
+    }
+    const double largest = *std::max_element(formula.begin(), formula.end());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_NEAR(rows[i].second, formula[i] / largest, 1e-5) << "Θ = " << rows[i].first;
+
+    EXPECT_EQ(polarizationWindow->Surface() == thirty, c.drawsAsThirty);
+    EXPECT_EQ(polarizationWindow->readout->Description() == thirtyDescription, c.drawsAsThirty);
+}
+
+// 1e9 and 1e17 are both 100 modulo 180.
+INSTANTIATE_TEST_SUITE_P(Cases, PolarizationExportTest,
+                         ::testing::Values(ExportCase{"Thirty", "30", 30.0, true},
+                                           ExportCase{"HalfTurnBack", "-150", 30.0, true},
+                                           ExportCase{"HalfTurnOn", "210", 30.0, true},
+                                           ExportCase{"BillionAndThirty", "1000000030", 130.0, false},
+                                           ExportCase{"BillionOnToThirty", "1000000110", 30.0, true},
+                                           ExportCase{"TenToTheSeventeenAndThirty", "100000000000000030", 130.0, false},
+                                           ExportCase{"TenToTheSeventeenOnToThirty", "100000000000000110", 30.0,
+                                                      true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {
     const char* name;
