@@ -26,6 +26,25 @@ std::string ReadoutNumber(double value, int decimals)
     return text;
 }
 
+std::string ReadoutValue(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return ReadoutNumber(value, kReadoutSignificantFigures - 1);
+    const double size = std::fabs(value);
+    // The exponent of the value as rounded to its figures: 0.9996 reads 1,00, not 1,000.
+    int exponent = static_cast<int>(std::floor(std::log10(size)));
+    if (std::round(size * std::pow(10.0, kReadoutSignificantFigures - 1 - exponent)) >=
+        std::pow(10.0, kReadoutSignificantFigures))
+        ++exponent;
+    if (size < kReadoutSmallestFixed && std::pow(10.0, exponent) < kReadoutSmallestFixed) {
+        std::string text = kit::FormatFloat(value, kit::NumberFormat::Exponent, kReadoutSignificantFigures, 0);
+        for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at))
+            text.replace(at, 1, "\u2212");
+        return text;
+    }
+    return ReadoutNumber(value, std::max(0, kReadoutSignificantFigures - 1 - exponent));
+}
+
 int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most)
 {
     const double v = values[i];
@@ -61,8 +80,7 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
             const int decimals = DecimalsToTellApart(near, i - from, kReadoutFewestDecimals, kReadoutMostDecimals);
             line = axis.name + " = " + ReadoutNumber(near[i - from], decimals) + axis.unit + kReadoutSeparator;
         }
-        const int decimals = DecimalsToTellApart(curve.values, i, kReadoutFewestDecimals, kReadoutMostDecimals);
-        line += curve.name + " = " + ReadoutNumber(curve.values[i], decimals);
+        line += curve.name + " = " + ReadoutValue(curve.values[i]);
         lines.push_back(std::move(line));
     }
     return lines;

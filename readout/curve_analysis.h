@@ -12,6 +12,11 @@
 // precision holds at most.
 inline constexpr int kReadoutFewestDecimals = 1;
 inline constexpr int kReadoutMostDecimals = 7;
+// Every value read off a curve shows this many significant figures, so that
+// values side by side (two waves and their sum) visibly add up.
+inline constexpr int kReadoutSignificantFigures = 3;
+// Values smaller than this are written with an exponent rather than a row of zeros.
+inline constexpr double kReadoutSmallestFixed = 1e-4;
 // Between two labels on one line.
 inline constexpr const char* kReadoutSeparator = "   ";
 
@@ -22,6 +27,12 @@ std::size_t NearestSample(const std::vector<double>& positions, double value);
 // true minus sign (U+2212); a value that rounds to zero has no sign.
 std::string ReadoutNumber(double value, int decimals);
 
+// A value read off a curve: kReadoutSignificantFigures significant figures with
+// the program's decimal separator and true minus signs, "−0,121", "1,00",
+// "12,3"; below kReadoutSmallestFixed in exponent form, "3,20E−9". Whole
+// digits are never rounded away: 1234,5 reads "1235".
+std::string ReadoutValue(double value);
+
 // The fewest decimals, from `fewest` up to `most`, at which sample i reads
 // differently from each neighbour of a different value.
 int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most);
@@ -29,7 +40,7 @@ int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fe
 // One label per curve at sample i; the first curve on an axis also names the position.
 std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i);
 
-// "θ = 41,81°   I = 0,0003": every curve's value at sample i, each axis's
+// "θ = 41,81°   I = 0,000312": every curve's value at sample i, each axis's
 // position before the first curve on it.
 std::string ReadoutText(const ChartReadings& readings, std::size_t i);
 

@@ -59,7 +59,7 @@ std::string DescribeWaveAt(const ReadoutAxis& axis, const std::string& name, dou
     auto at = [&](double position) { return axis.name + " = " + ReadoutNumber(position, decimals) + axis.unit; };
 
     std::string text = kit::Fill(kit::Tr("Descriptions", "%1: μέγιστο %2 στις %3."),
-                                 {name, ReadoutNumber(peak, 2), at(peakAt)});
+                                 {name, ReadoutValue(peak), at(peakAt)});
     // The space between sentences stays out of the translated patterns.
     if (zeroCount == 0 || zeros.empty()) {
         text += " " + kit::Tr("Descriptions", "Κανένας μηδενισμός.");

@@ -38,10 +38,10 @@ std::string DescribeChart(double detectorAngle)
     if (!highest.empty())
         text += " " + kit::Fill(highest.size() == 1 ? kit::Tr("PolarizationReadout", "Μέγιστο I/Imax = %1 στις %2.")
                                                     : kit::Tr("PolarizationReadout", "Μέγιστα I/Imax = %1 στις %2."),
-                                {ReadoutNumber(1.0, 3), GreekList(highest)});
+                                {ReadoutValue(1.0), GreekList(highest)});
     for (const Extremum& maximum : lower)
         text += " " + kit::Fill(kit::Tr("PolarizationReadout", "Τοπικό μέγιστο I/Imax = %1 στις %2."),
-                                {ReadoutNumber(maximum.intensity, 3), Degrees(maximum.angle)});
+                                {ReadoutValue(maximum.intensity), Degrees(maximum.angle)});
     std::vector<std::string> zeros;
     for (const double zero : extrema.minima)
         if (zeros.empty() || zeros.back() != Degrees(zero))

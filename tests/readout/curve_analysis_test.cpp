@@ -46,6 +46,38 @@ TEST_F(ReadoutRulesTest, NumbersUseTheProgramsSeparatorAndATrueMinus)
     EXPECT_EQ(ReadoutNumber(-41.808, 2), "\u221241.81");
 }
 
+// Three waves and their sum read to the same figures, so that the sum visibly adds up.
+TEST_F(ReadoutRulesTest, ValuesShowTheSameSignificantFiguresWhateverTheirSize)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {-0.12087, "\u22120,121"},
+        {0.99812, "0,998"},
+        {0.87725, "0,877"},
+        {1.0, "1,00"},
+        {2.0, "2,00"},
+        {-0.5, "\u22120,500"},
+        {12.345, "12,3"},
+        {1234.7, "1235"}, // whole digits stay
+        {0.99961, "1,00"}, // rounding up to the next power of ten: still three figures
+        {-0.0099951, "\u22120,0100"},
+        {0.039125, "0,0391"},
+        {0.000312, "0,000312"},
+        {0.0001, "0,000100"},
+        {0.000099996, "0,000100"}, // rounds up into the fixed form
+        {0.0000312, "3,12E\u22125"},
+        {-3.2e-9, "\u22123,20E\u22129"},
+        {0.0, "0,00"},
+        {-0.0, "0,00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadoutValue(c.value), c.text) << c.value;
+    kit::SetDecimalSeparator('.');
+    EXPECT_EQ(ReadoutValue(-0.12087), "\u22120.121");
+}
+
 TEST_F(ReadoutRulesTest, DigitsAreJustEnoughToTellNeighboursApart)
 {
     const struct {
@@ -74,7 +106,7 @@ TEST_F(ReadoutRulesTest, TextNamesEveryCurveAndEachAxisOnce)
     readings.curves = {{"A", {0.5, -1.3, 2.0}, 0, {}, -2.0, 2.0},
                        {"B", {0.0, 1.0, 0.0}, 0, {}, -2.0, 2.0},
                        {"C", {1.0, -0.5, 0.25}, 1, {}, -2.0, 2.0}};
-    EXPECT_EQ(ReadoutText(readings, 1), "x = 0,2 m   A = \u22121,3   B = 1,0   x = 50,0 km   C = \u22120,5");
+    EXPECT_EQ(ReadoutText(readings, 1), "x = 0,2 m   A = \u22121,30   B = 1,00   x = 50,0 km   C = \u22120,500");
 }
 
 TEST_F(ReadoutRulesTest, ZeroCrossingsAreInterpolatedAndZerosCountOnce)

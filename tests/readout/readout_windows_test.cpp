@@ -27,6 +27,7 @@
 
 #include "export/chart_export.h"
 #include "readout/chart_readout.h"
+#include "readout/curve_analysis.h"
 #include "readout/readout_accessible.h"
 #include "sims/double_slit/double_slit_model.h"
 #include "sims/double_slit/double_slit_window.h"
@@ -66,7 +67,8 @@ void Press(ChartReadout* readout, int key, Qt::KeyboardModifiers modifiers = Qt:
 struct Term {
     std::string name;
     double value = 0;
-    int decimals = 0;
+    int decimals = 0; // of the last digit shown, exponent included: 3,20E−9 has 11
+    int figures = 0;  // significant digits shown; 0 for a zero
 };
 
 std::vector<Term> Terms(const std::string& text, char separator)
@@ -89,10 +91,22 @@ std::vector<Term> Terms(const std::string& text, char separator)
         while (digitsEnd < number.size() && std::isdigit(static_cast<unsigned char>(number[digitsEnd])))
             ++digitsEnd;
         term.decimals = dot == std::string::npos ? 0 : static_cast<int>(digitsEnd - dot - 1);
+        int exponent = 0;
+        if (digitsEnd < number.size() && number[digitsEnd] == 'E') {
+            std::string power = number.substr(digitsEnd + 1);
+            if (power.rfind("\u2212", 0) == 0)
+                power.replace(0, 3, "-");
+            exponent = std::stoi(power);
+        }
+        term.decimals -= exponent;
         number = number.substr(0, digitsEnd);
+        const std::size_t first = number.find_first_of("123456789");
+        if (first != std::string::npos)
+            term.figures = static_cast<int>(std::count_if(number.begin() + static_cast<std::ptrdiff_t>(first),
+                                                          number.end(), [](char d) { return std::isdigit(d); }));
         if (dot != std::string::npos)
             number[dot] = '.';
-        term.value = std::stod(number);
+        term.value = std::stod(number) * std::pow(10.0, exponent);
         terms.push_back(term);
         start = end + 3;
     }
@@ -108,6 +122,11 @@ void ExpectLabelReads(const std::string& text, const Expected& expected, char se
     ASSERT_EQ(terms.size(), expected.size()) << text;
     for (std::size_t k = 0; k < terms.size(); ++k) {
         EXPECT_EQ(terms[k].name, expected[k].first) << text;
+        // Every value (not the positions) to the same figures, whole digits kept.
+        const bool position = terms[k].name == "x" || terms[k].name == "θ" || terms[k].name == "Θ";
+        if (!position && terms[k].figures != 0 && !(terms[k].decimals == 0 && terms[k].figures > 3)) {
+            EXPECT_EQ(terms[k].figures, kReadoutSignificantFigures) << text << ": " << terms[k].name;
+        }
         EXPECT_LE(std::fabs(terms[k].value - expected[k].second), 0.5 * std::pow(10.0, -terms[k].decimals) + 1e-12)
             << text << ": " << terms[k].name << " should be " << expected[k].second;
     }
@@ -308,7 +327,7 @@ TEST_F(ReadoutTest, TheStripReadsTheSameSampleAsTheCurveAboveIt)
     }
 }
 
-TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
+TEST_F(ReadoutTest, SingleSlitLabelsTellAnglesApartAndGiveIntensitiesThreeFigures)
 {
     singleSlitWindow->calculateButton->Click();
     ChartReadout* readout = singleSlitWindow->readout;
@@ -316,11 +335,11 @@ TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
         std::size_t sample;
         const char* text;
     } cases[] = {
-        // θ is 0.012° apart: two decimals. I(−60°) = 0.039125, its neighbour 0.000019 lower.
-        {0, "θ = \u221260,00°   I = 0,03913"},
-        // The forced zero angle: 1 beside 0.9999997.
-        {5000, "θ = 0,00°   I = 1,0000000"},
-        {10000, "θ = 60,00°   I = 0,03913"},
+        // θ is 0.012° apart: two decimals. I(−60°) = 0.039125.
+        {0, "θ = \u221260,00°   I = 0,0391"},
+        // The forced zero angle: 1, however close its neighbours.
+        {5000, "θ = 0,00°   I = 1,00"},
+        {10000, "θ = 60,00°   I = 0,0391"},
     };
     for (const auto& c : cases) {
         Press(readout, Qt::Key_Home);
@@ -331,7 +350,7 @@ TEST_F(ReadoutTest, SingleSlitLabelsShowJustTheDigitsThatTellNeighboursApart)
     }
     kit::SetDecimalSeparator('.');
     singleSlitWindow->calculateButton->Click();
-    EXPECT_EQ(readout->Text(), "θ = 60.00°   I = 0.03913") << "the separator follows the program's setting";
+    EXPECT_EQ(readout->Text(), "θ = 60.00°   I = 0.0391") << "the separator follows the program's setting";
 }
 
 // Keys from a hidden marker, and the sample they must reach (-1: hidden).
@@ -603,18 +622,18 @@ TEST_F(ReadoutTest, DescriptionsNameTheExtremaWhereTheFormulaPutsThem)
          {"39 μέγιστα συμβολής (D·ημθ = mλ), για m από \u221219 έως 19.", "40 ελάχιστα, από \u221277,2° έως 77,2°."},
          {"Λείπ", "κεντρικό λοβό"}},
         {"polarization, θd = 0", Polarization("0"),
-         {"Θ από 0,0° έως 180,0°. Μέγιστο I/Imax = 1,000 στις 90,0°. Ελάχιστα στις 0,0° και 180,0°."}},
+         {"Θ από 0,0° έως 180,0°. Μέγιστο I/Imax = 1,00 στις 90,0°. Ελάχιστα στις 0,0° και 180,0°."}},
         {"polarization, θd = 90", Polarization("90"),
-         {"Θ από 0,0° έως 180,0°. Μέγιστα I/Imax = 1,000 στις 45,0° και 135,0°. Ελάχιστα στις 0,0°, 90,0° και "
+         {"Θ από 0,0° έως 180,0°. Μέγιστα I/Imax = 1,00 στις 45,0° και 135,0°. Ελάχιστα στις 0,0°, 90,0° και "
           "180,0°."}},
         {"polarization, θd = 45", Polarization("45"),
-         {"Θ από 0,0° έως 180,0°. Μέγιστο I/Imax = 1,000 στις 112,5°. Τοπικό μέγιστο I/Imax = 0,029 στις 22,5°. "
+         {"Θ από 0,0° έως 180,0°. Μέγιστο I/Imax = 1,00 στις 112,5°. Τοπικό μέγιστο I/Imax = 0,0294 στις 22,5°. "
           "Ελάχιστα στις 0,0°, 45,0° και 180,0°."}},
         {"polarization, θd = 33.3: half of it takes two decimals", Polarization("33,3"),
-         {"Μέγιστο I/Imax = 1,000 στις 106,65°. Τοπικό μέγιστο I/Imax = 0,008 στις 16,65°. Ελάχιστα στις 0,0°, "
+         {"Μέγιστο I/Imax = 1,00 στις 106,65°. Τοπικό μέγιστο I/Imax = 0,00800 στις 16,65°. Ελάχιστα στις 0,0°, "
           "33,3° και 180,0°."}},
         {"polarization, θd = 200 is θd = 20", Polarization("200"),
-         {"Μέγιστο I/Imax = 1,000 στις 100,0°. Τοπικό μέγιστο I/Imax = 0,001 στις 10,0°. Ελάχιστα στις 0,0°, "
+         {"Μέγιστο I/Imax = 1,00 στις 100,0°. Τοπικό μέγιστο I/Imax = 0,000967 στις 10,0°. Ελάχιστα στις 0,0°, "
           "20,0° και 180,0°."}},
         {"standing waves, λ = 1",
          [] {
@@ -650,16 +669,17 @@ TEST_F(ReadoutTest, DescriptionsNameTheExtremaWhereTheFormulaPutsThem)
           "Συνιστάμενο: μέγιστο 2,00 στις x = 0,0075 m. 34 σημεία μηδενισμού, από x = 0,0000 m έως x = 0,4950 m."}},
         // Over kilometres the samples lie metres apart and miss the zeros 1.5 cm
         // apart; the formula counts them, with the beat's (two within 100 km at 300 km/h).
+        // Each place is said in the unit that shows it: the first crest 7.5 mm from 0.
         {"radar, 300 km/h over 100 km", Radar(300, &RadarDopplerWindow::length100kmRadio),
-         {"ταχύτητα στόχου 300 km/h, τη στιγμή t = 0. Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km. 6666671 σημεία "
-          "μηδενισμού, από x = 0,0 km έως x = 100,0 km."}},
+         {"ταχύτητα στόχου 300 km/h, τη στιγμή t = 0. Συνιστάμενο: μέγιστο 2,00 στις x = 7,5 mm. 6666671 σημεία "
+          "μηδενισμού, από x = 0,0 m έως x = 100,0 km."}},
         {"radar, 500 km/h over 1000 km", Radar(500, &RadarDopplerWindow::length1000kmRadio),
-         {"Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km. 66666729 σημεία μηδενισμού, από x = 0,0 km έως x = 1000,0 km."}},
+         {"Συνιστάμενο: μέγιστο 2,00 στις x = 7,5 mm. 66666729 σημεία μηδενισμού, από x = 0,0 m έως x = 1000,0 km."}},
         {"radar, 10 km/h over 1000 km: one beat zero", Radar(10, &RadarDopplerWindow::length1000kmRadio),
-         {"66666669 σημεία μηδενισμού, από x = 0,0 km έως x = 1000,0 km."}},
+         {"66666669 σημεία μηδενισμού, από x = 0,0 m έως x = 1000,0 km."}},
         {"radar at rest over 500 km", Radar(0, &RadarDopplerWindow::length500kmRadio),
-         {"ταχύτητα στόχου 0 km/h, τη στιγμή t = 0. Συνιστάμενο: μέγιστο 2,00 στις x = 0,0 km. 33333334 σημεία "
-          "μηδενισμού, από x = 0,0 km έως x = 500,0 km."}},
+         {"ταχύτητα στόχου 0 km/h, τη στιγμή t = 0. Συνιστάμενο: μέγιστο 2,00 στις x = 7,5 mm. 33333334 σημεία "
+          "μηδενισμού, από x = 0,0 m έως x = 500,0 km."}},
     };
     for (const DescriptionCase& c : cases) {
         ChartReadout* readout = c.draw();
