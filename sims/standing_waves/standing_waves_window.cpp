@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <QWidget>
+
 #include "readout/curve_analysis.h"
 #include "readout/descriptions.h"
 #include "platform/translation.h"
@@ -134,11 +136,30 @@ void StandingWavesWindow::DrawBackground(const sw::PanelLayout& layout)
                          {layout.travellingBox, layout.reflectedBox, layout.standingBox});
 }
 
+bool StandingWavesWindow::Minimised() const { return ClientWidget()->window()->isMinimized(); }
+
 void StandingWavesWindow::OnStart()
 {
     const ReadoutPassScope readoutPass(readout);
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     const sw::PanelLayout layout = CurrentLayout();
+
+    // Minimised, or the paint of coming back from it: the animation goes on
+    // where its time is, rather than starting again.
+    if (animationTimer->Enabled() && (Minimised() || restoring_)) {
+        if (Minimised())
+            return;
+        restoring_ = false;
+        if (unseenTicks_ > 0) {
+            DrawBackground(layout);
+            DrawTicks(std::exchange(unseenTicks_, 0));
+        } else {
+            DrawFrameAgain();
+        }
+        return;
+    }
+    restoring_ = false;
+    unseenTicks_ = 0;
 
     // Read before anything is disabled, so that the keyboard stays in λ while its box shows.
     float wavelength = 0.0f;
@@ -184,14 +205,31 @@ void StandingWavesWindow::AdvanceTicks(long long ticks)
 {
     if (ticks <= 0)
         return;
-    animation_.Skip(ticks - 1);
-    OnTick();
+    DrawTicks(ticks);
 }
 
 void StandingWavesWindow::OnTick()
 {
+    // Nothing can be seen: only count, so that the time still moves on (about 4 % of a core otherwise).
+    if (Minimised()) {
+        ++unseenTicks_;
+        restoring_ = true;
+        return;
+    }
+    if (unseenTicks_ == 0) {
+        DrawTicks(1);
+        return;
+    }
+    // The frames between were never drawn, so there is nothing of them to erase.
+    DrawBackground(CurrentLayout());
+    DrawTicks(std::exchange(unseenTicks_, 0) + 1);
+}
+
+void StandingWavesWindow::DrawTicks(long long ticks)
+{
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     const sw::PanelLayout layout = CurrentLayout();
+    animation_.Skip(ticks - 1);
     animation_.Tick();
 
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
@@ -278,6 +316,11 @@ void StandingWavesWindow::DrawFrameAgain()
 
 void StandingWavesWindow::OnPause()
 {
+    // Paused, the timer no longer counts: what it counted is drawn now, or on restoring.
+    if (unseenTicks_ > 0 && !Minimised()) {
+        DrawBackground(CurrentLayout());
+        DrawTicks(std::exchange(unseenTicks_, 0));
+    }
     startButton->SetEnabled(true);
     wavelengthEdit->SetEnabled(true);
     // Paused: Return again starts, where Qt would pass the keyboard on to ΕΞΟΔΟΣ.

@@ -26,7 +26,9 @@ public:
     kit::Timer* animationTimer;
 
     void OnStart(); // start: also the paint and resize handler
-    void OnTick();  // one animation tick
+    // One animation tick; while the window is minimised only the time moves on,
+    // and the first tick it can be seen again draws the frame that time has reached.
+    void OnTick();
     // What `ticks` timer ticks show, drawing only the last frame: the same
     // picture, without the frames on the way.
     void AdvanceTicks(long long ticks);
@@ -59,6 +61,13 @@ private:
     standing_waves::AnimationState animation_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
     bool frameShown_ = false; // a tick has drawn since the last start
+    bool Minimised() const;
+    // Advances `ticks` and draws only the last frame, over whatever is on the panels.
+    void DrawTicks(long long ticks);
+    long long unseenTicks_ = 0; // ticks counted while minimised, not yet drawn
+    // Ticks were counted while minimised: the paint that comes with restoring
+    // shows the frame the time has reached instead of starting again.
+    bool restoring_ = false;
     InputReport inputReport_;
     // The panels' titles in the chosen language, by wave.
     std::array<std::string, 3> panelTitles_;

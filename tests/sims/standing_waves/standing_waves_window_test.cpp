@@ -409,6 +409,52 @@ TEST_F(StandingWavesWindowTest, PauseThenStartRestartsAtZeroWithTheNewWavelength
     ASSERT_EQ(Window()->Surface(), fresh.Surface());
 }
 
+// Minimised, a tick only counts; coming back shows the frame the counted time
+// has reached, by the next tick or by the restore's own paint, not a new start.
+struct RestoreCase {
+    const char* name;
+    std::function<void()> restoreShows; // what draws first once the window can be seen
+    long long drawnTicks;                 // ticks it adds to the counted ones
+    bool laterPaintStartsAgain; // false while the restore's paint may still come
+};
+
+class StandingWavesRestoreTest : public StandingWavesWindowTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(StandingWavesRestoreTest, MinimisedTicksDrawNothingAndRestoringShowsTheFrameTheTimeReached)
+{
+    const RestoreCase& c = GetParam();
+    QWidget* frame = Window()->ClientWidget()->window();
+    Start();
+    Ticks(3);
+    frame->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(frame->isMinimized());
+    const QImage seen = Window()->Surface().copy();
+    Ticks(5);
+    Window()->OnStart(); // a paint while minimised starts nothing again
+    EXPECT_EQ(Window()->Surface(), seen) << "nothing drawn while minimised";
+    EXPECT_EQ(Live(), kRunning);
+
+    frame->setWindowState(Qt::WindowNoState);
+    c.restoreShows();
+    StandingWavesWindow fresh;
+    fresh.OnStart();
+    fresh.AdvanceTicks(3 + 5 + c.drawnTicks);
+    EXPECT_EQ(Window()->Animation().simTime, fresh.Animation().simTime);
+    EXPECT_EQ(Window()->Surface(), fresh.Surface());
+
+    Ticks(1);
+    fresh.OnTick();
+    EXPECT_EQ(Window()->Surface(), fresh.Surface()) << "and runs on from there";
+    const float reached = Window()->Animation().simTime;
+    Window()->OnStart();
+    EXPECT_EQ(Window()->Animation().simTime, c.laterPaintStartsAgain ? 0.0f : reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandingWavesRestoreTest,
+                         ::testing::Values(RestoreCase{"NextTick", [] { standingWavesWindow->OnTick(); }, 1, false},
+                                           RestoreCase{"RestorePaint", [] { standingWavesWindow->OnStart(); }, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // Fast panel drawing
 
