@@ -1,10 +1,13 @@
 #include "sims/radar_doppler/radar_doppler_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/translation.h"
@@ -32,6 +35,41 @@ std::optional<int> WholeSpeed(const std::string& text, int most)
     if (speed > most)
         return std::nullopt;
     return speed;
+}
+
+// A length in metres in the unit that shows it, one decimal, the locale's mark:
+// "7.5 mm", "0.5 m", "100.0 km"; 0 is "0.0 m".
+std::string LengthText(double metres)
+{
+    const double size = std::fabs(metres);
+    if (size >= 1000)
+        return ReadoutNumber(metres / 1000, 1) + " km";
+    if (size >= 1 || size == 0)
+        return ReadoutNumber(metres, 1) + " m";
+    return ReadoutNumber(metres * 1000, 1) + " mm";
+}
+
+// The readout's sentences of a peak and zeros (positions in metres), each
+// position in the unit that shows it: on a span of kilometres the peak lies mm from 0.
+std::string DescribeInLengths(const std::string& axisName, const std::string& name, double peak, double peakAt,
+                              std::uint64_t zeroCount, const std::vector<double>& zeros, const ZeroWords& words)
+{
+    auto at = [&](double position) { return axisName + " = " + LengthText(position); };
+    std::string text = kit::Fill(kit::Tr("Descriptions", "%1: μέγιστο %2 στις %3."),
+                                 {name, ReadoutNumber(peak, 2), at(peakAt)});
+    if (zeroCount == 0 || zeros.empty()) {
+        text += " " + kit::Tr("Descriptions", "Κανένας μηδενισμός.");
+    } else if (zeroCount > kDescribedPlacesListed) {
+        text += " " + kit::Fill(kit::Tr("Descriptions", "%1 %2, από %3 έως %4."),
+                                {std::to_string(zeroCount), words.manyInText, at(zeros.front()), at(zeros.back())});
+    } else {
+        std::vector<std::string> places;
+        for (const double zero : zeros)
+            places.push_back(LengthText(zero));
+        text += " " + kit::Fill(kit::Tr("Descriptions", "%1 στις %2."),
+                                {zeroCount == 1 ? words.one : words.many, axisName + " = " + GreekList(places)});
+    }
+    return text;
 }
 
 } // namespace
@@ -192,14 +230,18 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
                 // Zeros and peak where the formula puts them; the samples lie metres apart on the long spans.
                 rd::StartShape shape = rd::ShapeAtStart(atStart->kEmitted, atStart->kEcho, atStart->xMin,
                                                         atStart->resultantSpan, kDescribedPlacesListed);
-                for (double& zero : shape.zeros)
-                    zero *= resultant.scale;
                 const ZeroWords zeroWords{kit::Tr("RadarDopplerWindow", "Σημείο μηδενισμού"),
                                           kit::Tr("RadarDopplerWindow", "Σημεία μηδενισμού"),
                                           kit::Tr("RadarDopplerWindow", "σημεία μηδενισμού")};
-                const std::string resultantWave =
-                    DescribeWaveAt(resultant, readings.curves.back().name, shape.peak, shape.peakAt * resultant.scale,
-                                   shape.zeroCount, shape.zeros, zeroWords);
+                // Over half a metre one unit shows every place; over kilometres each place takes its own.
+                std::string resultantWave;
+                if (resultant.scale == 1.0) {
+                    resultantWave = DescribeWaveAt(resultant, readings.curves.back().name, shape.peak, shape.peakAt,
+                                                   shape.zeroCount, shape.zeros, zeroWords);
+                } else {
+                    resultantWave = DescribeInLengths(resultant.name, readings.curves.back().name, shape.peak,
+                                                      shape.peakAt, shape.zeroCount, shape.zeros, zeroWords);
+                }
                 return kit::Fill(kit::Tr("RadarDopplerWindow",
                                          "Εκπεμπόμενο και ανακλώμενο κύμα για %1, συνιστάμενο για %2, πλάτος από −2 "
                                          "έως 2, ταχύτητα στόχου %3 km/h, τη στιγμή t = 0. %4"),
