@@ -16,9 +16,27 @@ float TickValue(float vmin, float step, int i)
     return static_cast<float>(static_cast<double>(vmin) + i * static_cast<double>(step));
 }
 
-std::string TickLabel(float value, TickLabelStyle style)
+// The labels of ticks vmin, vmin + step, ... In the fixed style one digit
+// after the separator, or as many more as it takes to tell apart ticks of
+// different values (a range of 0 to 0.001 would read "0.0" seven times).
+std::vector<std::string> TickLabels(float vmin, float step, int ticks, TickLabelStyle style)
 {
-    return style == TickLabelStyle::Fixed ? kit::FormatFloat(value, kit::NumberFormat::Fixed, 3, 1) : kit::FormatFloat(value);
+    std::vector<std::string> labels(ticks + 1);
+    for (int digits = 1; digits <= 9; ++digits) {
+        bool apart = true;
+        for (int i = 0; i <= ticks; ++i) {
+            const float v = TickValue(vmin, step, i);
+            // Up to 3 significant digits at one digit, as designed; all a float holds beyond.
+            labels[i] = style == TickLabelStyle::General ? kit::FormatFloat(v)
+                                                         : kit::FormatFloat(v, kit::NumberFormat::Fixed,
+                                                                            digits == 1 ? 3 : 9, digits);
+            if (i > 0 && labels[i] == labels[i - 1] && TickValue(vmin, step, i - 1) != v)
+                apart = false;
+        }
+        if (apart || style == TickLabelStyle::General)
+            break;
+    }
+    return labels;
 }
 
 } // namespace
@@ -30,12 +48,13 @@ void DrawXAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, fl
     canvas->MoveTo(left, bottom);
     canvas->LineTo(right, bottom);
     const float step = (vmax - vmin) / 6;
+    const std::vector<std::string> labels = TickLabels(vmin, step, 6, style);
     for (int i = 0; i <= 6; ++i) {
         const float v = TickValue(vmin, step, i);
         const int x = ValueToPixel<float>(v, vmin, vmax, left, right);
         canvas->MoveTo(x, bottom);
         canvas->LineTo(x, bottom + 10);
-        const std::string label = TickLabel(v, style);
+        const std::string& label = labels[i];
         canvas->WriteText(x - canvas->TextWidth(label) / 2, bottom + 12, label);
     }
     canvas->WriteText(left + (right - left) / 2 - canvas->TextWidth(title) / 2, bottom + 35, title);
@@ -48,12 +67,13 @@ void DrawYAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, fl
     canvas->MoveTo(left, bottom);
     canvas->LineTo(left, top);
     const float step = (vmax - vmin) / 5;
+    const std::vector<std::string> labels = TickLabels(vmin, step, 5, TickLabelStyle::Fixed);
     for (int i = 0; i <= 5; ++i) {
         const float v = TickValue(vmin, step, i);
         const int y = ValueToPixel<float>(v, vmin, vmax, bottom, top);
         canvas->MoveTo(left, y);
         canvas->LineTo(left - 10, y);
-        const std::string label = TickLabel(v, TickLabelStyle::Fixed);
+        const std::string& label = labels[i];
         canvas->WriteText(left - 12 - canvas->TextWidth(label), y - canvas->TextHeight(label) / 2, label);
     }
     canvas->WriteText(left - titleOffset, bottom + (top - bottom) / 2 - canvas->TextHeight(title) / 2, title);

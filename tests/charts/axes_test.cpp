@@ -95,7 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         XLabelCase{-90, 40, TickLabelStyle::Fixed, {"-90.0", "-68.3", "-46.7", "-25.0", "-3.3", "18.3", "40.0"},
                    {322, 372, 422, 472, 523, 573, 623}},
         XLabelCase{0, 180, TickLabelStyle::General, {"0", "30", "60", "90", "120", "150", "180"},
-                   {322, 372, 422, 473, 523, 573, 623}}));
+                   {322, 372, 422, 473, 523, 573, 623}},
+        // One digit cannot tell these ticks apart: as many digits as it takes, the same on every label.
+        XLabelCase{0, 0.001f, TickLabelStyle::Fixed,
+                   {"0.0000", "0.0002", "0.0003", "0.0005", "0.0007", "0.0008", "0.0010"},
+                   {322, 372, 422, 473, 523, 573, 623}},
+        XLabelCase{10, 10.3f, TickLabelStyle::Fixed, {"10.00", "10.05", "10.10", "10.15", "10.20", "10.25", "10.30"},
+                   {322, 372, 422, 472, 523, 573, 623}}));
+
+// The vertical axis too; a range whose ticks are all one value keeps one digit.
+TEST_F(AxesTest, VerticalLabelsShowTheDigitsThatTellTicksApart)
+{
+    DrawYAxis(canvas, 322, 267, 623, 70, 0, 0.001f, "I", 60);
+    const std::pair<int, const char*> labels[] = {{267, "0.0000"}, {228, "0.0002"}, {188, "0.0004"},
+                                                  {149, "0.0006"}, {109, "0.0008"}, {70, "0.0010"}};
+    for (const auto& [y, text] : labels)
+        EXPECT_TRUE(TextDrawnAt(form.get(), 322 - 12 - canvas->TextWidth(text), y - canvas->TextHeight(text) / 2, text))
+            << text;
+}
 
 TEST_F(AxesTest, MiddleTickOfAnInexactStepStandsLeftOfTheHalfPixel)
 {
