@@ -12,7 +12,6 @@
 #include "app/simulations.h"
 #include "sims/common/kept_curves.h"
 #include "sims/common/simulation.h"
-#include "sims/common/window_rules.h"
 
 void Refuse(const std::string& message) { throw UsageError{message}; }
 
@@ -156,13 +155,8 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
     }
     if (parser.isSet(QStringLiteral("scale")))
         request.scale = ParseWholeNumber("--scale", parser.value(QStringLiteral("scale")), 1, kMaxScale);
+    // The least size depends on the window's controls: checked once it is made.
     if (request.size) {
-        const MinimumSize minimum = window.Minimum();
-        // The minimum is an outer size; the command takes the client size.
-        const QSize least(minimum.width - 8, minimum.height - 34);
-        if (request.size->width() < least.width() || request.size->height() < least.height())
-            Refuse(kit::Fill(kit::Tr("CommandLine", "--size: το μικρότερο μέγεθος του παραθύρου %1 είναι %2x%3"),
-                             {windowName, std::to_string(least.width()), std::to_string(least.height())}));
         if (request.size->width() * request.scale > kMaxDevicePixels ||
             request.size->height() * request.scale > kMaxDevicePixels)
             Refuse(kit::Fill(kit::Tr("CommandLine", "--size: η εικόνα ξεπερνά τα %1 pixel ανά πλευρά"),

@@ -15,6 +15,7 @@
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "sims/common/simulation.h"
+#include "sims/common/window_rules.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form, std::vector
             simulation.Enter(kind.name, EditText(kind, *input));
         if (kind.kind == InputKind::Number)
             entered.emplace_back(kind.name, simulation.Entered(kind.name));
+    }
+    if (request.size) {
+        // The minimum is an outer size; the command takes the client size.
+        const MinimumSize minimum = MinimumHoldingControls(form, simulation.Minimum());
+        const QSize least(minimum.width - form->FrameSize().width(), minimum.height - form->FrameSize().height());
+        if (request.size->width() < least.width() || request.size->height() < least.height())
+            Refuse(kit::Fill(kit::Tr("CommandLine", "--size: το μικρότερο μέγεθος του παραθύρου %1 είναι %2x%3"),
+                             {std::string(simulation.Name()), std::to_string(least.width()),
+                              std::to_string(least.height())}));
     }
     if (request.size)
         form->SetDesignedBounds(form->ClientWidget()->x(), form->ClientWidget()->y(), request.size->width(),

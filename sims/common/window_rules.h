@@ -1,7 +1,11 @@
 #pragma once
 // Rules every simulation window shares.
+#include <algorithm>
 #include <functional>
 #include <string>
+
+#include <QSize>
+#include <QWidget>
 
 #include "platform/forms.h"
 #include "platform/translation.h"
@@ -24,10 +28,36 @@ struct MinimumSize {
 constexpr MinimumSize kPlottingWindowMinimum{650, 400};
 constexpr MinimumSize kAnimatedWindowMinimum{800, 560};
 
+// Room kept between the lowest control and the status bar.
+constexpr int kControlsToStatusBar = 4;
+
+// The designed minimum, or more where the controls reach further (captions in
+// another language, a larger font): every control of the client area stays
+// whole above the status bar.
+inline MinimumSize MinimumHoldingControls(const kit::Form* form, MinimumSize designed)
+{
+    int right = 0, bottom = 0, statusBar = 0;
+    for (const kit::Control* control : form->Controls()) {
+        if (dynamic_cast<const kit::StatusBar*>(control)) {
+            statusBar = control->Height();
+            continue;
+        }
+        // Controls inside a panel or group are held by it.
+        if (control->Widget()->parentWidget() != form->ClientWidget())
+            continue;
+        right = std::max(right, control->Left() + control->Width());
+        bottom = std::max(bottom, control->Top() + control->Height());
+    }
+    const QSize frame = form->FrameSize();
+    return {std::max(designed.width, right + frame.width()),
+            std::max(designed.height, bottom + kControlsToStatusBar + statusBar + frame.height())};
+}
+
 // Width first, then height: a dimension below the minimum is set to it and
 // the window shown again. Setting a size raises a whole nested resize pass.
-inline void EnforceMinimumSize(kit::Form* form, MinimumSize minimum)
+inline void EnforceMinimumSize(kit::Form* form, MinimumSize designed)
 {
+    const MinimumSize minimum = MinimumHoldingControls(form, designed);
     if (form->Width() < minimum.width) {
         form->SetWidth(minimum.width);
         form->Show();

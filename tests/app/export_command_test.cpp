@@ -308,7 +308,9 @@ TEST_F(ExportCommandTest, RefusesWithExitTwoOneLineAndNoFile)
         {{"export", "standing-waves", "--time", "0.03", "-o", "a.csv"}, "--time: πρέπει να είναι από 0.07"},
         {{"export", "single-slit", "--size", "640", "-o", "a.png"}, "ΠΛΑΤΟΣxΥΨΟΣ"},
         {{"export", "single-slit", "--size", "300x200", "-o", "a.png"}, "το μικρότερο μέγεθος"},
-        {{"export", "radar", "--size", "700x500", "-o", "a.png"}, "792x526"},
+        // The least size holds the controls above the status bar, more than the designed 792x526.
+        {{"export", "radar", "--size", "700x500", "-o", "a.png"}, "792x584"},
+        {{"export", "single-slit", "--size", "700x400", "-o", "a.png"}, "642x464"},
         {{"export", "single-slit", "--size", "5000x4000", "--scale", "2", "-o", "a.png"}, "8192"},
         {{"export", "single-slit", "--scale", "0", "-o", "a.png"}, "--scale: πρέπει να είναι ακέραιος από 1 έως 4"},
         {{"export", "single-slit", "--scale", "1.5", "-o", "a.png"}, "--scale"},

@@ -467,8 +467,10 @@ TEST_F(RadarWindowTest, ResizeBelowTheMinimumRestoresOnlyThatDimension)
         int setWidth, setHeight; // 0: left alone
         int width, height;       // 0: the height the window had
     } cases[] = {
-        {700, 0, 800, 0}, {799, 0, 800, 0}, {0, 500, 800, 560}, {0, 559, 800, 560}, {900, 400, 900, 560},
-        {850, 0, 850, 0}, {0, 600, 800, 600},
+        // ΕΞΟΔΟΣ ends at row 561: 4 rows above the status bar's 19, with the
+        // frame's 34, the least height is 618, not the designed 560.
+        {700, 0, 800, 0}, {799, 0, 800, 0}, {0, 500, 800, 618}, {0, 617, 800, 618}, {900, 400, 900, 618},
+        {850, 0, 850, 0}, {0, 620, 800, 620},
     };
     for (const auto& c : cases) {
         radarWindow->SetWidth(800);

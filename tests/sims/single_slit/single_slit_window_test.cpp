@@ -357,7 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleSlitSizeTest,
                          ::testing::Values(SizeCase{"NarrowSnapsTo650", true, 500, 650},
                                            SizeCase{"OnePixelTooNarrow", true, 649, 650},
                                            SizeCase{"ExactlyTheMinimum", true, 650, 650},
-                                           SizeCase{"LowSnapsTo400", false, 300, 400},
+                                           // ΕΞΟΔΟΣ ends at row 441: 4 rows above the status
+                                           // bar's 19, with the frame's 34, the least height is 498.
+                                           SizeCase{"LowSnapsAboveTheButtons", false, 300, 498},
+                                           SizeCase{"OnePixelTooLow", false, 497, 498},
                                            SizeCase{"WiderStays", true, 800, 800},
                                            SizeCase{"HigherStays", false, 700, 700}),
                          [](const auto& info) { return std::string(info.param.name); });
