@@ -1,8 +1,12 @@
 #include "export/save_dialog.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QStandardPaths>
 
 #include "platform/hook.h"
@@ -46,6 +50,19 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const SaveNameRequest& request)
     QFileDialog* raw = dialog.get();
     QObject::connect(raw, &QFileDialog::filterSelected, raw,
                      [raw](const QString& filter) { raw->setDefaultSuffix(SuffixOfFilter(filter)); });
+    // Qt's widths suit English: Greek sizes and types ("185 KiB", «Αρχείο png»)
+    // would be cut. Each loaded folder widens the size, type and date columns to
+    // what they hold; the user may still narrow them.
+    if (auto* model = raw->findChild<QFileSystemModel*>()) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, raw, [raw] {
+            if (auto* details = raw->findChild<QTreeView*>())
+                for (int column = 1; column < details->model()->columnCount(); ++column) {
+                    const int before = details->columnWidth(column);
+                    details->resizeColumnToContents(column);
+                    details->setColumnWidth(column, std::max(before, details->columnWidth(column)));
+                }
+        });
+    }
     return dialog;
 }
 

@@ -10,7 +10,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +26,8 @@
 
 #include "app/language.h"
 #include "app/main_menu.h"
+#include "app/simulations.h"
+#include "sims/common/simulation.h"
 #include "export/save_dialog.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
@@ -295,3 +305,76 @@ TEST_F(LanguageTest, QtsOwnDialogAndMenusFollowTheLanguage)
 }
 
 } // namespace
+
+// Made as small as it will go, in either language, a window still shows
+// every control whole, inside its client area and above its status bar.
+TEST_F(LanguageTest, TheSmallestWindowHoldsEveryControlAboveItsStatusBar)
+{
+    for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
+        OpenIn(language);
+        for (const Simulation* simulation : Simulations()) {
+            SCOPED_TRACE(std::string(simulation->Name()) + (language == kit::Language::Greek ? " el" : " en"));
+            kit::Form* form = simulation->Window();
+            form->Show();
+            ProcessEvents();
+            form->SetWidth(100);
+            form->SetHeight(100);
+            simulation->Pass();
+            ProcessEvents();
+            int statusTop = form->ClientHeight();
+            for (const kit::Control* control : form->Controls())
+                if (dynamic_cast<const kit::StatusBar*>(control))
+                    statusTop = control->Top();
+            for (const kit::Control* control : form->Controls()) {
+                if (dynamic_cast<const kit::StatusBar*>(control) ||
+                    control->Widget()->parentWidget() != form->ClientWidget() || !control->Widget()->isVisible())
+                    continue;
+                const QRect bounds = control->Widget()->geometry();
+                EXPECT_LE(bounds.bottom() + 1, statusTop) << control->Widget()->accessibleName().toStdString();
+                EXPECT_LE(bounds.right() + 1, form->ClientWidth()) << control->Widget()->accessibleName().toStdString();
+            }
+            form->Close();
+            ProcessEvents();
+        }
+    }
+}
+
+// In Greek the file dialog's columns are as wide as what they hold: a file's
+// size ("185 KiB") and type are not cut short.
+TEST_F(LanguageTest, TheFileDialogsColumnsHoldTheirGreekTexts)
+{
+    ASSERT_TRUE(kit::SetLanguage(kit::Language::Greek));
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("μετρήσεις_διπλής_σχισμής.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(185 * 1024, 'x'));
+    file.close();
+    const std::unique_ptr<QFileDialog> dialog =
+        MakeSaveDialog({QStringLiteral("x"), folder.filePath(QStringLiteral("x.png")), {"PNG (*.png)"}});
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::Detail);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog->show();
+    // The folder is read on another thread: wait for it, without a loop of our own.
+    QElapsedTimer waited;
+    waited.start();
+    while (loaded.count() == 0 && waited.elapsed() < 5000) {
+        ProcessEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_GT(loaded.count(), 0) << "the folder was never read";
+    ProcessEvents();
+    auto* details = dialog->findChild<QTreeView*>();
+    ASSERT_NE(details, nullptr);
+    for (int column = 1; column < details->model()->columnCount(); ++column) {
+        SCOPED_TRACE(details->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(details->columnWidth(column), static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column));
+        EXPECT_GE(details->columnWidth(column), details->header()->sectionSizeHint(column));
+    }
+    dialog->hide();
+    QLocale::setDefault(previous);
+}
