@@ -171,10 +171,9 @@ TEST_F(SingleSlitAtScale, TheCurvePassesThroughEverySampleAtDeviceResolution)
 
 TEST_F(SingleSlitAtScale, TheCurveClimbsBySingleDeviceRows)
 {
-    // Not a missing setup: the runs at 2 and 3 always check this, and the
-    // runner fails them if they do not get their ratio.
-    if (ratio < 2)
-        GTEST_SKIP() << "below 2 device pixels per pixel a logical step is already at most one device row";
+    // Registered for the runs at 2 and 3 only: below 2 device pixels per pixel
+    // a logical step is already at most one device row.
+    ASSERT_GE(ratio, 2) << "run at 2 device pixels per pixel or more";
     // The topmost curve pixel of every device column right of the vertical axis.
     std::vector<int> topmost;
     for (int x = D(kLeft) + weight; x < D(kRight); ++x) {
