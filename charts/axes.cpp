@@ -41,14 +41,14 @@ std::vector<std::string> TickLabels(float vmin, float step, int ticks, TickLabel
 
 } // namespace
 
-void DrawXAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
-               const std::string& title, TickLabelStyle style)
+void DrawXAxis(kit::Canvas* canvas, const RectLTRB& plot, const XAxis& axis)
 {
-    (void)top;
+    const int left = plot.left, right = plot.right, bottom = plot.bottom;
+    const float vmin = axis.vmin, vmax = axis.vmax;
     canvas->MoveTo(left, bottom);
     canvas->LineTo(right, bottom);
     const float step = (vmax - vmin) / 6;
-    const std::vector<std::string> labels = TickLabels(vmin, step, 6, style);
+    const std::vector<std::string> labels = TickLabels(vmin, step, 6, axis.style);
     for (int i = 0; i <= 6; ++i) {
         const float v = TickValue(vmin, step, i);
         const int x = ValueToPixel<float>(v, vmin, vmax, left, right);
@@ -57,13 +57,13 @@ void DrawXAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, fl
         const std::string& label = labels[i];
         canvas->WriteText(x - canvas->TextWidth(label) / 2, bottom + 12, label);
     }
-    canvas->WriteText(left + (right - left) / 2 - canvas->TextWidth(title) / 2, bottom + 35, title);
+    canvas->WriteText(left + (right - left) / 2 - canvas->TextWidth(axis.title) / 2, bottom + 35, axis.title);
 }
 
-void DrawYAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
-               const std::string& title, int titleOffset)
+void DrawYAxis(kit::Canvas* canvas, const RectLTRB& plot, const YAxis& axis)
 {
-    (void)right;
+    const int left = plot.left, bottom = plot.bottom, top = plot.top;
+    const float vmin = axis.vmin, vmax = axis.vmax;
     canvas->MoveTo(left, bottom);
     canvas->LineTo(left, top);
     const float step = (vmax - vmin) / 5;
@@ -76,20 +76,21 @@ void DrawYAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, fl
         const std::string& label = labels[i];
         canvas->WriteText(left - 12 - canvas->TextWidth(label), y - canvas->TextHeight(label) / 2, label);
     }
-    canvas->WriteText(left - titleOffset, bottom + (top - bottom) / 2 - canvas->TextHeight(title) / 2, title);
+    canvas->WriteText(left - axis.titleOffset, bottom + (top - bottom) / 2 - canvas->TextHeight(axis.title) / 2,
+                      axis.title);
 }
 
-void DrawIntensityStrip(kit::Canvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
-                        std::span<const float> intensities, float vmin, float vmax)
+void DrawIntensityStrip(kit::Canvas* canvas, const RectLTRB& strip, const StripSamples& samples)
 {
+    const std::span<const float> positions = samples.positions, intensities = samples.intensities;
     const std::size_t count = std::min(positions.size(), intensities.size());
     if (count > 0) {
         // Columns of device pixels: on a high-density screen the strip is as
         // fine as the screen, not as the logical layout.
-        const int deviceLeft = canvas->ToDevice(left), deviceRight = canvas->ToDevice(right);
-        const int deviceBottom = canvas->ToDevice(bottom), deviceTop = canvas->ToDevice(top);
+        const int deviceLeft = canvas->ToDevice(strip.left), deviceRight = canvas->ToDevice(strip.right);
+        const int deviceBottom = canvas->ToDevice(strip.bottom), deviceTop = canvas->ToDevice(strip.top);
         std::vector<int> columns(count);
-        ValuesToPixels<float>(positions.first(count), vmin, vmax, deviceLeft, deviceRight, columns);
+        ValuesToPixels<float>(positions.first(count), samples.vmin, samples.vmax, deviceLeft, deviceRight, columns);
         // Box i - 1 runs from sample i - 1's column to sample i's in sample
         // i's grey. Most samples share a column with their neighbour: a box
         // of zero width draws nothing, so its grey need not be worked out.

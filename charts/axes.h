@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/pixel_rect.h"
+
 namespace kit {
 class Canvas;
 }
@@ -13,16 +15,37 @@ enum class TickLabelStyle {
     General, // up to 15 significant digits: 30, 0.2
 };
 
-// Horizontal axis along y = bottom from left (vmin) to right (vmax), 7 ticks.
-void DrawXAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
-               const std::string& title, TickLabelStyle style);
+// The horizontal axis: vmin at the plot's left edge, vmax at its right.
+struct XAxis {
+    float vmin = 0;
+    float vmax = 0;
+    std::string title;
+    TickLabelStyle style = TickLabelStyle::Fixed;
+};
 
-// Vertical axis along x = left from bottom (vmin) to top (vmax), 6 ticks; the
-// title's left edge stands titleOffset pixels left of the axis.
-void DrawYAxis(kit::Canvas* canvas, int left, int bottom, int right, int top, float vmin, float vmax,
-               const std::string& title, int titleOffset);
+// The vertical axis: vmin at the plot's bottom edge, vmax at its top.
+struct YAxis {
+    float vmin = 0;
+    float vmax = 0;
+    std::string title;
+    int titleOffset = 0; // the title's left edge stands this many pixels left of the axis
+};
 
-// Grey columns between top and bottom, one per sample after the first,
-// brightness on a logarithmic scale. Leaves the pen black and the brush white.
-void DrawIntensityStrip(kit::Canvas* canvas, int left, int bottom, int right, int top, std::span<const float> positions,
-                        std::span<const float> intensities, float vmin, float vmax);
+// What the strip shows: a position and an intensity per sample, the positions
+// from vmin at the strip's left edge to vmax at its right.
+struct StripSamples {
+    std::span<const float> positions;
+    std::span<const float> intensities;
+    float vmin = 0;
+    float vmax = 0;
+};
+
+// Along the plot's bottom edge from its left to its right, 7 ticks; the top edge is not used.
+void DrawXAxis(kit::Canvas* canvas, const RectLTRB& plot, const XAxis& axis);
+
+// Along the plot's left edge from its bottom to its top, 6 ticks; the right edge is not used.
+void DrawYAxis(kit::Canvas* canvas, const RectLTRB& plot, const YAxis& axis);
+
+// Grey columns between the strip's top and bottom, one per sample after the
+// first, brightness on a logarithmic scale. Leaves the pen black and the brush white.
+void DrawIntensityStrip(kit::Canvas* canvas, const RectLTRB& strip, const StripSamples& samples);

@@ -22,11 +22,12 @@ void AmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Real vMi
     }
 }
 
-// The segments' points are device pixels, the panel's bounds logical ones.
+// The segment's points are device pixels, the panel's bounds logical ones.
 template <typename Real>
-void WavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur, int left,
-               int right, int bottom, int top, const std::string* title, kit::Color axisColor)
+void WavePanel(kit::Canvas* canvas, const PanelSegment& device, const RectLTRB& panel, const std::string* title,
+               kit::Color axisColor)
 {
+    const int left = panel.left, right = panel.right, bottom = panel.bottom, top = panel.top;
     if (title) {
         const int w = canvas->TextWidth(*title);
         const int h = canvas->TextHeight(*title);
@@ -34,8 +35,8 @@ void WavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
         canvas->WriteText((left + right) / 2 - w / 2, top - h - 5, *title);
     }
     canvas->pen.color = kit::kWhite;
-    canvas->DeviceMoveTo(xPrev, yOldPrev);
-    canvas->DeviceLineTo(xCur, yOldCur);
+    canvas->DeviceMoveTo(device.columns.previous, device.oldRows.previous);
+    canvas->DeviceLineTo(device.columns.current, device.oldRows.current);
 
     canvas->pen.color = axisColor;
     canvas->MoveTo(left, bottom);
@@ -45,16 +46,23 @@ void WavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewC
     canvas->MoveTo(left, mid);
     canvas->LineTo(right, mid);
 
-    canvas->DeviceMoveTo(xPrev, yNewPrev);
-    canvas->DeviceLineTo(xCur, yNewCur);
+    canvas->DeviceMoveTo(device.columns.previous, device.newRows.previous);
+    canvas->DeviceLineTo(device.columns.current, device.newRows.current);
+}
+
+// The step from point i - 1 to point i of a frame, its old rows read from `oldRows`.
+PanelSegment FrameSegment(const PanelFrame& f, std::span<const int> oldRows, std::size_t i)
+{
+    return {.columns = {f.columns[i - 1], f.columns[i]},
+            .newRows = {f.newRows[i - 1], f.newRows[i]},
+            .oldRows = {oldRows[i - 1], oldRows[i]}};
 }
 
 // Segments stay clear of the scale's labels and the title only while every
 // point lies inside the panel; then only the segments' own order matters.
 bool PointsInsidePanel(const kit::Canvas* canvas, const PanelFrame& frame)
 {
-    const RectLTRB device =
-        DevicePanelBounds(canvas, {.left = frame.left, .top = frame.top, .right = frame.right, .bottom = frame.bottom});
+    const RectLTRB device = DevicePanelBounds(canvas, frame.panel);
     const int rowLow = std::min(device.top, device.bottom), rowHigh = std::max(device.top, device.bottom);
     const std::size_t n = std::min({frame.columns.size(), frame.oldRows.size(), frame.newRows.size()});
     for (std::size_t i = 0; i < n; ++i) {
@@ -76,8 +84,7 @@ void PanelFrameImpl(kit::Canvas* canvas, const PanelFrame& f, const std::string*
         return;
     if (drawing == PanelDrawing::Literal || !PointsInsidePanel(canvas, f)) {
         for (std::size_t i = 1; i < n; ++i)
-            WavePanel<Real>(canvas, f.columns[i - 1], f.columns[i], f.newRows[i - 1], f.newRows[i], f.oldRows[i - 1],
-                            f.oldRows[i], f.left, f.right, f.bottom, f.top, title, axisColor);
+            WavePanel<Real>(canvas, FrameSegment(f, f.oldRows, i), f.panel, title, axisColor);
         return;
     }
     if (drawing == PanelDrawing::Redraw) {
@@ -97,9 +104,16 @@ void PanelFrameImpl(kit::Canvas* canvas, const PanelFrame& f, const std::string*
     }
     // The last literal call's axis, scale and zero line, drawn after every
     // erasure; its new segment is redrawn so the pen position matches too.
-    const std::size_t last = n - 1;
-    WavePanel<Real>(canvas, f.columns[last - 1], f.columns[last], f.newRows[last - 1], f.newRows[last],
-                    f.newRows[last - 1], f.newRows[last], f.left, f.right, f.bottom, f.top, title, axisColor);
+    WavePanel<Real>(canvas, FrameSegment(f, f.newRows, n - 1), f.panel, title, axisColor);
+}
+
+// A segment given in logical pixels, in device pixels.
+PanelSegment DeviceSegment(const kit::Canvas* canvas, const PanelSegment& logical)
+{
+    const auto d = [canvas](SegmentEnds ends) {
+        return SegmentEnds{canvas->ToDevice(ends.previous), canvas->ToDevice(ends.current)};
+    };
+    return {.columns = d(logical.columns), .newRows = d(logical.newRows), .oldRows = d(logical.oldRows)};
 }
 
 } // namespace
@@ -114,14 +128,14 @@ void DrawWavePanelFrame(kit::Canvas* canvas, const PanelFrame& frame, PanelDrawi
     PanelFrameImpl<Extended>(canvas, frame, nullptr, kit::kMaroon, drawing);
 }
 
-void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, float vMin, float vMax)
+void DrawAmplitudeAxis(kit::Canvas* canvas, const RectLTRB& panel, AmplitudeRange<float> range)
 {
-    AmplitudeAxis<float>(canvas, axisX, bottom, top, vMin, vMax);
+    AmplitudeAxis<float>(canvas, panel.left, panel.bottom, panel.top, range.vmin, range.vmax);
 }
 
-void DrawAmplitudeAxis(kit::Canvas* canvas, int axisX, int bottom, int top, Extended vMin, Extended vMax)
+void DrawAmplitudeAxis(kit::Canvas* canvas, const RectLTRB& panel, AmplitudeRange<Extended> range)
 {
-    AmplitudeAxis<Extended>(canvas, axisX, bottom, top, vMin, vMax);
+    AmplitudeAxis<Extended>(canvas, panel.left, panel.bottom, panel.top, range.vmin, range.vmax);
 }
 
 RectLTRB DevicePanelBounds(const kit::Canvas* canvas, const RectLTRB& bounds)
@@ -130,28 +144,22 @@ RectLTRB DevicePanelBounds(const kit::Canvas* canvas, const RectLTRB& bounds)
             .right = canvas->ToDevice(bounds.right), .bottom = canvas->ToDevice(bounds.bottom)};
 }
 
-void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
-                   int left, int right, int bottom, int top, const std::string& title)
+void DrawWavePanel(kit::Canvas* canvas, const PanelSegment& segment, const RectLTRB& panel, const std::string& title)
 {
-    auto d = [canvas](int logical) { return canvas->ToDevice(logical); };
-    WavePanel<float>(canvas, d(xPrev), d(xCur), d(yNewPrev), d(yNewCur), d(yOldPrev), d(yOldCur), left, right,
-                     bottom, top, &title, kit::kPurple);
+    WavePanel<float>(canvas, DeviceSegment(canvas, segment), panel, &title, kit::kPurple);
 }
 
-void DrawWavePanel(kit::Canvas* canvas, int xPrev, int xCur, int yNewPrev, int yNewCur, int yOldPrev, int yOldCur,
-                   int left, int right, int bottom, int top)
+void DrawWavePanel(kit::Canvas* canvas, const PanelSegment& segment, const RectLTRB& panel)
 {
-    auto d = [canvas](int logical) { return canvas->ToDevice(logical); };
-    WavePanel<Extended>(canvas, d(xPrev), d(xCur), d(yNewPrev), d(yNewCur), d(yOldPrev), d(yOldCur), left, right,
-                        bottom, top, nullptr, kit::kMaroon);
+    WavePanel<Extended>(canvas, DeviceSegment(canvas, segment), panel, nullptr, kit::kMaroon);
 }
 
-void DrawPanelsBackground(kit::Canvas* canvas, int clearLeft, int outerWidth, int outerHeight, kit::Color outline,
+void DrawPanelsBackground(kit::Canvas* canvas, const Clearing& clearing, kit::Color outline,
                           std::initializer_list<RectLTRB> boxes)
 {
     canvas->pen.color = kit::kNavy;
     canvas->brush.color = kit::kNavy;
-    canvas->Rectangle(clearLeft, 0, outerWidth, outerHeight);
+    canvas->Rectangle(clearing.left, 0, clearing.outerWidth, clearing.outerHeight);
     canvas->brush.color = kit::kWhite;
     canvas->pen.color = outline;
     for (const RectLTRB& box : boxes)

@@ -91,7 +91,7 @@ void CheckPixelMap(Input& in)
         Check((i1 <= i2) == (l1 <= l2) || l1 == l2, "strip level: keeps the intensities' order");
 
     const int left = in.Coordinate(), right = in.Coordinate(), height = in.Coordinate() / 4;
-    const std::array<PanelBounds, 3> stacked = StackedPanels(left, right, height);
+    const std::array<RectLTRB, 3> stacked = StackedPanels(left, right, height);
     CheckStack(stacked[0], stacked[1], stacked[2], height, left, right);
 }
 
@@ -115,7 +115,8 @@ void CheckPanelFrames(Input& in)
     std::array<kit::Canvas*, 2> canvas;
     for (int i = 0; i < 2; ++i)
         canvas[i] = (*compared)[i].Begin(client, ratio, kSansFont, true);
-    const PanelBounds device = DevicePanelBounds(canvas[0], {left, right, bottom, top});
+    const RectLTRB panel{.left = left, .top = top, .right = right, .bottom = bottom};
+    const RectLTRB device = DevicePanelBounds(canvas[0], panel);
     std::vector<int> columns(count), oldRows(count), newRows(count);
     const unsigned columnsWide = static_cast<unsigned>(device.right - device.left + 1);
     const unsigned rowsHigh = static_cast<unsigned>(device.bottom - device.top + 1);
@@ -132,7 +133,7 @@ void CheckPanelFrames(Input& in)
             DrawWavePanelFrame(on, frame, drawing);
     };
 
-    const PanelFrame frame{columns, oldRows, newRows, left, right, bottom, top};
+    const PanelFrame frame{columns, oldRows, newRows, panel};
     draw(canvas[0], frame, PanelDrawing::Fast);
     draw(canvas[1], frame, PanelDrawing::Literal);
     Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: fast draws the literal calls' pixels");
@@ -140,7 +141,7 @@ void CheckPanelFrames(Input& in)
 
     for (int i = 0; i < 2; ++i)
         canvas[i] = (*compared)[i].Begin(client, ratio, kSansFont, true);
-    const PanelFrame alone{columns, newRows, newRows, left, right, bottom, top};
+    const PanelFrame alone{columns, newRows, newRows, panel};
     draw(canvas[0], alone, PanelDrawing::Fast);
     draw(canvas[1], alone, PanelDrawing::Redraw);
     Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: redrawn on a blank panel as drawn fast");
@@ -159,7 +160,8 @@ void CheckPanelFrames(Input& in)
         QPainter painter(&picture);
         const kit::VectorTargetScope scope(canvas[0], &painter, false);
         draw(canvas[0], frame, PanelDrawing::Fast);
-        DrawPanelsBackground(canvas[0], left, right, bottom, kit::kMaroon, {{left - 80, top - 40, right + 60, bottom + 40}});
+        DrawPanelsBackground(canvas[0], {.left = left, .outerWidth = right, .outerHeight = bottom}, kit::kMaroon,
+                             {{left - 80, top - 40, right + 60, bottom + 40}});
     }
     Check(*(*compared)[0].image == *(*compared)[1].image, "panel frame: a vector target alone changes no pixel");
 }
@@ -173,12 +175,14 @@ void DrawCharts(Input& in)
     kit::Canvas* canvas = window->Begin(screen.client, screen.ratio, kSansFont);
     const auto near = [&in] { return static_cast<int>(in.Word()) - 20000; };
     const int left = near(), bottom = near(), right = near(), top = near();
+    const RectLTRB plot{.left = left, .top = top, .right = right, .bottom = bottom};
     const float vmin = in.Float(), vmax = in.Float();
     const unsigned which = in.Byte();
     const std::string title = kTitles[which % 4];
-    DrawXAxis(canvas, left, bottom, right, top, vmin, vmax, title,
-              (which & 4) ? TickLabelStyle::General : TickLabelStyle::Fixed);
-    DrawYAxis(canvas, left, bottom, right, top, vmin, vmax, title, static_cast<int>(in.Byte()));
+    DrawXAxis(canvas, plot,
+              {.vmin = vmin, .vmax = vmax, .title = title,
+               .style = (which & 4) ? TickLabelStyle::General : TickLabelStyle::Fixed});
+    DrawYAxis(canvas, plot, {.vmin = vmin, .vmax = vmax, .title = title, .titleOffset = static_cast<int>(in.Byte())});
 
     const std::size_t count = in.Byte() % 12;
     std::vector<float> positions(count), intensities(count);
@@ -186,17 +190,19 @@ void DrawCharts(Input& in)
         positions[i] = in.Float();
         intensities[i] = in.Float();
     }
-    DrawIntensityStrip(canvas, left, bottom, right, top, positions, intensities, vmin, vmax);
+    DrawIntensityStrip(canvas, plot, {.positions = positions, .intensities = intensities, .vmin = vmin, .vmax = vmax});
     Check(canvas->pen.color == kit::kBlack && canvas->brush.color == kit::kWhite,
           "intensity strip: leaves the pen black and the brush white");
 
-    DrawAmplitudeAxis(canvas, left, bottom, top, vmin, vmax);
+    DrawAmplitudeAxis(canvas, plot, AmplitudeRange<float>{vmin, vmax});
     const Extended wideMin = in.Wide(), wideMax = in.Wide();
-    DrawAmplitudeAxis(canvas, right, bottom, top, wideMin, wideMax);
+    // The extended scale on the right edge, where the float one does not draw.
+    DrawAmplitudeAxis(canvas, {.left = right, .top = top, .right = right, .bottom = bottom},
+                      AmplitudeRange<Extended>{wideMin, wideMax});
 
-    const RectCorners box{near(), near(), near(), near()};
-    const int clearLeft = near(), outerWidth = near(), outerHeight = near();
-    DrawPanelsBackground(canvas, clearLeft, outerWidth, outerHeight, kit::kMaroon, {box});
+    const RectLTRB box{near(), near(), near(), near()};
+    const Clearing clearing{.left = near(), .outerWidth = near(), .outerHeight = near()};
+    DrawPanelsBackground(canvas, clearing, kit::kMaroon, {box});
     Check(canvas->brush.color == kit::kWhite && canvas->pen.color == kit::kMaroon,
           "panels' background: leaves the brush white and the pen the outline");
 }

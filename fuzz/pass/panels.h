@@ -9,15 +9,15 @@
 #include "charts/pixel_map.h"
 #include "fuzz/pass/harness.h"
 #include "platform/kit.h"
+#include "platform/pixel_rect.h"
 
 namespace pass_fuzz {
 
-void CheckStack(const PanelBounds& first, const PanelBounds& second, const PanelBounds& third, int height, int left,
-                int right);
+void CheckStack(const RectLTRB& first, const RectLTRB& second, const RectLTRB& third, int height, int left, int right);
 
 // The points of a frame drawn the fast way never fall back to the literal calls: inside the device panel.
 template <typename Pixels>
-void CheckInsidePanel(const Pixels& pixels, const PanelBounds& device, const char* what)
+void CheckInsidePanel(const Pixels& pixels, const RectLTRB& device, const char* what)
 {
     for (std::size_t i = 0; i < pixels.columns.size(); ++i) {
         Check(Within(pixels.columns[i], device.left, device.right), what);

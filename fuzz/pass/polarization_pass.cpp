@@ -13,6 +13,7 @@
 #include "fuzz/pass/harness.h"
 #include "fuzz/pass/passes.h"
 #include "platform/kit.h"
+#include "sims/polarization/polarization_layout.h"
 #include "sims/polarization/polarization_model.h"
 
 namespace pass_fuzz {
@@ -82,9 +83,11 @@ void PolarizationPass(Input& in)
         canvas->brush.color = kit::kWhite;
         canvas->pen.color = kit::kNavy;
         canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
-        DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
-                  polarization::kAngleMax, "Θ (σε μοίρες)", TickLabelStyle::General);
-        DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f, "I(Θ) / Imax", 70);
+        const RectLTRB plot{.left = g.plotLeft, .top = g.plotTop, .right = g.plotRight, .bottom = g.plotBottom};
+        DrawXAxis(canvas, plot,
+                  {.vmin = polarization::kAngleMin, .vmax = polarization::kAngleMax, .title = "Θ (σε μοίρες)",
+                   .style = TickLabelStyle::General});
+        DrawYAxis(canvas, plot, {.vmin = 0.0f, .vmax = 1.0f, .title = "I(Θ) / Imax", .titleOffset = 70});
         canvas->DeviceMoveTo(points.front().x, points.front().y);
         for (std::size_t i = 1; i < points.size(); ++i)
             canvas->DeviceLineTo(points[i].x, points[i].y);

@@ -17,6 +17,7 @@
 #include "fuzz/pass/passes.h"
 #include "platform/extended.h"
 #include "platform/kit.h"
+#include "sims/radar_doppler/radar_doppler_layout.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
 
 namespace pass_fuzz {
@@ -143,7 +144,7 @@ void RadarSkip(RadarScene& scene, std::uint64_t steps, bool againstSteps)
 
 const rd::Panel kRadarPanels[] = {rd::Panel::emitted, rd::Panel::echo, rd::Panel::resultant};
 
-PanelBounds RadarBounds(const rd::PanelLayout& layout, int i)
+RectLTRB RadarBounds(const rd::PanelLayout& layout, int i)
 {
     return i == 0 ? layout.emittedPanel : i == 1 ? layout.echoPanel : layout.resultantPanel;
 }
@@ -154,8 +155,8 @@ PanelBounds RadarBounds(const rd::PanelLayout& layout, int i)
 void RadarDrawTick(RadarScene& scene, const rd::PanelLayout& layout, kit::Canvas* canvas, bool draw, int compared)
 {
     for (int i = 0; i < 3; ++i) {
-        const PanelBounds bounds = RadarBounds(layout, i);
-        const PanelBounds device = DevicePanelBounds(canvas, bounds);
+        const RectLTRB bounds = RadarBounds(layout, i);
+        const RectLTRB device = DevicePanelBounds(canvas, bounds);
         const rd::PanelPixels& tracked = scene.state.TrackPanelPoints(kRadarPanels[i], device, scene.tracks[i]);
         if (i == compared) {
             const rd::PanelPixels fresh = scene.state.PanelPoints(kRadarPanels[i], device);
@@ -166,8 +167,7 @@ void RadarDrawTick(RadarScene& scene, const rd::PanelLayout& layout, kit::Canvas
         CheckInsidePanel(tracked, device, "radar: points inside their panel");
         if (!draw)
             continue;
-        const PanelFrame frame{tracked.columns, tracked.oldRows, tracked.newRows, bounds.left, bounds.right,
-                               bounds.bottom, bounds.top};
+        const PanelFrame frame{tracked.columns, tracked.oldRows, tracked.newRows, bounds};
         DrawWavePanelFrame(canvas, frame, PanelDrawing::Fast);
     }
     scene.frameShown = true;
@@ -203,8 +203,9 @@ void RadarDopplerPass(Input& in)
     kit::Canvas* canvas = Begin(screen, kSansFont);
     const auto background = [&] {
         if (screen.draw)
-            DrawPanelsBackground(canvas, layout.clearLeft, outer.width(), outer.height(), kit::kMaroon,
-                                 {layout.emittedBox, layout.echoBox, layout.resultantBox});
+            DrawPanelsBackground(canvas,
+                                 {.left = layout.clearLeft, .outerWidth = outer.width(), .outerHeight = outer.height()},
+                                 kit::kMaroon, {layout.emittedBox, layout.echoBox, layout.resultantBox});
     };
 
     // 200 KB: off the stack, and made afresh in place for every input.
@@ -236,12 +237,11 @@ void RadarDopplerPass(Input& in)
                 if (!scene.frameShown || !screen.draw)
                     return;
                 for (int i = 0; i < 3; ++i) {
-                    const PanelBounds bounds = RadarBounds(layout, i);
-                    const PanelBounds device = DevicePanelBounds(canvas, bounds);
+                    const RectLTRB bounds = RadarBounds(layout, i);
+                    const RectLTRB device = DevicePanelBounds(canvas, bounds);
                     const rd::PanelPixels pixels = scene.state.PanelPoints(kRadarPanels[i], device);
                     CheckInsidePanel(pixels, device, "radar: points inside their panel");
-                    const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows, bounds.left, bounds.right,
-                                           bounds.bottom, bounds.top};
+                    const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows, bounds};
                     DrawWavePanelFrame(canvas, frame, PanelDrawing::Redraw);
                 }
             };

@@ -16,6 +16,7 @@
 #include "charts/pixel_map.h"
 #include "fuzz/pass/harness.h"
 #include "platform/kit.h"
+#include "sims/diffraction/diffraction_layout.h"
 #include "sims/diffraction/diffraction_model.h"
 
 namespace pass_fuzz {
@@ -144,15 +145,20 @@ void DrawSlitPattern(kit::Canvas* canvas, const diffraction::Geometry& g, const 
     canvas->brush.color = kit::kWhite;
     canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.stripPanel.left, g.stripPanel.top, g.stripPanel.right, g.stripPanel.bottom);
-    DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
-                       pattern.intensities, pattern.range.min, pattern.range.max);
+    DrawIntensityStrip(canvas, {.left = g.chartLeft, .top = g.stripTop, .right = g.chartRight, .bottom = g.stripBottom},
+                       {.positions = pattern.angles,
+                        .intensities = pattern.intensities,
+                        .vmin = pattern.range.min,
+                        .vmax = pattern.range.max});
     Check(canvas->pen.color == kit::kBlack && canvas->brush.color == kit::kWhite,
           "intensity strip: leaves the pen black and the brush white");
     canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.chartPanel.left, g.chartPanel.top, g.chartPanel.right, g.chartPanel.bottom);
-    DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
-              "θ σε μοίρες", TickLabelStyle::Fixed);
-    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f, "I(θ)", 60);
+    const RectLTRB chart{.left = g.chartLeft, .top = g.chartTop, .right = g.chartRight, .bottom = g.chartBottom};
+    DrawXAxis(canvas, chart,
+              {.vmin = pattern.range.min, .vmax = pattern.range.max, .title = "θ σε μοίρες",
+               .style = TickLabelStyle::Fixed});
+    DrawYAxis(canvas, chart, {.vmin = 0.0f, .vmax = 1.0f, .title = "I(θ)", .titleOffset = 60});
     canvas->DeviceMoveTo(curve.front().x, curve.front().y);
     for (std::size_t i = 1; i < curve.size(); ++i)
         canvas->DeviceLineTo(curve[i].x, curve[i].y);

@@ -12,6 +12,7 @@
 #include "fuzz/pass/panels.h"
 #include "fuzz/pass/passes.h"
 #include "platform/kit.h"
+#include "sims/standing_waves/standing_waves_layout.h"
 #include "sims/standing_waves/standing_waves_model.h"
 
 namespace pass_fuzz {
@@ -115,14 +116,13 @@ void StandingDraw(StandingScene& scene, const sw::PanelLayout& layout, kit::Canv
                   bool draw)
 {
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
-        const PanelBounds device = DevicePanelBounds(canvas, panel.bounds);
+        const RectLTRB device = DevicePanelBounds(canvas, panel.bounds);
         const sw::PanelPixels points = scene.state.PanelPoints(panel.wave, device);
         CheckInsidePanel(points, device, "standing waves: points inside their panel");
         if (!draw)
             continue;
         const bool redraw = drawing == PanelDrawing::Redraw;
-        const PanelFrame frame{points.columns, redraw ? points.newRows : points.oldRows, points.newRows,
-                               panel.bounds.left, panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
+        const PanelFrame frame{points.columns, redraw ? points.newRows : points.oldRows, points.newRows, panel.bounds};
         DrawWavePanelFrame(canvas, frame, std::string(panel.title), drawing);
     }
 }
@@ -149,8 +149,9 @@ void StandingWavesPass(Input& in)
     kit::Canvas* canvas = Begin(screen, kSansFont);
     const auto background = [&] {
         if (screen.draw)
-            DrawPanelsBackground(canvas, layout.clearLeft, outer.width(), outer.height(), kit::kBlack,
-                                 {layout.travellingBox, layout.reflectedBox, layout.standingBox});
+            DrawPanelsBackground(canvas,
+                                 {.left = layout.clearLeft, .outerWidth = outer.width(), .outerHeight = outer.height()},
+                                 kit::kBlack, {layout.travellingBox, layout.reflectedBox, layout.standingBox});
     };
 
     static StandingScene scene;

@@ -74,15 +74,20 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
 {
     canvas->pen.color = kit::kNavy;
     FillRect(canvas, g.stripPanel);
-    DrawIntensityStrip(canvas, g.chartLeft, g.stripBottom, g.chartRight, g.stripTop, pattern.angles,
-                       pattern.intensities, pattern.range.min, pattern.range.max);
+    DrawIntensityStrip(canvas, {.left = g.chartLeft, .top = g.stripTop, .right = g.chartRight, .bottom = g.stripBottom},
+                       {.positions = pattern.angles,
+                        .intensities = pattern.intensities,
+                        .vmin = pattern.range.min,
+                        .vmax = pattern.range.max});
 
     canvas->pen.color = kit::kNavy;
     FillRect(canvas, g.chartPanel);
-    DrawXAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, pattern.range.min, pattern.range.max,
-              angleAxisTitle, TickLabelStyle::Fixed);
-    DrawYAxis(canvas, g.chartLeft, g.chartBottom, g.chartRight, g.chartTop, 0.0f, 1.0f,
-              kit::Tr("DiffractionWindow", "I(θ)"), 60);
+    const RectLTRB chart{.left = g.chartLeft, .top = g.chartTop, .right = g.chartRight, .bottom = g.chartBottom};
+    DrawXAxis(canvas, chart,
+              {.vmin = pattern.range.min, .vmax = pattern.range.max, .title = angleAxisTitle,
+               .style = TickLabelStyle::Fixed});
+    DrawYAxis(canvas, chart,
+              {.vmin = 0.0f, .vmax = 1.0f, .title = kit::Tr("DiffractionWindow", "I(θ)"), .titleOffset = 60});
 
     // The legend in the panel's margin above the axes, clear of every curve and of the top tick's label.
     DrawOverKeptCurves(

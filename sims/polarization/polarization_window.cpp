@@ -222,10 +222,12 @@ void PolarizationWindow::DrawCurve()
     const polarization::Geometry& g = geometry_;
     canvas->pen.color = kit::kNavy;
     canvas->Rectangle(g.frame.left, g.frame.top, g.frame.right, g.frame.bottom);
-    DrawXAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, polarization::kAngleMin,
-              polarization::kAngleMax, kit::Tr("PolarizationWindow", "Θ (σε μοίρες)"), TickLabelStyle::General);
-    DrawYAxis(canvas, g.plotLeft, g.plotBottom, g.plotRight, g.plotTop, 0.0f, 1.0f,
-              kit::Tr("PolarizationWindow", "I(Θ) / Imax"), 70);
+    const RectLTRB plot{.left = g.plotLeft, .top = g.plotTop, .right = g.plotRight, .bottom = g.plotBottom};
+    DrawXAxis(canvas, plot,
+              {.vmin = polarization::kAngleMin, .vmax = polarization::kAngleMax,
+               .title = kit::Tr("PolarizationWindow", "Θ (σε μοίρες)"), .style = TickLabelStyle::General});
+    DrawYAxis(canvas, plot,
+              {.vmin = 0.0f, .vmax = 1.0f, .title = kit::Tr("PolarizationWindow", "I(Θ) / Imax"), .titleOffset = 70});
 
     // The curves run over the plot's device pixels, so they are as smooth as the screen allows.
     polarization::Geometry device = g;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <QWidget>
+
 #include "platform/dialogs.h"
 #include "platform/translation.h"
 #include "readout/curve_analysis.h"
@@ -131,11 +133,13 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
         makeEdit(46, 168, 104, "10", kit::Tr("RadarDopplerWindow", "Συχνότητα Προσπίπτωντος κύματος"));
     echoFrequencyEdit = makeEdit(46, 232, 104, "10", kit::Tr("RadarDopplerWindow", "Συχνότητα ανακλώμενου κύματος"));
     // The frequencies are values the speed gives, not inputs: no tab stop, and the
-    // face of a read-only field; a screen reader still reads them by their labels.
+    // face of a read-only field; a screen reader still reads them by their labels,
+    // and a click still selects the value for copying.
     for (kit::Edit* frequency : {emittedFrequencyEdit, echoFrequencyEdit}) {
         frequency->SetReadOnly(true);
         frequency->SetColor(kit::kButtonFace);
         frequency->SetCursor(kit::Cursor::Forbidden);
+        frequency->Widget()->setFocusPolicy(Qt::ClickFocus);
     }
     speedEdit->SetLabel(speedLabel);
     emittedFrequencyEdit->SetLabel(emittedFrequencyLabel);
@@ -368,17 +372,15 @@ void RadarDopplerWindow::PrepareRadarScene()
 
 void RadarDopplerWindow::DrawBackground()
 {
-    DrawPanelsBackground(Canvas(), layout_.clearLeft, Width(), Height(), kit::kMaroon,
-                         {layout_.emittedBox, layout_.echoBox, layout_.resultantBox});
+    DrawPanelsBackground(Canvas(), {.left = layout_.clearLeft, .outerWidth = Width(), .outerHeight = Height()},
+                         kit::kMaroon, {layout_.emittedBox, layout_.echoBox, layout_.resultantBox});
 }
 
 void RadarDopplerWindow::DrawPanel(rd::Panel panel, const RectLTRB& bounds, rd::PanelTrack& track)
 {
     WritePanelTitle(panel, bounds);
     const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, DevicePanelBounds(Canvas(), bounds), track);
-    const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows,
-                           bounds.left,    bounds.right,   bounds.bottom,
-                           bounds.top};
+    const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows, bounds};
     DrawWavePanelFrame(Canvas(), frame, drawing_);
 }
 
@@ -487,9 +489,7 @@ void RadarDopplerWindow::DrawFrameAgain()
         WritePanelTitle(panel, bounds);
         // Only the current frame: nothing of the previous one is left to erase.
         const rd::PanelPixels pixels = state_->PanelPoints(panel, DevicePanelBounds(Canvas(), bounds));
-        const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows,
-                               bounds.left,    bounds.right,   bounds.bottom,
-                               bounds.top};
+        const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows, bounds};
         DrawWavePanelFrame(Canvas(), frame, PanelDrawing::Redraw);
     }
 }

@@ -132,8 +132,8 @@ sw::PanelLayout StandingWavesWindow::CurrentLayout() const
 
 void StandingWavesWindow::DrawBackground(const sw::PanelLayout& layout)
 {
-    DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack,
-                         {layout.travellingBox, layout.reflectedBox, layout.standingBox});
+    DrawPanelsBackground(Canvas(), {.left = layout.clearLeft, .outerWidth = Width(), .outerHeight = Height()},
+                         kit::kBlack, {layout.travellingBox, layout.reflectedBox, layout.standingBox});
 }
 
 bool StandingWavesWindow::Minimised() const { return ClientWidget()->window()->isMinimized(); }
@@ -172,7 +172,8 @@ void StandingWavesWindow::OnStart()
         startButton->SetEnabled(true);
         pauseButton->SetEnabled(false);
         wavelengthEdit->SetEnabled(true);
-        DrawPanelsBackground(Canvas(), layout.clearLeft, Width(), Height(), kit::kBlack, {});
+        DrawPanelsBackground(Canvas(), {.left = layout.clearLeft, .outerWidth = Width(), .outerHeight = Height()},
+                             kit::kBlack, {});
         const RectLTRB& box = layout.travellingBox;
         inputReport_.Report(Canvas(), {box.left, layout.travellingPanel.top, box.right, kLabelFont, kit::kNavy}, e);
         return;
@@ -234,8 +235,7 @@ void StandingWavesWindow::DrawTicks(long long ticks)
 
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
-        const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds.left,
-                               panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
+        const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds};
         DrawWavePanelFrame(Canvas(), frame, panelTitles_[static_cast<std::size_t>(panel.wave)], drawing_);
     }
     frameShown_ = true;
@@ -308,8 +308,7 @@ void StandingWavesWindow::DrawFrameAgain()
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         // Only the current frame: nothing of the previous one is left to erase.
         const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
-        const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds.left,
-                               panel.bounds.right, panel.bounds.bottom, panel.bounds.top};
+        const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds};
         DrawWavePanelFrame(Canvas(), frame, panelTitles_[static_cast<std::size_t>(panel.wave)], PanelDrawing::Redraw);
     }
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The plotting windows' chart at their designed size: the axes meet at (322, 267).
+constexpr RectLTRB kPlot{.left = 322, .top = 70, .right = 623, .bottom = 267};
+
 // A white 698 x 513 drawing area with the plotting windows' font and navy pen.
 class AxesTest : public GuiTest {
 protected:
@@ -38,7 +41,7 @@ protected:
 
 TEST_F(AxesTest, HorizontalTicksFallOnTheNearestPixelAndPointTenPixelsDown)
 {
-    DrawXAxis(canvas, 322, 267, 623, 70, -60, 60, "θ σε μοίρες", TickLabelStyle::Fixed);
+    DrawXAxis(canvas, kPlot, {.vmin = -60, .vmax = 60, .title = "θ σε μοίρες", .style = TickLabelStyle::Fixed});
     for (int x : {322, 372, 422, 473, 523, 573, 623}) {
         for (int y = 267; y < 277; ++y)
             EXPECT_EQ(Pixel(form.get(), x, y), kit::kNavy) << x << "," << y;
@@ -51,7 +54,7 @@ TEST_F(AxesTest, HorizontalTicksFallOnTheNearestPixelAndPointTenPixelsDown)
 
 TEST_F(AxesTest, VerticalTicksFallOnTheNearestPixelAndPointTenPixelsLeft)
 {
-    DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I(θ)", 60);
+    DrawYAxis(canvas, kPlot, {.vmin = 0, .vmax = 1, .title = "I(θ)", .titleOffset = 60});
     for (int y : {267, 228, 188, 149, 109, 70}) {
         for (int x = 313; x <= 322; ++x)
             EXPECT_EQ(Pixel(form.get(), x, y), kit::kNavy) << x << "," << y;
@@ -73,7 +76,7 @@ class XAxisLabels : public AxesTest, public ::testing::WithParamInterface<XLabel
 TEST_P(XAxisLabels, StandCentredTwelvePixelsBelowTheirTicks)
 {
     const XLabelCase c = GetParam();
-    DrawXAxis(canvas, 322, 267, 623, 70, c.vmin, c.vmax, "θ", c.style);
+    DrawXAxis(canvas, kPlot, {.vmin = c.vmin, .vmax = c.vmax, .title = "θ", .style = c.style});
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(XLabelAt(c.columns[i], 267, c.labels[i])) << c.labels[i];
         EXPECT_EQ(Pixel(form.get(), c.columns[i], 270), kit::kNavy) << "tick " << i;
@@ -106,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The vertical axis too; a range whose ticks are all one value keeps one digit.
 TEST_F(AxesTest, VerticalLabelsShowTheDigitsThatTellTicksApart)
 {
-    DrawYAxis(canvas, 322, 267, 623, 70, 0, 0.001f, "I", 60);
+    DrawYAxis(canvas, kPlot, {.vmin = 0, .vmax = 0.001f, .title = "I", .titleOffset = 60});
     const std::pair<int, const char*> labels[] = {{267, "0.0000"}, {228, "0.0002"}, {188, "0.0004"},
                                                   {149, "0.0006"}, {109, "0.0008"}, {70, "0.0010"}};
     for (const auto& [y, text] : labels)
@@ -117,7 +120,8 @@ TEST_F(AxesTest, VerticalLabelsShowTheDigitsThatTellTicksApart)
 TEST_F(AxesTest, MiddleTickOfAnInexactStepStandsLeftOfTheHalfPixel)
 {
     // The double-slit chart at its designed size: 330..623, -80..80.
-    DrawXAxis(canvas, 330, 267, 623, 70, -80, 80, "θ", TickLabelStyle::Fixed);
+    DrawXAxis(canvas, {.left = 330, .top = 70, .right = 623, .bottom = 267},
+              {.vmin = -80, .vmax = 80, .title = "θ", .style = TickLabelStyle::Fixed});
     EXPECT_EQ(Pixel(form.get(), 476, 272), kit::kNavy);
     EXPECT_EQ(Pixel(form.get(), 477, 272), kit::kWhite);
     EXPECT_TRUE(XLabelAt(476, 267, "0.0"));
@@ -127,7 +131,7 @@ TEST_F(AxesTest, MiddleTickOfAnInexactStepStandsLeftOfTheHalfPixel)
 
 TEST_F(AxesTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks)
 {
-    DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I(θ)", 60);
+    DrawYAxis(canvas, kPlot, {.vmin = 0, .vmax = 1, .title = "I(θ)", .titleOffset = 60});
     const char* labels[] = {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
     const int rows[] = {267, 228, 188, 149, 109, 70};
     for (int i = 0; i < 6; ++i) {
@@ -141,7 +145,7 @@ TEST_F(AxesTest, VerticalLabelsAreRightAlignedAndCentredOnTheirTicks)
 TEST_F(AxesTest, LabelsUseTheUsersDecimalSeparator)
 {
     kit::SetDecimalSeparator(',');
-    DrawXAxis(canvas, 322, 267, 623, 70, -80, 80, "θ", TickLabelStyle::Fixed);
+    DrawXAxis(canvas, kPlot, {.vmin = -80, .vmax = 80, .title = "θ", .style = TickLabelStyle::Fixed});
     EXPECT_TRUE(XLabelAt(372, 267, "-53,3"));
 }
 
@@ -149,7 +153,8 @@ TEST_F(AxesTest, TitleWiderThanTheAxisIsStillCentredOnItsMidpoint)
 {
     const std::string title = "ένας πολύ μακρύς τίτλος άξονα που ξεπερνά τον άξονα";
     ASSERT_GT(canvas->TextWidth(title), 100);
-    DrawXAxis(canvas, 300, 267, 350, 70, -60, 60, title, TickLabelStyle::Fixed);
+    DrawXAxis(canvas, {.left = 300, .top = 70, .right = 350, .bottom = 267},
+              {.vmin = -60, .vmax = 60, .title = title, .style = TickLabelStyle::Fixed});
     EXPECT_TRUE(TextDrawnAt(form.get(), 325 - canvas->TextWidth(title) / 2, 267 + 35, title));
 }
 
@@ -157,8 +162,8 @@ TEST_F(AxesTest, AxisRoutinesLeaveThePenAndBrushAsTheyFoundThem)
 {
     canvas->pen.color = kit::kNavy;
     canvas->brush.color = kit::kWhite;
-    DrawXAxis(canvas, 322, 267, 623, 70, -60, 60, "θ", TickLabelStyle::Fixed);
-    DrawYAxis(canvas, 322, 267, 623, 70, 0, 1, "I", 60);
+    DrawXAxis(canvas, kPlot, {.vmin = -60, .vmax = 60, .title = "θ", .style = TickLabelStyle::Fixed});
+    DrawYAxis(canvas, kPlot, {.vmin = 0, .vmax = 1, .title = "I", .titleOffset = 60});
     EXPECT_EQ(canvas->pen.color, kit::kNavy);
     EXPECT_EQ(canvas->brush.color, kit::kWhite);
 }
@@ -180,7 +185,8 @@ TEST_F(AxesTest, StripColumnsAreGreyFromThePreviousSampleAndEndWithBlackPenWhite
     const std::vector<float> intensities = {0.5f, 1, 0};
     canvas->pen.color = kit::kNavy;
     canvas->brush.color = kit::kYellow;
-    DrawIntensityStrip(canvas, 100, 400, 300, 350, positions, intensities, 0, 100);
+    DrawIntensityStrip(canvas, {.left = 100, .top = 350, .right = 300, .bottom = 400},
+                       {.positions = positions, .intensities = intensities, .vmin = 0, .vmax = 100});
     EXPECT_EQ(Pixel(form.get(), 100, 360), kit::kWhite) << "sample 1 (intensity 1) fills from sample 0's column";
     EXPECT_EQ(Pixel(form.get(), 199, 399), kit::kWhite);
     EXPECT_EQ(Pixel(form.get(), 200, 360), kit::kBlack) << "sample 2 (intensity 0) is black";
@@ -195,7 +201,8 @@ TEST_F(AxesTest, StripGreyLevelMatchesTheIntensity)
 {
     const std::vector<float> positions = {0, 1};
     const std::vector<float> intensities = {0, 0.1f};
-    DrawIntensityStrip(canvas, 10, 60, 50, 20, positions, intensities, 0, 1);
+    DrawIntensityStrip(canvas, {.left = 10, .top = 20, .right = 50, .bottom = 60},
+                       {.positions = positions, .intensities = intensities, .vmin = 0, .vmax = 1});
     EXPECT_EQ(Pixel(form.get(), 30, 40), 132u * 0x010101u);
 }
 

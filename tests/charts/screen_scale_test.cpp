@@ -278,7 +278,8 @@ protected:
         auto made = std::make_unique<kit::Form>();
         made->SetColor(kit::kWhite);
         made->SetDesignedBounds(0, 0, 804, 553);
-        DrawPanelsBackground(made->Canvas(), 240, 804, 553, kit::kMaroon, {{250, 30, 760, 160}});
+        DrawPanelsBackground(made->Canvas(), {.left = 240, .outerWidth = 804, .outerHeight = 553}, kit::kMaroon,
+                             {{250, 30, 760, 160}});
         return made;
     }
     std::unique_ptr<kit::Form> form;
@@ -286,9 +287,11 @@ protected:
 };
 
 // Panel columns 298 to 729, rows 139 (-2) up to 45 (+2); the zero line at row 92.
+constexpr RectLTRB kPanel{.left = 298, .top = 45, .right = 729, .bottom = 139};
+
 TEST_F(PanelAtScale, OutlineAxisTicksAndZeroLineAreEquallyThick)
 {
-    DrawWavePanel(canvas, 400, 420, 60, 62, 60, 62, 298, 729, 139, 45);
+    DrawWavePanel(canvas, {.columns = {400, 420}, .newRows = {60, 62}, .oldRows = {60, 62}}, kPanel);
     const QImage image = form->Surface();
     ExpectLine(image, D(600), D(30), 0, 1, kit::kMaroon, "outline, top");
     ExpectLine(image, D(250), D(100), 1, 0, kit::kMaroon, "outline, left");
@@ -303,7 +306,7 @@ TEST_F(PanelAtScale, OutlineAxisTicksAndZeroLineAreEquallyThick)
     while (y < D(92) && image.pixel(D(410), y) != SurfaceRgb(kit::kMaroon))
         ++y;
     EXPECT_EQ(Run(image, D(410), y, 0, 1, kit::kMaroon), weight) << "segment at ratio " << ratio;
-    EXPECT_EQ(DevicePanelBounds(canvas, {298, 45, 729, 139}).top, D(45));
+    EXPECT_EQ(DevicePanelBounds(canvas, kPanel).top, D(45));
 }
 
 // The whole-frame shortcuts against the literal calls, on device-resolution frames.
@@ -311,7 +314,7 @@ TEST_F(PanelAtScale, FastAndRedrawnFramesMatchTheLiteralCalls)
 {
     const std::unique_ptr<kit::Form> literal = MakeForm();
     const QImage blank = form->Surface().copy();
-    const RectLTRB device = DevicePanelBounds(canvas, {298, 45, 729, 139});
+    const RectLTRB device = DevicePanelBounds(canvas, kPanel);
     std::mt19937 random(20261217);
     const int n = 300;
     std::vector<int> columns(n), oldRows(n, (device.top + device.bottom) / 2), newRows(n);
@@ -322,13 +325,13 @@ TEST_F(PanelAtScale, FastAndRedrawnFramesMatchTheLiteralCalls)
         for (int i = 0; i < n; ++i)
             newRows[i] = frameIndex % 2 == 0 ? row(random) : (newRows[i] + 3 * i) % (device.bottom - device.top + 1) +
                                                                    device.top;
-        const PanelFrame frame{columns, oldRows, newRows, 298, 729, 139, 45};
+        const PanelFrame frame{columns, oldRows, newRows, kPanel};
         DrawWavePanelFrame(canvas, frame, "Στάσιμο Κύμα", PanelDrawing::Fast);
         DrawWavePanelFrame(literal->Canvas(), frame, "Στάσιμο Κύμα", PanelDrawing::Literal);
         ASSERT_EQ(form->Surface(), literal->Surface()) << "frame " << frameIndex << " at ratio " << ratio;
         EXPECT_EQ(canvas->PenPos(), literal->Canvas()->PenPos());
         // The same frame on a blank panel, as the picture export draws it.
-        const PanelFrame alone{columns, newRows, newRows, 298, 729, 139, 45};
+        const PanelFrame alone{columns, newRows, newRows, kPanel};
         kit::Font font = form->Font();
         QImage fastCopy = blank.copy(), redrawCopy = blank.copy();
         kit::Canvas fastCanvas(&fastCopy, &font), redrawCanvas(&redrawCopy, &font);

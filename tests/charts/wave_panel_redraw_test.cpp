@@ -40,7 +40,7 @@ TEST_F(WavePanelRedrawTest, RedrawOnABlankPanelMatchesTheFastFrame)
         columns[i] = ValueToPixel<float>(5.0f * i / (n - 1), 0, 5, 298, 729);
         rows[i] = 92 + static_cast<int>(40 * std::sin(i * 0.2)); // steep and shallow stretches
     }
-    const PanelFrame frame{columns, rows, rows, 298, 729, 139, 45};
+    const PanelFrame frame{columns, rows, rows, {.left = 298, .top = 45, .right = 729, .bottom = 139}};
     for (const bool titled : {true, false}) {
         SCOPED_TRACE(titled ? "titled" : "untitled");
         const auto fast = BlankForm();

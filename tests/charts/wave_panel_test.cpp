@@ -10,6 +10,9 @@
 
 namespace {
 
+// Columns 298 to 729, rows 45 (+2) down to 139 (-2).
+constexpr RectLTRB kPanel{.left = 298, .top = 45, .right = 729, .bottom = 139};
+
 class WavePanelTest : public GuiTest {
 protected:
     WavePanelTest() { createForms_ = false; }
@@ -94,7 +97,7 @@ TEST(ValuesToPixels, GivesThePixelsOfTheSingleMap)
 
 TEST_F(WavePanelTest, ScaleTicksAndZeroLineOfAPanel)
 {
-    DrawWavePanel(canvas, 400, 401, 92, 92, 92, 92, 298, 729, 139, 45, "Οδεύων Κύμα");
+    DrawWavePanel(canvas, {.columns = {400, 401}, .newRows = {92, 92}, .oldRows = {92, 92}}, kPanel, "Οδεύων Κύμα");
     for (int row : {139, 116, 92, 69, 45}) {
         for (int x = 289; x <= 298; ++x)
             EXPECT_EQ(Pixel(form.get(), x, row), kit::kPurple) << x << "," << row;
@@ -114,14 +117,15 @@ TEST_F(WavePanelTest, ScaleTicksAndZeroLineOfAPanel)
 TEST_F(WavePanelTest, TitleCellEndsFivePixelsAboveThePanelAndIsCentred)
 {
     const std::string title = "Ανακλώμενο Κύμα";
-    DrawWavePanel(canvas, 400, 401, 92, 92, 92, 92, 298, 729, 139, 45, title);
+    DrawWavePanel(canvas, {.columns = {400, 401}, .newRows = {92, 92}, .oldRows = {92, 92}}, kPanel, title);
     const int w = canvas->TextWidth(title), h = canvas->TextHeight(title);
     EXPECT_TRUE(TextDrawnAt(form.get(), (298 + 729) / 2 - w / 2, 45 - h - 5, title));
 }
 
 TEST_F(WavePanelTest, RadarVariantIsMaroonAndUntitled)
 {
-    DrawWavePanel(canvas, 400, 410, 60, 70, 60, 70, 266, 717, 147, 45);
+    DrawWavePanel(canvas, {.columns = {400, 410}, .newRows = {60, 70}, .oldRows = {60, 70}},
+                  {.left = 266, .top = 45, .right = 717, .bottom = 147});
     EXPECT_EQ(Pixel(form.get(), 266, 100), kit::kMaroon);
     EXPECT_EQ(Pixel(form.get(), 400, 96), kit::kMaroon);
     for (int y = 0; y < 40; ++y)
@@ -131,7 +135,7 @@ TEST_F(WavePanelTest, RadarVariantIsMaroonAndUntitled)
 
 TEST_F(WavePanelTest, SegmentWhoseOldAndNewPositionsCoincideStaysVisible)
 {
-    DrawWavePanel(canvas, 400, 420, 60, 80, 60, 80, 298, 729, 139, 45, "Στάσιμο Κύμα");
+    DrawWavePanel(canvas, {.columns = {400, 420}, .newRows = {60, 80}, .oldRows = {60, 80}}, kPanel, "Στάσιμο Κύμα");
     EXPECT_EQ(Pixel(form.get(), 400, 60), kit::kPurple);
     EXPECT_EQ(Pixel(form.get(), 410, 70), kit::kPurple);
 }
@@ -153,7 +157,7 @@ TEST_F(WavePanelTest, FastFrameDrawsTheSamePixelsAsTheLiteralCalls)
         std::uniform_int_distribution<int> row(45, 139);
         for (int i = 0; i < n; ++i)
             newRows[i] = (frameIndex % 3 == 0) ? row(random) : (newRows[i] + i) % 95 + 45;
-        const PanelFrame frame{columns, oldRows, newRows, 298, 729, 139, 45};
+        const PanelFrame frame{columns, oldRows, newRows, kPanel};
         const bool titled = frameIndex % 2 == 0;
         if (titled) {
             DrawWavePanelFrame(canvas, frame, "Στάσιμο Κύμα", PanelDrawing::Fast);
@@ -178,7 +182,7 @@ TEST_F(WavePanelTest, PointsOutsideThePanelFallBackToTheLiteralCalls)
     const std::vector<int> columns = {298, 250, 400}; // left of the axis, under the labels
     const std::vector<int> oldRows = {92, 92, 92};
     const std::vector<int> newRows = {92, 30, 139};
-    const PanelFrame frame{columns, oldRows, newRows, 298, 729, 139, 45};
+    const PanelFrame frame{columns, oldRows, newRows, kPanel};
     DrawWavePanelFrame(canvas, frame, "τ", PanelDrawing::Fast);
     DrawWavePanelFrame(literalForm.Canvas(), frame, "τ", PanelDrawing::Literal);
     EXPECT_EQ(form->Surface(), literalForm.Surface());

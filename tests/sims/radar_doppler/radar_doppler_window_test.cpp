@@ -262,7 +262,7 @@ TEST_F(RadarWindowTest, TheFrequenciesReadAsValuesNotAsInputs)
         const auto* box = static_cast<QLineEdit*>(c.edit->Widget());
         EXPECT_TRUE(box->isReadOnly());
         EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus) << "no tab stop of its own";
-        EXPECT_FALSE(box->focusPolicy() & Qt::ClickFocus);
+        EXPECT_TRUE(box->focusPolicy() & Qt::ClickFocus) << "a click selects the value for copying";
         const QColor face = box->palette().color(QPalette::Base);
         EXPECT_NE(face, speed->palette().color(QPalette::Base)) << "not the white of a field typed into";
         EXPECT_EQ(face, kit::ToQColor(kit::kButtonFace)) << "the face of a label on a panel";
