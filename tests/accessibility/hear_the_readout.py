@@ -68,6 +68,8 @@ def open_window(app, menu, opened_by, title, chart_name):
     check("the chart gives its reading as text", "Text" in pyatspi.utils.listInterfaces(chart))
     check("the chart takes the focus from a screen reader", chart.queryComponent().grabFocus())
     wait_for("the chart has the focus", lambda: has(chart, pyatspi.STATE_FOCUSED))
+    # Keys go where the display's input focus is, which follows the window's activation.
+    wait_for(f"{title!r} is the active window", lambda: has(window, pyatspi.STATE_ACTIVE))
     return window, chart
 
 
@@ -99,8 +101,13 @@ def each_key_heard_once(app, chart):
 
 
 def quiet_while_animated(app, chart):
-    key("Home")
-    wait_for("Home shows the marker", lambda: reading(chart) != "")
+    # Before the first frame there is no curve to read and Home places nothing;
+    # on a loaded machine that frame can come after the window takes the keys.
+    def home_shows_the_marker():
+        key("Home")
+        pump(0.2)
+        return reading(chart) != ""
+    wait_for("Home shows the marker", home_shows_the_marker)
     pump(0.5)
     heard = Heard(app)
     read = set()
