@@ -58,8 +58,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 velorin_say "fuzz targets, ${FUZZ_SECONDS}s each"
 FUZZ=$BUILD-fuzz
 velorin_configure "$FUZZ" -DCMAKE_CXX_COMPILER=clang++-14 -DVELORIN_FUZZ=ON -DVELORIN_TESTS=OFF -DVELORIN_BENCH=OFF
-velorin_build "$FUZZ" convert_fuzz pass_fuzz window_fuzz
-for target in convert pass window; do
+velorin_build "$FUZZ" convert_fuzz pass_fuzz window_fuzz measurement_fuzz
+for target in convert pass window measurement; do
   corpus=$SCRATCH/$target
   mkdir -p "$corpus" "$FUZZ/findings"
   # New inputs go to the scratch folder; the kept corpus is only read.

@@ -12,7 +12,7 @@ VELORIN_JOBS=${VELORIN_JOBS:-2}
 
 # Measured to be enough on a fresh Debian 12 to build, test and screenshot.
 VELORIN_PACKAGES=(
-  cmake g++ make ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev libgtest-dev libbenchmark-dev
+  cmake g++ make ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev libgtest-dev libbenchmark-dev libeigen3-dev
   fonts-liberation xvfb xauth xdotool imagemagick
   clang-14 libclang-rt-14-dev llvm-14 desktop-file-utils appstream
   g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev

@@ -22,11 +22,13 @@ QT=$(tools/windows_qt.sh | tail -n 1)
 [[ -f $QT/velorin-qt.stamp ]] || { velorin_say "no MinGW Qt"; exit 1; }
 
 BUILD=$OUT/build
-# -O2 as in the Linux build, without its debug information.
+# -O2 as in the Linux build, without its debug information. Eigen is headers
+# alone: Debian's serve the cross-build too, outside the MinGW search root.
 VELORIN_BUILD_TYPE=Release velorin_configure "$BUILD" \
   -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVELORIN_BENCH=OFF \
-  -DVELORIN_GTEST_SOURCE_DIR=/usr/src/googletest -Dgtest_disable_pthreads=ON >/dev/null
+  -DVELORIN_GTEST_SOURCE_DIR=/usr/src/googletest -Dgtest_disable_pthreads=ON \
+  -DEigen3_DIR=/usr/share/eigen3/cmake >/dev/null
 velorin_build "$BUILD" velorin
 
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")

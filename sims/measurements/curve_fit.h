@@ -1,0 +1,91 @@
+#pragma once
+// Fitting a window's curve to measured points: a weighted least-squares
+// Levenberg-Marquardt fit (Eigen's), in double precision, with the standard
+// uncertainties from the covariance. Qt-free.
+//
+// The measured intensity at a point is modelled as
+//   y = peak * shape(angle; physical parameters) + background,
+// the angle being the point's angle less the centre, or, for a position x on
+// a screen at distance L, atan((x - centre) / L) in degrees.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace measurements {
+
+// The window's own curve as the fit sees it: a relative intensity at an angle
+// in degrees (1 at its highest), and its derivatives.
+class FitShape {
+public:
+    virtual ~FitShape() = default;
+    virtual std::size_t ParameterCount() const = 0;
+    // The value at `angle`; `byAngle` gets d/d(angle) per degree and
+    // byParameter[k] d/d(parameter k).
+    virtual double Value(double angle, std::span<const double> parameters, double& byAngle,
+                         std::span<double> byParameter) const = 0;
+    // The same parameters in their usual form (a width's sign, an angle modulo 180°).
+    virtual void Normalise(std::span<double> parameters) const { (void)parameters; }
+};
+
+enum class Placement {
+    Angle,    // positions are angles in degrees
+    Position, // positions on a screen at `screenDistance`, in the same unit
+};
+
+struct FitPoints {
+    std::span<const double> positions;
+    std::span<const double> intensities;
+    std::span<const double> uncertainties; // empty, or one per point
+};
+
+// Where the parameters stand in a fit's vectors: the shape's, then these.
+struct ExtraParameters {
+    std::size_t peak, background, centre;
+};
+ExtraParameters ExtraIndices(const FitShape& shape);
+
+struct FitRequest {
+    Placement placement = Placement::Angle;
+    double screenDistance = 1; // Position only, > 0
+    std::vector<double> start; // the shape's parameters, then peak, background, centre
+    std::vector<bool> free;    // the same order; a held one keeps its start
+};
+
+// Starting values for the peak, background and centre from the points, beside
+// the shape's own: the background at the lowest intensity, the peak above it,
+// the centre at the intensity-weighted mean position (or at `centre` if
+// `centreFromData` is false).
+std::vector<double> StartFromPoints(const FitShape& shape, std::span<const double> shapeStart, const FitPoints& points,
+                                    bool centreFromData, double centre = 0);
+
+enum class FitOutcome {
+    Converged,
+    TooFewPoints,   // no more points than free parameters
+    NotConverged,   // the minimisation gave up
+    Undetermined,   // the data cannot decide `undetermined` (a singular covariance)
+    BadInput,       // no free parameter, a non-finite start, L not above 0
+};
+
+struct FitResult {
+    FitOutcome outcome = FitOutcome::BadInput;
+    std::vector<double> values;        // every parameter, the held ones at their start
+    std::vector<double> uncertainties; // standard uncertainties; 0 for held parameters
+    double reducedChiSquare = 0;
+    double rSquared = 0;
+    std::size_t pointsUsed = 0;
+    int iterations = 0;
+    std::size_t undetermined = 0; // the index of a parameter the data cannot decide
+};
+
+FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& request);
+
+// The model's intensity at a position, for drawing and residuals.
+double ModelIntensity(const FitShape& shape, Placement placement, double screenDistance,
+                      std::span<const double> parameters, double position);
+
+// The angle in degrees a position stands at, seen from the slit: for Angle
+// the position itself, less the centre.
+double AngleOf(Placement placement, double screenDistance, double centre, double position);
+
+} // namespace measurements

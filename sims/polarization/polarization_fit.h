@@ -1,0 +1,19 @@
+#pragma once
+// The polarization window's curve as a fit sees it, in double precision with
+// its derivatives. Qt-free.
+#include "sims/measurements/curve_fit.h"
+
+namespace polarization {
+
+// sin²Θ sin²(Θ − θd) over its highest value (1 + |cos θd|)² / 4; its one
+// parameter the detector angle θd in degrees.
+class AnalyserShape final : public measurements::FitShape {
+public:
+    std::size_t ParameterCount() const override { return 1; }
+    double Value(double angle, std::span<const double> parameters, double& byAngle,
+                 std::span<double> byParameter) const override;
+    // θd modulo 180°, in [0, 180).
+    void Normalise(std::span<double> parameters) const override;
+};
+
+} // namespace polarization

@@ -1,0 +1,222 @@
+#include "sims/measurements/curve_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "sims/diffraction/slit_fit.h"
+#include "sims/polarization/polarization_fit.h"
+
+namespace {
+
+using measurements::Fit;
+using measurements::FitOutcome;
+using measurements::FitPoints;
+using measurements::FitRequest;
+using measurements::FitResult;
+using measurements::FitShape;
+using measurements::Placement;
+
+// Measured points of a known pattern with Gaussian noise of `noise`.
+struct Measured {
+    std::vector<double> positions, intensities, uncertainties;
+    FitPoints Points() const { return {positions, intensities, uncertainties}; }
+};
+
+Measured Simulate(const FitShape& shape, Placement placement, double screenDistance, const std::vector<double>& truth,
+                  double from, double to, int count, double noise, std::mt19937& random, bool stateUncertainty)
+{
+    Measured m;
+    std::normal_distribution<double> scatter(0.0, noise);
+    for (int i = 0; i < count; ++i) {
+        const double x = from + (to - from) * i / (count - 1);
+        m.positions.push_back(x);
+        m.intensities.push_back(measurements::ModelIntensity(shape, placement, screenDistance, truth, x) +
+                                scatter(random));
+        if (stateUncertainty)
+            m.uncertainties.push_back(noise);
+    }
+    return m;
+}
+
+FitRequest Request(Placement placement, double screenDistance, std::vector<double> start, std::vector<bool> free)
+{
+    return {.placement = placement, .screenDistance = screenDistance, .start = std::move(start), .free = std::move(free)};
+}
+
+// Every analytic derivative against a central difference, where the curve is smooth.
+TEST(FitShapeTest, DerivativesMatchDifferences)
+{
+    const diffraction::SingleSlitShape single(0.6328);
+    const diffraction::DoubleSlitShape twin(0.6328);
+    const polarization::AnalyserShape analyser;
+    struct Case {
+        const FitShape* shape;
+        std::vector<double> parameters;
+    };
+    const std::vector<Case> cases = {
+        {&single, {6.0}}, {&single, {100.0}}, {&twin, {5.0, 17.0}}, {&analyser, {30.0}}, {&analyser, {120.0}}};
+    for (const Case& c : cases) {
+        for (const double angle : {-41.0, -3.3, 0.0, 0.7, 12.5, 77.0}) {
+            const std::size_t n = c.shape->ParameterCount();
+            std::vector<double> byParameter(n), scratch(n);
+            double byAngle = 0, ignored = 0;
+            c.shape->Value(angle, c.parameters, byAngle, byParameter);
+            const double h = 1e-6;
+            const double numericByAngle = (c.shape->Value(angle + h, c.parameters, ignored, scratch) -
+                                           c.shape->Value(angle - h, c.parameters, ignored, scratch)) /
+                                          (2 * h);
+            EXPECT_NEAR(byAngle, numericByAngle, 1e-6 * (1 + std::abs(numericByAngle))) << angle;
+            for (std::size_t k = 0; k < n; ++k) {
+                std::vector<double> up = c.parameters, down = c.parameters;
+                up[k] += h;
+                down[k] -= h;
+                const double numeric = (c.shape->Value(angle, up, ignored, scratch) -
+                                        c.shape->Value(angle, down, ignored, scratch)) /
+                                       (2 * h);
+                EXPECT_NEAR(byParameter[k], numeric, 1e-6 * (1 + std::abs(numeric))) << angle << " parameter " << k;
+            }
+        }
+    }
+}
+
+TEST(FitShapeTest, PeaksAtOne)
+{
+    std::vector<double> scratch(2);
+    double ignored = 0;
+    EXPECT_DOUBLE_EQ(diffraction::SingleSlitShape(4).Value(0, std::vector<double>{6}, ignored, scratch), 1.0);
+    EXPECT_DOUBLE_EQ(diffraction::DoubleSlitShape(3).Value(0, std::vector<double>{5, 12}, ignored, scratch), 1.0);
+    // The analyser's curve peaks at θd/2 + 90° while cos θd > 0, at θd/2 once it is below 0.
+    const polarization::AnalyserShape analyser;
+    EXPECT_NEAR(analyser.Value(110, std::vector<double>{40}, ignored, scratch), 1.0, 1e-12);
+    EXPECT_NEAR(analyser.Value(70, std::vector<double>{140}, ignored, scratch), 1.0, 1e-12);
+}
+
+struct Recovery {
+    const char* name;
+    const FitShape* shape;
+    Placement placement;
+    double screenDistance;
+    std::vector<double> truth;
+    std::vector<double> start; // the shape's parameters: a student's nominal values
+    double from, to;
+};
+
+// Known patterns are recovered within three standard uncertainties, from the
+// nominal values a student would type, with the centre and peak from the data.
+TEST(FitTest, RecoversKnownPatternsFromNominalValues)
+{
+    // Millimetres: λ = 632.8 nm, a slit of 0.1 mm, a screen 1 m away.
+    static const diffraction::SingleSlitShape single(632.8e-6);
+    static const diffraction::DoubleSlitShape twin(632.8e-6);
+    static const polarization::AnalyserShape analyser;
+    const std::vector<Recovery> cases = {
+        {"single slit on a screen", &single, Placement::Position, 1000, {0.1, 80, 3, 0.7}, {0.12}, -25, 25},
+        {"double slit on a screen", &twin, Placement::Position, 1000, {0.04, 0.25, 60, 2, -0.3}, {0.045, 0.26}, -20, 20},
+        {"double slit by angle", &twin, Placement::Angle, 1, {0.04, 0.25, 60, 2, 0.05}, {0.036, 0.24}, -1.5, 1.5},
+        {"analyser by angle", &analyser, Placement::Angle, 1, {35, 1.2, 0.05, 4}, {30}, 0, 360},
+    };
+    std::mt19937 random(20270103);
+    for (const Recovery& c : cases) {
+        const Measured m = Simulate(*c.shape, c.placement, c.screenDistance, c.truth, c.from, c.to, 400,
+                                    0.01 * c.truth[c.shape->ParameterCount()], random, false);
+        const bool slits = c.shape != &analyser;
+        const std::vector<double> start = measurements::StartFromPoints(*c.shape, c.start, m.Points(), slits);
+        const FitResult r = Fit(*c.shape, m.Points(),
+                                Request(c.placement, c.screenDistance, start, std::vector<bool>(c.truth.size(), true)));
+        ASSERT_EQ(r.outcome, FitOutcome::Converged) << c.name;
+        for (std::size_t k = 0; k < c.truth.size(); ++k) {
+            EXPECT_GT(r.uncertainties[k], 0) << c.name << " parameter " << k;
+            EXPECT_NEAR(r.values[k], c.truth[k], 3 * r.uncertainties[k]) << c.name << " parameter " << k;
+        }
+        EXPECT_NEAR(r.reducedChiSquare, 1e-4 * c.truth[c.shape->ParameterCount()] * c.truth[c.shape->ParameterCount()],
+                    5e-5 * c.truth[c.shape->ParameterCount()] * c.truth[c.shape->ParameterCount()])
+            << c.name;
+        EXPECT_GT(r.rSquared, 0.99) << c.name;
+        EXPECT_EQ(r.pointsUsed, 400u);
+    }
+}
+
+// Over many noisy draws about 68 % of the ±1σ intervals hold the true value,
+// with stated uncertainties and with the scatter standing in for them.
+TEST(FitTest, UncertaintiesAreHonest)
+{
+    const diffraction::SingleSlitShape single(632.8e-6);
+    const std::vector<double> truth = {0.1, 50, 1, 0.3};
+    for (const bool stated : {true, false}) {
+        std::mt19937 random(stated ? 7 : 11);
+        const int draws = 400;
+        std::vector<int> held(truth.size(), 0);
+        for (int draw = 0; draw < draws; ++draw) {
+            const Measured m = Simulate(single, Placement::Position, 1000, truth, -20, 20, 60, 1.5, random, stated);
+            const FitResult r = Fit(single, m.Points(),
+                                    Request(Placement::Position, 1000, {0.11, 45, 0, 0}, {true, true, true, true}));
+            ASSERT_EQ(r.outcome, FitOutcome::Converged);
+            for (std::size_t k = 0; k < truth.size(); ++k)
+                held[k] += std::abs(r.values[k] - truth[k]) <= r.uncertainties[k];
+        }
+        // 68.3 % of 400 has a binomial spread of ±2.3 %: 4σ either side.
+        for (std::size_t k = 0; k < truth.size(); ++k) {
+            const double share = static_cast<double>(held[k]) / draws;
+            EXPECT_GT(share, 0.59) << "stated " << stated << " parameter " << k;
+            EXPECT_LT(share, 0.78) << "stated " << stated << " parameter " << k;
+        }
+    }
+}
+
+TEST(FitTest, HeldParametersKeepTheirValueAndHaveNoUncertainty)
+{
+    const diffraction::DoubleSlitShape twin(632.8e-6);
+    std::mt19937 random(3);
+    const std::vector<double> truth = {0.04, 0.25, 60, 2, 0};
+    const Measured m = Simulate(twin, Placement::Position, 1000, truth, -20, 20, 300, 0.5, random, true);
+    const FitResult r = Fit(twin, m.Points(),
+                            Request(Placement::Position, 1000, {0.04, 0.26, 55, 0, 0}, {false, true, true, true, true}));
+    ASSERT_EQ(r.outcome, FitOutcome::Converged);
+    EXPECT_EQ(r.values[0], 0.04);
+    EXPECT_EQ(r.uncertainties[0], 0.0);
+    EXPECT_NEAR(r.values[1], 0.25, 3 * r.uncertainties[1]);
+}
+
+TEST(FitTest, SaysWhatItCannotDo)
+{
+    const diffraction::SingleSlitShape single(632.8e-6);
+    const std::vector<bool> all(4, true);
+    // Four free parameters, four points.
+    const std::vector<double> four = {-2, -1, 1, 2}, fourI = {1, 2, 2, 1};
+    EXPECT_EQ(Fit(single, {four, fourI, {}}, Request(Placement::Position, 1000, {0.1, 1, 0, 0}, all)).outcome,
+              FitOutcome::TooFewPoints);
+    // Every point at one place: the peak and the background cannot be told apart.
+    const std::vector<double> same(10, 3.0), sameI = {1, 1.1, 0.9, 1, 1.2, 0.8, 1, 1, 1.05, 0.95};
+    const FitResult undetermined =
+        Fit(single, {same, sameI, {}}, Request(Placement::Position, 1000, {0.1, 1, 0, 0}, all));
+    EXPECT_EQ(undetermined.outcome, FitOutcome::Undetermined);
+    EXPECT_EQ(undetermined.values, (std::vector<double>{0.1, 1, 0, 0})) << "nothing changes";
+    // No screen distance, no free parameter, a start that is no number.
+    const std::vector<double> x = {-2, -1, 0, 1, 2, 3}, y = {1, 2, 3, 2, 1, 0};
+    EXPECT_EQ(Fit(single, {x, y, {}}, Request(Placement::Position, 0, {0.1, 1, 0, 0}, all)).outcome,
+              FitOutcome::BadInput);
+    EXPECT_EQ(Fit(single, {x, y, {}}, Request(Placement::Position, 1000, {0.1, 1, 0, 0}, std::vector<bool>(4, false)))
+                  .outcome,
+              FitOutcome::BadInput);
+    EXPECT_EQ(Fit(single, {x, y, {}}, Request(Placement::Position, 1000, {NAN, 1, 0, 0}, all)).outcome,
+              FitOutcome::BadInput);
+}
+
+TEST(FitTest, NormalisesWidthsAndTheDetectorAngle)
+{
+    const polarization::AnalyserShape analyser;
+    std::vector<double> p = {-30};
+    analyser.Normalise(p);
+    EXPECT_DOUBLE_EQ(p[0], 150);
+    p = {400};
+    analyser.Normalise(p);
+    EXPECT_DOUBLE_EQ(p[0], 40);
+    std::vector<double> widths = {-0.1, -0.3};
+    diffraction::DoubleSlitShape(1).Normalise(widths);
+    EXPECT_EQ(widths, (std::vector<double>{0.1, 0.3}));
+}
+
+} // namespace
