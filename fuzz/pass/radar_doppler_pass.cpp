@@ -157,9 +157,9 @@ void RadarDrawTick(RadarScene& scene, const rd::PanelLayout& layout, kit::Canvas
     for (int i = 0; i < 3; ++i) {
         const RectLTRB bounds = RadarBounds(layout, i);
         const RectLTRB device = DevicePanelBounds(canvas, bounds);
-        const rd::PanelPixels& tracked = scene.state.TrackPanelPoints(kRadarPanels[i], device, scene.tracks[i]);
+        const rd::PanelPixels& tracked = rd::TrackPanelPoints(scene.state, kRadarPanels[i], device, scene.tracks[i]);
         if (i == compared) {
-            const rd::PanelPixels fresh = scene.state.PanelPoints(kRadarPanels[i], device);
+            const rd::PanelPixels fresh = rd::PanelPoints(scene.state, kRadarPanels[i], device);
             Check(SameArray(tracked.columns, fresh.columns) && SameArray(tracked.oldRows, fresh.oldRows) &&
                       SameArray(tracked.newRows, fresh.newRows),
                   "radar: a tracked panel equals the panel mapped afresh");
@@ -239,7 +239,7 @@ void RadarDopplerPass(Input& in)
                 for (int i = 0; i < 3; ++i) {
                     const RectLTRB bounds = RadarBounds(layout, i);
                     const RectLTRB device = DevicePanelBounds(canvas, bounds);
-                    const rd::PanelPixels pixels = scene.state.PanelPoints(kRadarPanels[i], device);
+                    const rd::PanelPixels pixels = rd::PanelPoints(scene.state, kRadarPanels[i], device);
                     CheckInsidePanel(pixels, device, "radar: points inside their panel");
                     const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows, bounds};
                     DrawWavePanelFrame(canvas, frame, PanelDrawing::Redraw);

@@ -117,7 +117,7 @@ void StandingDraw(StandingScene& scene, const sw::PanelLayout& layout, kit::Canv
 {
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         const RectLTRB device = DevicePanelBounds(canvas, panel.bounds);
-        const sw::PanelPixels points = scene.state.PanelPoints(panel.wave, device);
+        const sw::PanelPixels points = sw::PanelPoints(scene.state, panel.wave, device);
         CheckInsidePanel(points, device, "standing waves: points inside their panel");
         if (!draw)
             continue;

@@ -13,6 +13,44 @@ RectLTRB BoxAround(const RectLTRB& p)
     return {.left = p.left - 80, .top = p.top - 40, .right = p.right + 60, .bottom = p.bottom + 40};
 }
 
+// The arrays and the horizontal range end of one panel.
+struct PanelSamples {
+    const Samples* x;
+    const Samples* previous;
+    const Samples* current;
+    Extended span;
+};
+
+PanelSamples SamplesOf(const RadarState& s, Panel panel)
+{
+    switch (panel) {
+    case Panel::echo:
+        return {&s.xEcho, &s.yEchoPrev, &s.yEcho, s.waveSpan};
+    case Panel::resultant:
+        return {&s.xResultant, &s.yResultantPrev, &s.yResultant, s.resultantSpan};
+    case Panel::emitted:
+        break;
+    }
+    return {&s.xEmitted, &s.yEmittedPrev, &s.yEmitted, s.waveSpan};
+}
+
+void MapColumns(const RadarState& s, const PanelSamples& p, const RectLTRB& b, std::array<int, kSampleCount>& columns)
+{
+    for (int i = 0; i < kSampleCount; ++i)
+        columns[i] = ValueToPixel<Extended>((*p.x)[i], s.xMin, p.span, b.left, b.right);
+}
+
+void MapRows(const RadarState& s, const Samples& values, const RectLTRB& b, std::array<int, kSampleCount>& rows)
+{
+    for (int i = 0; i < kSampleCount; ++i)
+        rows[i] = ValueToPixel<Extended>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
+}
+
+bool SameBounds(const RectLTRB& a, const RectLTRB& b)
+{
+    return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
+}
+
 } // namespace
 
 PanelLayout ComputePanelLayout(const WindowMetrics& m)
@@ -32,6 +70,38 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     layout.echoBox = BoxAround(layout.echoPanel);
     layout.resultantBox = BoxAround(layout.resultantPanel);
     return layout;
+}
+
+PanelPixels PanelPoints(const RadarState& state, Panel panel, const RectLTRB& bounds)
+{
+    const PanelSamples samples = SamplesOf(state, panel);
+    PanelPixels pixels;
+    MapColumns(state, samples, bounds, pixels.columns);
+    MapRows(state, *samples.previous, bounds, pixels.oldRows);
+    MapRows(state, *samples.current, bounds, pixels.newRows);
+    return pixels;
+}
+
+const PanelPixels& TrackPanelPoints(const RadarState& state, Panel panel, const RectLTRB& bounds, PanelTrack& track)
+{
+    const PanelSamples samples = SamplesOf(state, panel);
+    const bool nextFrame = track.mapped && track.panel == panel && SameBounds(track.bounds, bounds) &&
+                           track.span == samples.span && track.sampling == state.samplingCount &&
+                           track.steps + 1 == state.stepCount;
+    if (nextFrame) {
+        track.pixels.oldRows = track.pixels.newRows;
+    } else {
+        MapColumns(state, samples, bounds, track.pixels.columns);
+        MapRows(state, *samples.previous, bounds, track.pixels.oldRows);
+    }
+    MapRows(state, *samples.current, bounds, track.pixels.newRows);
+    track.mapped = true;
+    track.panel = panel;
+    track.bounds = bounds;
+    track.span = samples.span;
+    track.sampling = state.samplingCount;
+    track.steps = state.stepCount;
+    return track.pixels;
 }
 
 } // namespace radar_doppler

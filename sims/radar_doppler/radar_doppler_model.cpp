@@ -5,7 +5,6 @@
 #include <limits>
 #include <numbers>
 
-#include "charts/pixel_map.h"
 #include "platform/convert.h"
 
 namespace radar_doppler {
@@ -22,43 +21,6 @@ void SampleAll(RadarState& s)
     }
 }
 
-// The arrays and the horizontal range end of one panel.
-struct PanelSamples {
-    const Samples* x;
-    const Samples* previous;
-    const Samples* current;
-    Extended span;
-};
-
-PanelSamples SamplesOf(const RadarState& s, Panel panel)
-{
-    switch (panel) {
-    case Panel::echo:
-        return {&s.xEcho, &s.yEchoPrev, &s.yEcho, s.waveSpan};
-    case Panel::resultant:
-        return {&s.xResultant, &s.yResultantPrev, &s.yResultant, s.resultantSpan};
-    case Panel::emitted:
-        break;
-    }
-    return {&s.xEmitted, &s.yEmittedPrev, &s.yEmitted, s.waveSpan};
-}
-
-void MapColumns(const RadarState& s, const PanelSamples& p, const RectLTRB& b, std::array<int, kSampleCount>& columns)
-{
-    for (int i = 0; i < kSampleCount; ++i)
-        columns[i] = ValueToPixel<Extended>((*p.x)[i], s.xMin, p.span, b.left, b.right);
-}
-
-void MapRows(const RadarState& s, const Samples& values, const RectLTRB& b, std::array<int, kSampleCount>& rows)
-{
-    for (int i = 0; i < kSampleCount; ++i)
-        rows[i] = ValueToPixel<Extended>(values[i], s.ampMin, s.ampMax, b.bottom, b.top);
-}
-
-bool SameBounds(const RectLTRB& a, const RectLTRB& b)
-{
-    return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
-}
 
 constexpr Extended kPi = std::numbers::pi_v<Extended>; // the sine's own π, not kTwoPi's digits
 
@@ -261,37 +223,4 @@ void RadarState::Skip(std::uint64_t steps)
         simTime += kTimeStep; // summed as Step() sums it, rounding included
     SampleAll(*this);
 }
-
-PanelPixels RadarState::PanelPoints(Panel panel, const RectLTRB& bounds) const
-{
-    const PanelSamples samples = SamplesOf(*this, panel);
-    PanelPixels pixels;
-    MapColumns(*this, samples, bounds, pixels.columns);
-    MapRows(*this, *samples.previous, bounds, pixels.oldRows);
-    MapRows(*this, *samples.current, bounds, pixels.newRows);
-    return pixels;
-}
-
-const PanelPixels& RadarState::TrackPanelPoints(Panel panel, const RectLTRB& bounds, PanelTrack& track) const
-{
-    const PanelSamples samples = SamplesOf(*this, panel);
-    const bool nextFrame = track.mapped && track.panel == panel && SameBounds(track.bounds, bounds) &&
-                           track.span == samples.span && track.sampling == samplingCount &&
-                           track.steps + 1 == stepCount;
-    if (nextFrame) {
-        track.pixels.oldRows = track.pixels.newRows;
-    } else {
-        MapColumns(*this, samples, bounds, track.pixels.columns);
-        MapRows(*this, *samples.previous, bounds, track.pixels.oldRows);
-    }
-    MapRows(*this, *samples.current, bounds, track.pixels.newRows);
-    track.mapped = true;
-    track.panel = panel;
-    track.bounds = bounds;
-    track.span = samples.span;
-    track.sampling = samplingCount;
-    track.steps = stepCount;
-    return track.pixels;
-}
-
 } // namespace radar_doppler

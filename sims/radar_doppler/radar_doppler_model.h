@@ -1,7 +1,7 @@
 #pragma once
 // Radar Doppler: the echo frequency of a target closing in, the emitted wave,
-// the echo and their resultant sampled for the animation, and the panel
-// layout of the window. Qt-free and in extended precision throughout.
+// the echo and their resultant sampled for the animation. Qt-free and in
+// extended precision throughout.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/extended.h"
-#include "platform/pixel_rect.h"
 
 namespace radar_doppler {
 
@@ -71,25 +70,6 @@ using Samples = std::array<Extended, kSampleCount>;
 
 enum class Panel { emitted, echo, resultant };
 
-// Pixel coordinates of one panel's samples: the columns and the rows of the
-// previous frame (to erase) and of the current one (to draw).
-struct PanelPixels {
-    std::array<int, kSampleCount> columns{};
-    std::array<int, kSampleCount> oldRows{};
-    std::array<int, kSampleCount> newRows{};
-};
-
-// One panel's pixels kept from tick to tick by RadarState::TrackPanelPoints.
-struct PanelTrack {
-    PanelPixels pixels;
-    bool mapped = false;
-    Panel panel = Panel::emitted;
-    RectLTRB bounds;
-    Extended span = 0;
-    std::uint64_t sampling = 0;
-    std::uint64_t steps = 0;
-};
-
 // The simulation state of the window. About 170 KB: keep it off the stack.
 struct RadarState {
     Extended simTime = 0;
@@ -130,17 +110,6 @@ struct RadarState {
     // were, for the next Step() replaces them.
     void Skip(std::uint64_t steps);
 
-    // Maps one panel's previous and current values onto `bounds`: columns
-    // from xMin…(its span) onto left…right, rows from ampMin…ampMax onto
-    // bottom…top.
-    PanelPixels PanelPoints(Panel panel, const RectLTRB& bounds) const;
-
-    // The same pixels as PanelPoints, kept in `track`. When the track holds
-    // this panel's frame of the step before, on the same bounds and range,
-    // its new rows are the previous values' rows and its columns still hold,
-    // so only the current values are mapped. Assumes the sample arrays change
-    // only through ResetAndSample and Step.
-    const PanelPixels& TrackPanelPoints(Panel panel, const RectLTRB& bounds, PanelTrack& track) const;
 };
 
 

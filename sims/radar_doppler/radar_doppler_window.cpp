@@ -379,7 +379,7 @@ void RadarDopplerWindow::DrawBackground()
 void RadarDopplerWindow::DrawPanel(rd::Panel panel, const RectLTRB& bounds, rd::PanelTrack& track)
 {
     WritePanelTitle(panel, bounds);
-    const rd::PanelPixels& pixels = state_->TrackPanelPoints(panel, DevicePanelBounds(Canvas(), bounds), track);
+    const rd::PanelPixels& pixels = rd::TrackPanelPoints(*state_, panel, DevicePanelBounds(Canvas(), bounds), track);
     const PanelFrame frame{pixels.columns, pixels.oldRows, pixels.newRows, bounds};
     DrawWavePanelFrame(Canvas(), frame, drawing_);
 }
@@ -488,7 +488,7 @@ void RadarDopplerWindow::DrawFrameAgain()
     for (const auto& [panel, bounds] : panels) {
         WritePanelTitle(panel, bounds);
         // Only the current frame: nothing of the previous one is left to erase.
-        const rd::PanelPixels pixels = state_->PanelPoints(panel, DevicePanelBounds(Canvas(), bounds));
+        const rd::PanelPixels pixels = rd::PanelPoints(*state_, panel, DevicePanelBounds(Canvas(), bounds));
         const PanelFrame frame{pixels.columns, pixels.newRows, pixels.newRows, bounds};
         DrawWavePanelFrame(Canvas(), frame, PanelDrawing::Redraw);
     }

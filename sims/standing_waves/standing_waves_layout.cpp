@@ -31,4 +31,24 @@ PanelLayout ComputePanelLayout(const WindowMetrics& m)
     return layout;
 }
 
+PanelPixels PanelPoints(const AnimationState& s, Wave wave, const RectLTRB& bounds)
+{
+    const Samples* previous = &s.yTravellingPrev;
+    const Samples* current = &s.yTravelling;
+    if (wave == Wave::reflected) {
+        previous = &s.yReflectedPrev;
+        current = &s.yReflected;
+    } else if (wave == Wave::standing) {
+        previous = &s.yStandingPrev;
+        current = &s.yStanding;
+    }
+    PanelPixels pixels;
+    for (int i = 0; i < kSampleCount; ++i) {
+        pixels.columns[i] = ValueToPixel<float>(s.xSamples[i], s.xMin, s.xMax, bounds.left, bounds.right);
+        pixels.oldRows[i] = ValueToPixel<float>((*previous)[i], s.ampMin, s.ampMax, bounds.bottom, bounds.top);
+        pixels.newRows[i] = ValueToPixel<float>((*current)[i], s.ampMin, s.ampMax, bounds.bottom, bounds.top);
+    }
+    return pixels;
+}
+
 } // namespace standing_waves

@@ -32,6 +32,18 @@ struct PanelLayout {
 // Integer geometry from the current client size; recomputed on every start and tick.
 PanelLayout ComputePanelLayout(const WindowMetrics& metrics);
 
+// Pixel coordinates of one panel's samples: the columns and the rows of the
+// previous frame (to erase) and of the current one (to draw).
+struct PanelPixels {
+    std::array<int, kSampleCount> columns{};
+    std::array<int, kSampleCount> oldRows{};
+    std::array<int, kSampleCount> newRows{};
+};
+
+// Maps one wave's previous and current frame onto `bounds`: columns from
+// xMin…xMax onto left…right, rows from ampMin…ampMax onto bottom…top.
+PanelPixels PanelPoints(const AnimationState& state, Wave wave, const RectLTRB& bounds);
+
 // One of the three panels: its wave, where it lies and its title.
 struct WavePanel {
     Wave wave;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "charts/pixel_map.h"
 
 namespace standing_waves {
 
@@ -104,25 +103,4 @@ void AnimationState::Skip(long long ticks)
         simTime = static_cast<float>(static_cast<double>(simTime) + kTimeStep);
     SampleFrame(*this);
 }
-
-PanelPixels AnimationState::PanelPoints(Wave wave, const RectLTRB& bounds) const
-{
-    const Samples* previous = &yTravellingPrev;
-    const Samples* current = &yTravelling;
-    if (wave == Wave::reflected) {
-        previous = &yReflectedPrev;
-        current = &yReflected;
-    } else if (wave == Wave::standing) {
-        previous = &yStandingPrev;
-        current = &yStanding;
-    }
-    PanelPixels pixels;
-    for (int i = 0; i < kSampleCount; ++i) {
-        pixels.columns[i] = ValueToPixel<float>(xSamples[i], xMin, xMax, bounds.left, bounds.right);
-        pixels.oldRows[i] = ValueToPixel<float>((*previous)[i], ampMin, ampMax, bounds.bottom, bounds.top);
-        pixels.newRows[i] = ValueToPixel<float>((*current)[i], ampMin, ampMax, bounds.bottom, bounds.top);
-    }
-    return pixels;
-}
-
 } // namespace standing_waves

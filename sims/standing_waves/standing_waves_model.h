@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/extended.h"
-#include "platform/pixel_rect.h"
 
 namespace standing_waves {
 
@@ -54,14 +53,6 @@ using Samples = std::array<float, kSampleCount>;
 
 enum class Wave { travelling, reflected, standing };
 
-// Pixel coordinates of one panel's samples: the columns and the rows of the
-// previous frame (to erase) and of the current one (to draw).
-struct PanelPixels {
-    std::array<int, kSampleCount> columns{};
-    std::array<int, kSampleCount> oldRows{};
-    std::array<int, kSampleCount> newRows{};
-};
-
 // The whole animation state of the window, all single precision, zero until
 // the first start.
 struct AnimationState {
@@ -93,10 +84,6 @@ struct AnimationState {
     // step by step as they sum it), sampling only that frame; the previous
     // frame is left as it was, for the next Tick() replaces it.
     void Skip(long long ticks);
-
-    // Maps one wave's previous and current frame onto `bounds`: columns from
-    // xMin…xMax onto left…right, rows from ampMin…ampMax onto bottom…top.
-    PanelPixels PanelPoints(Wave wave, const RectLTRB& bounds) const;
 };
 
 

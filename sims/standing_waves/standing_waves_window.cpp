@@ -234,7 +234,7 @@ void StandingWavesWindow::DrawTicks(long long ticks)
     animation_.Tick();
 
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
-        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
+        const sw::PanelPixels points = sw::PanelPoints(animation_, panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.oldRows, points.newRows, panel.bounds};
         DrawWavePanelFrame(Canvas(), frame, panelTitles_[static_cast<std::size_t>(panel.wave)], drawing_);
     }
@@ -307,7 +307,7 @@ void StandingWavesWindow::DrawFrameAgain()
         return;
     for (const sw::WavePanel& panel : sw::WavePanels(layout)) {
         // Only the current frame: nothing of the previous one is left to erase.
-        const sw::PanelPixels points = animation_.PanelPoints(panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
+        const sw::PanelPixels points = sw::PanelPoints(animation_, panel.wave, DevicePanelBounds(Canvas(), panel.bounds));
         const PanelFrame frame{points.columns, points.newRows, points.newRows, panel.bounds};
         DrawWavePanelFrame(Canvas(), frame, panelTitles_[static_cast<std::size_t>(panel.wave)], PanelDrawing::Redraw);
     }

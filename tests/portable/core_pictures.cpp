@@ -125,9 +125,9 @@ void StandingWaves(int ticks)
         for (int tick = 0; tick < ticks; ++tick) {
             state.Tick();
             Fingerprint f;
-            AddPanel(f, state.PanelPoints(sw::Wave::travelling, layout.travellingPanel));
-            AddPanel(f, state.PanelPoints(sw::Wave::reflected, layout.reflectedPanel));
-            AddPanel(f, state.PanelPoints(sw::Wave::standing, layout.standingPanel));
+            AddPanel(f, sw::PanelPoints(state, sw::Wave::travelling, layout.travellingPanel));
+            AddPanel(f, sw::PanelPoints(state, sw::Wave::reflected, layout.reflectedPanel));
+            AddPanel(f, sw::PanelPoints(state, sw::Wave::standing, layout.standingPanel));
             f.Print(std::string("standing-waves/lambda=") + lambda + "/tick" + std::to_string(tick + 1));
         }
     }
@@ -157,9 +157,9 @@ void Radar(int ticks)
         for (int tick = 0; tick < ticks; ++tick) {
             state->Step();
             Fingerprint f;
-            AddPanel(f, state->PanelPoints(rd::Panel::emitted, layout.emittedPanel));
-            AddPanel(f, state->PanelPoints(rd::Panel::echo, layout.echoPanel));
-            AddPanel(f, state->PanelPoints(rd::Panel::resultant, layout.resultantPanel));
+            AddPanel(f, rd::PanelPoints(*state, rd::Panel::emitted, layout.emittedPanel));
+            AddPanel(f, rd::PanelPoints(*state, rd::Panel::echo, layout.echoPanel));
+            AddPanel(f, rd::PanelPoints(*state, rd::Panel::resultant, layout.resultantPanel));
             f.Print(std::string("radar/speed=") + c.speed + "/" + c.lengthName + "/tick" + std::to_string(tick + 1));
         }
     }

@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace rd = radar_doppler;
 
 namespace {
+
+// The state is too large for the stack.
+std::unique_ptr<rd::RadarState> Prepared(long double speedKmPerHour, rd::ResultantLength length)
+{
+    auto s = std::make_unique<rd::RadarState>();
+    s->resultantSpan = rd::ResultantSpan(length);
+    s->SetWaveParameters(rd::ComputeDoppler(speedKmPerHour));
+    s->ResetAndSample();
+    return s;
+}
 
 // ---------------------------------------------------------------------------
 // Panel layout
@@ -49,4 +61,114 @@ TEST(RadarDopplerLayout, PanelsBoxesAndBackground)
     }
 }
 
+
+TEST(RadarDopplerPixels, FirstAndLastSamplesOnTheRangeEnds)
+{
+    const RectLTRB bounds{266, 429, 717, 531};
+    for (rd::ResultantLength length : {rd::ResultantLength::halfMetre, rd::ResultantLength::km100,
+                                       rd::ResultantLength::km500, rd::ResultantLength::km1000}) {
+        auto s = Prepared(500, length);
+        for (rd::Panel panel : {rd::Panel::emitted, rd::Panel::echo, rd::Panel::resultant}) {
+            const rd::PanelPixels px = rd::PanelPoints(*s, panel, bounds);
+            EXPECT_EQ(px.columns.front(), 266);
+            EXPECT_EQ(px.columns.back(), 717);
+            for (int i = 1; i < rd::kSampleCount; ++i)
+                EXPECT_LE(px.columns[i] - px.columns[i - 1], 1) << i; // 451 columns for 1199 steps
+        }
+    }
+}
+
+TEST(RadarDopplerPixels, AmplitudesOnMidLineBottomAndTop)
+{
+    auto s = Prepared(0, rd::ResultantLength::halfMetre);
+    struct Case {
+        long double value;
+        int (*row)(const RectLTRB&);
+    };
+    const Case cases[] = {
+        {0.0L, [](const RectLTRB& b) { return b.bottom + (b.top - b.bottom) / 2; }}, // the zero line
+        {-2.0L, [](const RectLTRB& b) { return b.bottom; }},
+        {2.0L, [](const RectLTRB& b) { return b.top; }},
+    };
+    const RectLTRB panels[] = {{266, 45, 717, 147}, {266, 237, 717, 339}, {266, 45, 717, 140}};
+    for (const RectLTRB& bounds : panels) {
+        for (const Case& c : cases) {
+            s->yEmittedPrev[3] = c.value;
+            s->yEcho[600] = c.value;
+            s->yResultant[1199] = c.value;
+            s->yResultantPrev[1199] = -c.value;
+            const rd::PanelPixels emitted = rd::PanelPoints(*s, rd::Panel::emitted, bounds);
+            const rd::PanelPixels echo = rd::PanelPoints(*s, rd::Panel::echo, bounds);
+            const rd::PanelPixels resultant = rd::PanelPoints(*s, rd::Panel::resultant, bounds);
+            const int expected = c.row(bounds);
+            EXPECT_EQ(emitted.oldRows[3], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+            EXPECT_EQ(echo.newRows[600], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+            EXPECT_EQ(resultant.newRows[1199], expected) << static_cast<double>(c.value) << " bottom " << bounds.bottom;
+        }
+    }
+}
+
+// A track must always give what PanelPoints gives, whether it may reuse the
+// rows of the step before or must map everything again.
+TEST(RadarDopplerPixels, TrackedPointsEqualFreshlyMappedOnes)
+{
+    const RectLTRB bounds{266, 429, 717, 531};
+    const RectLTRB otherBounds{266, 400, 900, 600};
+    struct Case {
+        const char* name;
+        rd::Panel panel;     // mapped into the track before
+        rd::Panel nextPanel; // mapped after `between`
+        RectLTRB nextBounds;
+        std::function<void(rd::RadarState&)> between;
+    };
+    const Case cases[] = {
+        {"one step", rd::Panel::resultant, rd::Panel::resultant, bounds, [](rd::RadarState& s) { s.Step(); }},
+        {"two steps", rd::Panel::echo, rd::Panel::echo, bounds,
+         [](rd::RadarState& s) {
+             s.Step();
+             s.Step();
+         }},
+        {"nothing", rd::Panel::emitted, rd::Panel::emitted, bounds, [](rd::RadarState&) {}},
+        {"new speed, reset and step", rd::Panel::echo, rd::Panel::echo, bounds,
+         [](rd::RadarState& s) {
+             s.SetWaveParameters(rd::ComputeDoppler(500));
+             s.ResetAndSample();
+             s.Step();
+         }},
+        {"other bounds", rd::Panel::echo, rd::Panel::echo, otherBounds, [](rd::RadarState& s) { s.Step(); }},
+        {"other span", rd::Panel::resultant, rd::Panel::resultant, bounds,
+         [](rd::RadarState& s) {
+             s.Step();
+             s.resultantSpan = 1e6L;
+         }},
+        {"other panel", rd::Panel::emitted, rd::Panel::resultant, bounds, [](rd::RadarState& s) { s.Step(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool mappedAtReset : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (mappedAtReset ? ", tracked from the reset" : ""));
+            auto s = Prepared(120, rd::ResultantLength::km100);
+            auto track = std::make_unique<rd::PanelTrack>();
+            if (!mappedAtReset)
+                s->Step();
+            rd::TrackPanelPoints(*s, c.panel, bounds, *track);
+            c.between(*s);
+            const rd::PanelPixels& tracked = rd::TrackPanelPoints(*s, c.nextPanel, c.nextBounds, *track);
+            const rd::PanelPixels fresh = rd::PanelPoints(*s, c.nextPanel, c.nextBounds);
+            EXPECT_EQ(tracked.columns, fresh.columns);
+            EXPECT_EQ(tracked.oldRows, fresh.oldRows);
+            EXPECT_EQ(tracked.newRows, fresh.newRows);
+            // Followed over more steps, it keeps agreeing.
+            for (int step = 0; step < 3; ++step) {
+                s->Step();
+                const rd::PanelPixels& next = rd::TrackPanelPoints(*s, c.nextPanel, c.nextBounds, *track);
+                const rd::PanelPixels expected = rd::PanelPoints(*s, c.nextPanel, c.nextBounds);
+                EXPECT_EQ(next.oldRows, expected.oldRows) << "step " << step;
+                EXPECT_EQ(next.newRows, expected.newRows) << "step " << step;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The resultant at t = 0, from the formula
 } // namespace

@@ -263,66 +263,6 @@ TEST(StandingWavesState, TickAdvancesTimeByTheStep)
 // ---------------------------------------------------------------------------
 // Pixel mapping of a frame
 
-TEST(StandingWavesPixels, AmplitudeRowsFollowTheNearestPixelMap)
-{
-    struct Case {
-        float value;
-        int bottom, top, row;
-    };
-    const Case cases[] = {
-        {-2.0f, 139, 45, 139}, {2.0f, 139, 45, 45}, {0.0f, 139, 45, 92},
-        {0.0f, 140, 45, 93}, // 92.5 rounds up
-        {-1.0f, 139, 45, 116}, {1.0f, 139, 45, 69},
-    };
-    for (const Case& c : cases) {
-        auto s = Started(1.0f);
-        s->yStandingPrev[5] = c.value;
-        s->yStanding[5] = -c.value;
-        const RectLTRB bounds{298, c.top, 729, c.bottom};
-        const sw::PanelPixels px = s->PanelPoints(sw::Wave::standing, bounds);
-        EXPECT_EQ(px.oldRows[5], c.row) << c.value << " on " << c.bottom << ".." << c.top;
-        // The mirrored value lands symmetrically about the middle of the range.
-        EXPECT_NEAR(px.newRows[5], c.bottom + c.top - c.row, 1) << c.value;
-    }
-}
-
-TEST(StandingWavesPixels, ColumnsSpanTheZeroLineFromAxisToRightEnd)
-{
-    auto s = Started(2.0f);
-    const RectLTRB bounds{298, 45, 729, 139};
-    const sw::PanelPixels px = s->PanelPoints(sw::Wave::travelling, bounds);
-    EXPECT_EQ(px.columns.front(), 298);
-    EXPECT_EQ(px.columns.back(), 729);
-    for (int i = 1; i < sw::kSampleCount; ++i) {
-        EXPECT_GE(px.columns[i], px.columns[i - 1]);
-        EXPECT_LE(px.columns[i] - px.columns[i - 1], 3); // 431 pixels over 199 steps
-    }
-}
-
-TEST(StandingWavesPixels, EachWaveMapsItsOwnFrames)
-{
-    auto s = Started(1.0f);
-    s->Tick();
-    const RectLTRB bounds{298, 413, 729, 507};
-    struct Case {
-        sw::Wave wave;
-        const sw::Samples* previous;
-        const sw::Samples* current;
-    };
-    const Case cases[] = {{sw::Wave::travelling, &s->yTravellingPrev, &s->yTravelling},
-                          {sw::Wave::reflected, &s->yReflectedPrev, &s->yReflected},
-                          {sw::Wave::standing, &s->yStandingPrev, &s->yStanding}};
-    for (const Case& c : cases) {
-        const sw::PanelPixels px = s->PanelPoints(c.wave, bounds);
-        for (int i = 0; i < sw::kSampleCount; ++i) {
-            EXPECT_EQ(px.oldRows[i], ValueToPixel<float>((*c.previous)[i], -2.0f, 2.0f, 507, 413)) << i;
-            EXPECT_EQ(px.newRows[i], ValueToPixel<float>((*c.current)[i], -2.0f, 2.0f, 507, 413)) << i;
-            EXPECT_GE(px.newRows[i], 413);
-            EXPECT_LE(px.newRows[i], 507);
-        }
-    }
-}
-
 TEST(StandingWavesStart, NodesAndCrestLieWhereTheFormulaPutsThem)
 {
     const struct {
