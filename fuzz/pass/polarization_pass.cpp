@@ -66,7 +66,8 @@ void PolarizationPass(Input& in)
     };
 
     const polarization::Geometry g =
-        polarization::ComputeGeometry(32, 107, screen.client.width(), screen.client.height());
+        polarization::ComputeGeometry({.clientWidth = screen.client.width(), .clientHeight = screen.client.height(),
+                                       .exitButtonLeft = 32, .exitButtonWidth = 107});
     kit::Canvas* canvas = Begin(screen, kPolarizationFont);
     polarization::Geometry device = g;
     device.plotLeft = canvas->ToDevice(g.plotLeft);
@@ -95,7 +96,8 @@ void PolarizationPass(Input& in)
 
     const int left = in.Coordinate(), width = in.Coordinate(), clientWidth = in.Coordinate(),
               clientHeight = in.Coordinate();
-    checkPixels(polarization::ComputeGeometry(left, width, clientWidth, clientHeight));
+    checkPixels(polarization::ComputeGeometry({.clientWidth = clientWidth, .clientHeight = clientHeight,
+                                               .exitButtonLeft = left, .exitButtonWidth = width}));
 }
 
 } // namespace pass_fuzz

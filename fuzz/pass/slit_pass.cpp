@@ -247,8 +247,11 @@ void SlitPass(Input& in, SlitModel& model)
     }
 
     // The window's layout: the designed exit button and status bar, the client at least the minimum.
-    const diffraction::Geometry g = diffraction::ComputeGeometry(model.ExitButtonLeft(), 177, screen.client.width(),
-                                                                 screen.client.height(), kStatusBarHeight);
+    const diffraction::Geometry g = diffraction::ComputeGeometry({.clientWidth = screen.client.width(),
+                                                                  .clientHeight = screen.client.height(),
+                                                                  .exitButtonLeft = model.ExitButtonLeft(),
+                                                                  .exitButtonWidth = 177,
+                                                                  .statusBarHeight = kStatusBarHeight});
     kit::Canvas* canvas = Begin(screen, kSansFont);
     diffraction::Geometry device = g;
     device.chartLeft = canvas->ToDevice(g.chartLeft);
@@ -262,7 +265,8 @@ void SlitPass(Input& in, SlitModel& model)
     const int left = in.Coordinate(), width = in.Coordinate(), clientWidth = in.Coordinate(),
               clientHeight = in.Coordinate();
     const diffraction::Geometry anywhere =
-        diffraction::ComputeGeometry(left, width, clientWidth, clientHeight, kStatusBarHeight);
+        diffraction::ComputeGeometry({.clientWidth = clientWidth, .clientHeight = clientHeight, .exitButtonLeft = left,
+                                      .exitButtonWidth = width, .statusBarHeight = kStatusBarHeight});
     Check(anywhere.clearLeft == left + width + 20 && anywhere.chartLeft == left + width + 105,
           "slit geometry: the drawing starts right of the buttons");
     if (flags & 8)

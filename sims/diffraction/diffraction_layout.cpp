@@ -6,17 +6,17 @@
 
 namespace diffraction {
 
-Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight,
-                         int statusBarHeight)
+Geometry ComputeGeometry(const WindowMetrics& m)
 {
     Geometry g;
-    const int buttonsRight = exitButtonLeft + exitButtonWidth;
+    const int clientWidth = m.clientWidth, clientHeight = m.clientHeight;
+    const int buttonsRight = m.exitButtonLeft + m.exitButtonWidth;
     g.clearLeft = buttonsRight + 20;
     g.chartLeft = buttonsRight + 105;
     g.chartRight = clientWidth - 75;
     g.chartBottom = static_cast<int>(0.6 * clientHeight - 40);
     g.chartTop = 70;
-    g.stripBottom = clientHeight - statusBarHeight - 20;
+    g.stripBottom = clientHeight - m.statusBarHeight - 20;
     g.stripTop = static_cast<int>(0.6 * clientHeight + 40);
     g.chartPanel = {g.chartLeft - 80, g.chartTop - 60, g.chartRight + 60, g.chartBottom + 60};
     g.stripPanel = {g.chartLeft - 80, g.stripTop - 10, g.chartRight + 60, g.stripBottom + 10};

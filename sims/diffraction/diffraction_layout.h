@@ -9,6 +9,7 @@
 namespace diffraction {
 
 using ::PixelPoint;
+using ::WindowMetrics;
 
 struct Geometry {
     int clearLeft = 0;    // the navy clearing starts here, 20 px right of the buttons
@@ -23,8 +24,7 @@ struct Geometry {
     RectLTRB stripPanel; // behind the intensity strip
 };
 
-Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight,
-                         int statusBarHeight);
+Geometry ComputeGeometry(const WindowMetrics& metrics);
 
 // Curve points: angles from the range onto [chartLeft, chartRight], intensities
 // from [0, 1] onto [chartBottom, chartTop]. Rounds as SetComputation chose.

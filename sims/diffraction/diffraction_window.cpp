@@ -152,8 +152,10 @@ void RunPlotPass(const PlotWindow& window)
     kit::Form* form = window.form;
     EnforceMinimumSize(form, kPlottingWindowMinimum);
 
-    const Geometry g = ComputeGeometry(window.exitButton->Left(), window.exitButton->Width(), form->ClientWidth(),
-                                       form->ClientHeight(), window.statusBar->Height());
+    const Geometry g = ComputeGeometry({.clientWidth = form->ClientWidth(), .clientHeight = form->ClientHeight(),
+                                        .exitButtonLeft = window.exitButton->Left(),
+                                        .exitButtonWidth = window.exitButton->Width(),
+                                        .statusBarHeight = window.statusBar->Height()});
     if (window.drawn) {
         window.drawn->geometry = g;
         window.drawn->drawn = false;

@@ -2,14 +2,14 @@
 
 namespace polarization {
 
-Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight)
+Geometry ComputeGeometry(const WindowMetrics& m)
 {
     Geometry g;
-    const int buttonsRight = exitButtonLeft + exitButtonWidth;
+    const int buttonsRight = m.exitButtonLeft + m.exitButtonWidth;
     g.clearLeft = buttonsRight + 20;
     g.plotLeft = buttonsRight + 115;
-    g.plotRight = clientWidth - 75;
-    g.plotBottom = clientHeight - 70;
+    g.plotRight = m.clientWidth - 75;
+    g.plotBottom = m.clientHeight - 70;
     g.plotTop = 70;
     g.frame = {g.plotLeft - 80, g.plotTop - 60, g.plotRight + 60, g.plotBottom + 60};
     return g;

@@ -9,6 +9,7 @@
 namespace polarization {
 
 using ::PixelPoint;
+using ::WindowMetrics;
 
 struct Geometry {
     int clearLeft = 0;   // the maroon clearing starts here, 20 px right of the buttons
@@ -19,7 +20,7 @@ struct Geometry {
     RectLTRB frame;      // white, navy-outlined frame around axes and curve; right and bottom edges left out
 };
 
-Geometry ComputeGeometry(int exitButtonLeft, int exitButtonWidth, int clientWidth, int clientHeight);
+Geometry ComputeGeometry(const WindowMetrics& metrics);
 
 // Angles from [kAngleMin, kAngleMax] onto [plotLeft, plotRight], intensities
 // from [0, 1] onto [plotBottom, plotTop].

@@ -174,7 +174,8 @@ void PolarizationWindow::OnCalculate()
     const ReadoutPassScope readoutPass(readout);
     EnforceMinimumSize(this, kPlottingWindowMinimum);
     const polarization::Geometry g =
-        polarization::ComputeGeometry(exitButton->Left(), exitButton->Width(), ClientWidth(), ClientHeight());
+        polarization::ComputeGeometry({.clientWidth = ClientWidth(), .clientHeight = ClientHeight(),
+                                       .exitButtonLeft = exitButton->Left(), .exitButtonWidth = exitButton->Width()});
     geometry_ = g;
     drawn_ = false;
 

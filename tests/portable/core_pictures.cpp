@@ -56,7 +56,9 @@ private:
 float Single(const char* text) { return static_cast<float>(kit::ParseFloat(text)); }
 
 // The designed client areas, with the exit button and status bar of each window.
-const diffraction::Geometry kSlitGeometry = diffraction::ComputeGeometry(24, 177, 690, 486, 19);
+const diffraction::Geometry kSlitGeometry = diffraction::ComputeGeometry({.clientWidth = 690, .clientHeight = 486,
+                                                                          .exitButtonLeft = 24, .exitButtonWidth = 177,
+                                                                          .statusBarHeight = 19});
 const WindowMetrics kAnimatedMetrics{792, 526, 16, 177, 19};
 
 void PrintPattern(const std::string& name, const diffraction::Pattern& pattern)
@@ -94,7 +96,9 @@ void Diffraction()
 
 void Polarization()
 {
-    const polarization::Geometry geometry = polarization::ComputeGeometry(24, 177, 690, 486);
+    const polarization::Geometry geometry = polarization::ComputeGeometry({.clientWidth = 690, .clientHeight = 486,
+                                                                           .exitButtonLeft = 24,
+                                                                           .exitButtonWidth = 177});
     for (const char* detector : {"0", "30", "45.5", "-73.25", "90", "180"}) {
         Fingerprint f;
         for (const PixelPoint& p :

@@ -309,8 +309,11 @@ TEST_F(KeptCurvesTest, TheLegendStaysInItsBandAtTheSmallestSize)
     w->Show();
     w->SetWidth(650);
     w->SetHeight(400);
-    const diffraction::Geometry g = diffraction::ComputeGeometry(
-        w->exitButton->Left(), w->exitButton->Width(), w->ClientWidth(), w->ClientHeight(), w->statusBar->Height());
+    const diffraction::Geometry g = diffraction::ComputeGeometry({.clientWidth = w->ClientWidth(),
+                                                                  .clientHeight = w->ClientHeight(),
+                                                                  .exitButtonLeft = w->exitButton->Left(),
+                                                                  .exitButtonWidth = w->exitButton->Width(),
+                                                                  .statusBarHeight = w->statusBar->Height()});
     w->calculateButton->Click();
     const QImage before = w->Surface().copy();
     for (const char* lambda : {"3.14159", "2.71828", "1.41421"}) {

@@ -21,8 +21,9 @@ class GeometryTest : public ::testing::TestWithParam<GeometryCase> {};
 TEST_P(GeometryTest, FollowsButtonsAndClientSize)
 {
     const GeometryCase& c = GetParam();
-    const Geometry g = ComputeGeometry(c.buttonLeft, c.buttonWidth, c.clientWidth, c.clientHeight,
-                                       c.statusBarHeight);
+    const Geometry g = ComputeGeometry({.clientWidth = c.clientWidth, .clientHeight = c.clientHeight,
+                                        .exitButtonLeft = c.buttonLeft, .exitButtonWidth = c.buttonWidth,
+                                        .statusBarHeight = c.statusBarHeight});
     EXPECT_EQ(g.clearLeft, c.clearLeft);
     EXPECT_EQ(g.chartLeft, c.left);
     EXPECT_EQ(g.chartRight, c.right);
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MapCurveToPixelsTest, AnglesOntoChartWidthIntensitiesOntoChartHeight)
 {
-    const Geometry g = ComputeGeometry(40, 177, 698, 513, 19);
+    const Geometry g = ComputeGeometry({.clientWidth = 698, .clientHeight = 513, .exitButtonLeft = 40,
+                                        .exitButtonWidth = 177, .statusBarHeight = 19});
     const Pattern pattern = ComputePattern({-60.0f, 60.0f}, [](float) { return 0.25f; });
     const std::vector<PixelPoint> points = MapCurveToPixels(pattern, g);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(kSampleCount));
@@ -67,7 +69,8 @@ TEST(MapCurveToPixelsTest, AnglesOntoChartWidthIntensitiesOntoChartHeight)
 
 TEST(MapCurveToPixelsTest, ZeroIntensityLiesOnTheAxis)
 {
-    const Geometry g = ComputeGeometry(48, 177, 698, 512, 19);
+    const Geometry g = ComputeGeometry({.clientWidth = 698, .clientHeight = 512, .exitButtonLeft = 48,
+                                        .exitButtonWidth = 177, .statusBarHeight = 19});
     const Pattern pattern = ComputePattern({10.0f, 80.0f}, [](float) { return 0.0f; });
     const std::vector<PixelPoint> points = MapCurveToPixels(pattern, g);
     for (const PixelPoint& p : points)

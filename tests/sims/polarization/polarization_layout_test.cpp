@@ -8,7 +8,8 @@
 namespace polarization {
 namespace {
 
-const Geometry kDesign = ComputeGeometry(32, 107, 698, 432);
+const Geometry kDesign = ComputeGeometry({.clientWidth = 698, .clientHeight = 432, .exitButtonLeft = 32,
+                                          .exitButtonWidth = 107});
 
 struct GeometryCase {
     const char* name;
@@ -22,7 +23,8 @@ class PolarizationGeometryTest : public ::testing::TestWithParam<GeometryCase> {
 TEST_P(PolarizationGeometryTest, FollowsButtonsAndClientSize)
 {
     const GeometryCase& c = GetParam();
-    const Geometry g = ComputeGeometry(c.buttonLeft, c.buttonWidth, c.clientWidth, c.clientHeight);
+    const Geometry g = ComputeGeometry({.clientWidth = c.clientWidth, .clientHeight = c.clientHeight,
+                                        .exitButtonLeft = c.buttonLeft, .exitButtonWidth = c.buttonWidth});
     EXPECT_EQ(g.clearLeft, c.clearLeft);
     EXPECT_EQ(g.plotLeft, c.left);
     EXPECT_EQ(g.plotRight, c.right);
