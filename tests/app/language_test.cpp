@@ -11,8 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QHeaderView>
+#include <QFontMetrics>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeView>
@@ -340,41 +341,106 @@ TEST_F(LanguageTest, TheSmallestWindowHoldsEveryControlAboveItsStatusBar)
 }
 
 // In Greek the file dialog's columns are as wide as what they hold: a file's
-// size ("185 KiB") and type are not cut short.
+// size ("185 KiB"), type and date are shown whole, not cut short with "...".
 TEST_F(LanguageTest, TheFileDialogsColumnsHoldTheirGreekTexts)
 {
     ASSERT_TRUE(kit::SetLanguage(kit::Language::Greek));
-    const QLocale previous;
+    struct LocaleBack {
+        QLocale previous;
+        ~LocaleBack() { QLocale::setDefault(previous); }
+    } localeBack;
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("μετρήσεις_διπλής_σχισμής.png")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(185 * 1024, 'x'));
-    file.close();
+    ASSERT_TRUE(folder.isValid());
+    // Sizes of many digits in large units and types with long Greek names, as
+    // wide as these columns get. The files are sparse: they take no disk space.
+    const struct {
+        const char* name;
+        qint64 size;
+    } files[] = {
+        {"μετρήσεις_διπλής_σχισμής.png", 185 * 1024},
+        {"πόλωση.csv", qint64(987654) * 1024 * 1024},
+        {"σημειώσεις.odt", qint64(123456) * 1024 * 1024 * 1024 / 100},
+        {"παρουσίαση.pptx", qint64(9876) * 1024 * 1024 * 1024 / 10},
+        {"φύλλο.xlsx", qint64(456789) * 1024},
+        {"δίσκος.iso", qint64(3333) * 1024 * 1024 * 1024},
+    };
+    for (const auto& f : files) {
+        QFile file(folder.filePath(QString::fromUtf8(f.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f.name;
+        ASSERT_TRUE(file.resize(f.size)) << f.name << ": " << file.errorString().toStdString();
+    }
+    // Qt's own widths, from a dialog made without Velorin's widening.
+    QFileDialog plain;
+    plain.setOption(QFileDialog::DontUseNativeDialog);
+    plain.setViewMode(QFileDialog::Detail);
+    auto* plainDetails = plain.findChild<QTreeView*>();
+    ASSERT_NE(plainDetails, nullptr);
+
     const std::unique_ptr<QFileDialog> dialog =
-        MakeSaveDialog({QStringLiteral("x"), folder.filePath(QStringLiteral("x.png")), {"PNG (*.png)"}});
+        MakeSaveDialog({QStringLiteral("x"), folder.filePath(QStringLiteral("x.png")), {"PNG (*.png)", "* (*)"}});
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setViewMode(QFileDialog::Detail);
+    // The PNG filter would hide the other files.
+    dialog->selectNameFilter(QStringLiteral("* (*)"));
+    // Tall enough that every file has a row in view.
+    dialog->resize(900, 700);
     auto* model = dialog->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    // Shown, not exec'd: a test never waits on a modal dialog.
     dialog->show();
-    // The folder is read on another thread: wait for it, without a loop of our own.
+    // The folder is read on another thread: wait until this folder (not a parent) is in.
+    const QString wanted = QFileInfo(folder.path()).canonicalFilePath();
+    const auto folderLoaded = [&] {
+        for (const QList<QVariant>& arguments : loaded)
+            if (QFileInfo(arguments.value(0).toString()).canonicalFilePath() == wanted)
+                return true;
+        return false;
+    };
     QElapsedTimer waited;
     waited.start();
-    while (loaded.count() == 0 && waited.elapsed() < 5000) {
+    while (!folderLoaded() && waited.elapsed() < 5000) {
         ProcessEvents();
         QThread::msleep(5);
     }
-    ASSERT_GT(loaded.count(), 0) << "the folder was never read";
+    ASSERT_TRUE(folderLoaded()) << "the folder was never read";
     ProcessEvents();
     auto* details = dialog->findChild<QTreeView*>();
     ASSERT_NE(details, nullptr);
-    for (int column = 1; column < details->model()->columnCount(); ++column) {
-        SCOPED_TRACE(details->model()->headerData(column, Qt::Horizontal).toString().toStdString());
-        EXPECT_GE(details->columnWidth(column), static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column));
-        EXPECT_GE(details->columnWidth(column), details->header()->sectionSizeHint(column));
+    ASSERT_EQ(QFileInfo(model->filePath(details->rootIndex())).canonicalFilePath(), wanted);
+
+    // The style's item delegate elides a text wider than its cell less this margin on each side.
+    constexpr int kTypeColumn = 2; // QFileSystemModel's: name, size, type, date
+    const int margin = details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1;
+    const QRect viewport = details->viewport()->rect();
+    const QAbstractItemModel* shown = details->model();
+    bool typeWiderThanQtGivesIt = false;
+    int rowsShown = 0;
+    for (int row = 0; row < shown->rowCount(details->rootIndex()); ++row) {
+        const QModelIndex first = shown->index(row, 0, details->rootIndex());
+        if (details->isRowHidden(row, details->rootIndex()) || !viewport.intersects(details->visualRect(first)))
+            continue;
+        ++rowsShown;
+        for (int column = 1; column < shown->columnCount(details->rootIndex()); ++column) {
+            if (details->isColumnHidden(column))
+                continue;
+            const QModelIndex cell = shown->index(row, column, details->rootIndex());
+            const QString text = cell.data(Qt::DisplayRole).toString();
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : details->font());
+            const int needed = metrics.horizontalAdvance(text) + 2 * margin;
+            if (column == kTypeColumn && needed > plainDetails->columnWidth(column))
+                typeWiderThanQtGivesIt = true;
+            EXPECT_GE(details->columnWidth(column), needed)
+                << first.data().toString().toStdString() << ", "
+                << shown->headerData(column, Qt::Horizontal).toString().toStdString() << ": \""
+                << text.toStdString() << "\" cut short";
+        }
     }
+    EXPECT_EQ(rowsShown, static_cast<int>(std::size(files))) << "every file has a row in view";
+    // Else the check above would hold at Qt's own widths and prove nothing. The
+    // long Greek types always are; how wide a size is depends on the font.
+    EXPECT_TRUE(typeWiderThanQtGivesIt) << "no type wider than Qt's width for its column";
     dialog->hide();
-    QLocale::setDefault(previous);
 }

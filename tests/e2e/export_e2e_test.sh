@@ -17,37 +17,36 @@ e2e_need_tools compare
 [[ -x $BIN ]] || { echo "not an executable: $BIN" >&2; exit 1; }
 rm -rf "$ART" && mkdir -p "$ART"
 trap 'stop_app; stop_xvfb' EXIT
-
-fail() {
-  printf '   FAIL: %s\n   pictures: %s\n' "$*" "$ART" >&2
-  exit 1
-}
-ok() { printf '   ok: %s\n' "$*"; }
+# lib.sh's fail names $ART as "pictures"; it also shoots $DISPLAY, which before
+# start_xvfb would be the caller's own screen.
+E2E_ART_NAME=pictures
+unset DISPLAY
 
 # headless_export ARGS..: the command as run over ssh, with no display at all.
 headless_export() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$BIN" export "$@"
 }
 
-# same_picture SCREENSHOT EXPORTED W H X Y: the top W x H of the exported PNG equals the screenshot
+# same_panels SCREENSHOT EXPORTED W H X Y: the top W x H of the exported PNG equals the screenshot
 # at X,Y (where the window's status bar covers the bottom of a panel, only the part above it).
-same_picture() {
-  local cut=${1%.png}-cut.png flat=${2%.png}-flat.png differing
+# Both are cut to W x H first: lib.sh's same_picture compares pictures of one size.
+same_panels() {
+  local cut=${1%.png}-cut.png flat=${2%.png}-flat.png
   convert "$1" -crop "${3}x${4}+${5}+${6}" +repage -alpha off "$cut" || return 1
   convert "$2" -crop "${3}x${4}+0+0" +repage -alpha off "$flat" || return 1
-  differing=$(compare -metric AE "$cut" "$flat" null: 2>&1) || true
-  printf '   %s pixels differ\n' "$differing"
-  [[ $differing == 0 ]]
+  same_picture "$cut" "$flat" && return 0
+  printf '   %s pixels differ\n' "$(compare -metric AE "$cut" "$flat" null: 2>&1)" >&2
+  return 1
 }
 
-printf '== velorin export with no display\n'
+step 'velorin export with no display'
 headless_export single-slit -o "$ART/single-command.png" || fail "single-slit export exited $?"
 headless_export double-slit -o "$ART/double-command.png" || fail "double-slit export exited $?"
 headless_export polarization -o "$ART/polarization-command.png" || fail "polarization export exited $?"
 headless_export single-slit -o "$ART/single-command.csv" || fail "single-slit data export exited $?"
 ok "pictures and data written"
 
-printf '== the real windows under Xvfb\n'
+step 'the real windows under Xvfb'
 start_xvfb || fail "Xvfb did not start"
 start_session_bus || fail "the session bus did not start"
 start_app "$BIN" --language el
@@ -58,8 +57,8 @@ check_window() {
   click_at "$MENU" "$1" "$2" || fail "click on the menu"
   local id
   id=$(wait_window "$3") || fail "\"$3\" did not appear"
-  shot "$id" "$ART/$6-window.png"
-  same_picture "$ART/$6-window.png" "$ART/$6-command.png" "$7" "$8" "$9" "${10}" ||
+  shot "$id" "$ART/$6-window.png" || fail "$6: no screenshot of the window"
+  same_panels "$ART/$6-window.png" "$ART/$6-command.png" "$7" "$8" "$9" "${10}" ||
     fail "$6: the exported picture differs from the window"
   ok "$6: exported picture equals the window's panels"
   WINDOW=$id
@@ -73,7 +72,7 @@ click_at "$WINDOW" "${POLARIZATION_EXIT[@]}"
 wait_gone "$POLARIZATION_TITLE" || fail "polarization did not close"
 check_window "${MENU_SINGLE_SLIT[@]}" "$SINGLE_TITLE" "${SINGLE_EXIT[@]}" single 441 474 242 10
 
-printf '== Ctrl+E in the window, through the real file dialog\n'
+step 'Ctrl+E in the window, through the real file dialog'
 SINGLE=$WINDOW
 # No window manager here: a click on the drawing area makes the window active.
 click_at "$SINGLE" 600 300
