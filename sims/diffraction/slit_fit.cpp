@@ -24,16 +24,15 @@ Sinc SincAt(double b)
 
 } // namespace
 
-double SingleSlitShape::Value(double angle, std::span<const double> parameters, double& byAngle,
+double SingleSlitShape::Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                               std::span<double> byParameter) const
 {
-    const double theta = angle * kRadiansPerDegree;
     const double k = std::numbers::pi / wavelength_;
     const double d = parameters[0];
-    const Sinc e = SincAt(k * d * std::sin(theta));
+    const Sinc e = SincAt(k * d * at.sine);
     const double byB = 2 * e.value * e.derivative;
-    byParameter[0] = byB * k * std::sin(theta);
-    byAngle = byB * k * d * std::cos(theta) * kRadiansPerDegree;
+    byParameter[0] = byB * k * at.sine;
+    byAngle = byB * k * d * at.cosine * kRadiansPerDegree;
     return e.value * e.value;
 }
 
@@ -42,13 +41,12 @@ void SingleSlitShape::Normalise(std::span<double> parameters) const
     parameters[0] = std::abs(parameters[0]);
 }
 
-double DoubleSlitShape::Value(double angle, std::span<const double> parameters, double& byAngle,
+double DoubleSlitShape::Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                               std::span<double> byParameter) const
 {
-    const double theta = angle * kRadiansPerDegree;
     const double k = std::numbers::pi / wavelength_;
     const double d = parameters[0], separation = parameters[1];
-    const double sine = std::sin(theta), cosine = std::cos(theta);
+    const double sine = at.sine, cosine = at.cosine;
     const Sinc e = SincAt(k * d * sine);
     const double g = k * separation * sine;
     const double c = std::cos(g), s = std::sin(g);

@@ -10,7 +10,8 @@ class SingleSlitShape final : public measurements::FitShape {
 public:
     explicit SingleSlitShape(double wavelength) : wavelength_(wavelength) {}
     std::size_t ParameterCount() const override { return 1; }
-    double Value(double angle, std::span<const double> parameters, double& byAngle,
+    bool ReadsDegrees() const override { return false; }
+    double Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                  std::span<double> byParameter) const override;
     void Normalise(std::span<double> parameters) const override;
 
@@ -24,7 +25,8 @@ class DoubleSlitShape final : public measurements::FitShape {
 public:
     explicit DoubleSlitShape(double wavelength) : wavelength_(wavelength) {}
     std::size_t ParameterCount() const override { return 2; }
-    double Value(double angle, std::span<const double> parameters, double& byAngle,
+    bool ReadsDegrees() const override { return false; }
+    double Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                  std::span<double> byParameter) const override;
     void Normalise(std::span<double> parameters) const override;
 

@@ -12,18 +12,22 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
-// The angle of a point and its derivative by the centre.
+// Where a point is seen from, and the derivative of its angle by the centre.
 struct PointAngle {
-    double angle;
+    Direction at;
     double byCentre;
 };
 
-PointAngle AngleAt(Placement placement, double screenDistance, double centre, double position)
+PointAngle AngleAt(Placement placement, double screenDistance, double centre, double position, bool degrees)
 {
-    if (placement == Placement::Angle)
-        return {position - centre, -1.0};
+    if (placement == Placement::Angle) {
+        const double a = position - centre;
+        return {degrees ? Direction(a, 0, 0) : Direction(a), -1.0};
+    }
     const double u = (position - centre) / screenDistance;
-    return {std::atan(u) * kDegreesPerRadian, -kDegreesPerRadian / (screenDistance * (1 + u * u))};
+    const double r = 1 / std::sqrt(1 + u * u);
+    return {Direction(degrees ? std::atan(u) * kDegreesPerRadian : 0, u * r, r),
+            -kDegreesPerRadian / (screenDistance * (1 + u * u))};
 }
 
 // Weighted residuals (y - model) / sigma over the free parameters, for Eigen's minimiser.
@@ -35,11 +39,16 @@ struct Residuals : Eigen::DenseFunctor<double> {
     std::vector<std::size_t> freeIndex; // the full vector's index of each free parameter
     mutable std::vector<double> full;
     mutable std::vector<double> byParameter;
+    mutable std::vector<double> derivative;
+    // The Jacobian worked out with the last residuals: the minimiser asks for
+    // it at the point it has just accepted, nearly always the last one tried.
+    mutable InputType cachedAt;
+    mutable JacobianType cachedJacobian;
 
     Residuals(const FitShape& s, const FitPoints& p, const FitRequest& r, std::vector<std::size_t> freeIndices)
         : DenseFunctor<double>(static_cast<int>(freeIndices.size()), static_cast<int>(p.positions.size())), shape(s),
           points(p), request(r), extra(ExtraIndices(s)), freeIndex(std::move(freeIndices)), full(r.start),
-          byParameter(s.ParameterCount())
+          byParameter(s.ParameterCount()), derivative(r.start.size())
     {
     }
 
@@ -58,11 +67,12 @@ struct Residuals : Eigen::DenseFunctor<double> {
         const std::size_t n = shape.ParameterCount();
         const std::span<const double> physical(full.data(), n);
         const double peak = full[extra.peak], background = full[extra.background], centre = full[extra.centre];
-        std::vector<double> derivative(full.size());
+        const bool readsDegrees = shape.ReadsDegrees();
         for (std::size_t i = 0; i < points.positions.size(); ++i) {
-            const PointAngle a = AngleAt(request.placement, request.screenDistance, centre, points.positions[i]);
+            const PointAngle a =
+                AngleAt(request.placement, request.screenDistance, centre, points.positions[i], readsDegrees);
             double byAngle = 0;
-            const double s = shape.Value(a.angle, physical, byAngle, byParameter);
+            const double s = shape.Value(a.at, physical, byAngle, byParameter);
             const double w = Weight(i);
             const auto row = static_cast<Eigen::Index>(i);
             if (residuals)
@@ -81,12 +91,17 @@ struct Residuals : Eigen::DenseFunctor<double> {
 
     int operator()(const InputType& x, ValueType& residuals) const
     {
-        Evaluate(x, &residuals, nullptr);
+        cachedJacobian.resize(values(), inputs());
+        Evaluate(x, &residuals, &cachedJacobian);
+        cachedAt = x;
         return 0;
     }
     int df(const InputType& x, JacobianType& jacobian) const
     {
-        Evaluate(x, nullptr, &jacobian);
+        if (cachedAt.size() == x.size() && cachedAt == x)
+            jacobian = cachedJacobian;
+        else
+            Evaluate(x, nullptr, &jacobian);
         return 0;
     }
 };
@@ -104,9 +119,14 @@ ExtraParameters ExtraIndices(const FitShape& shape)
     return {.peak = n, .background = n + 1, .centre = n + 2};
 }
 
+Direction::Direction(double degrees)
+    : degrees(degrees), sine(std::sin(degrees / kDegreesPerRadian)), cosine(std::cos(degrees / kDegreesPerRadian))
+{
+}
+
 double AngleOf(Placement placement, double screenDistance, double centre, double position)
 {
-    return AngleAt(placement, screenDistance, centre, position).angle;
+    return AngleAt(placement, screenDistance, centre, position, true).at.degrees;
 }
 
 double ModelIntensity(const FitShape& shape, Placement placement, double screenDistance,
@@ -115,8 +135,8 @@ double ModelIntensity(const FitShape& shape, Placement placement, double screenD
     const ExtraParameters extra = ExtraIndices(shape);
     std::vector<double> byParameter(shape.ParameterCount());
     double byAngle = 0;
-    const double angle = AngleOf(placement, screenDistance, parameters[extra.centre], position);
-    const double s = shape.Value(angle, parameters.first(shape.ParameterCount()), byAngle, byParameter);
+    const PointAngle a = AngleAt(placement, screenDistance, parameters[extra.centre], position, shape.ReadsDegrees());
+    const double s = shape.Value(a.at, parameters.first(shape.ParameterCount()), byAngle, byParameter);
     return parameters[extra.peak] * s + parameters[extra.background];
 }
 

@@ -14,15 +14,27 @@
 
 namespace measurements {
 
+// An angle seen from the slit, with its sine and cosine: the slits' curves
+// want those, and a position on a screen gives them without an arctangent.
+struct Direction {
+    Direction(double degrees); // computes the sine and cosine
+    Direction(double degrees, double sine, double cosine) : degrees(degrees), sine(sine), cosine(cosine) {}
+    double degrees;
+    double sine;
+    double cosine;
+};
+
 // The window's own curve as the fit sees it: a relative intensity at an angle
-// in degrees (1 at its highest), and its derivatives.
+// (1 at its highest), and its derivatives.
 class FitShape {
 public:
     virtual ~FitShape() = default;
     virtual std::size_t ParameterCount() const = 0;
-    // The value at `angle`; `byAngle` gets d/d(angle) per degree and
+    // Which of a Direction's members Value reads: the degrees, or the sine and cosine.
+    virtual bool ReadsDegrees() const = 0;
+    // The value at `at`; `byAngle` gets d/d(angle) per degree and
     // byParameter[k] d/d(parameter k).
-    virtual double Value(double angle, std::span<const double> parameters, double& byAngle,
+    virtual double Value(const Direction& at, std::span<const double> parameters, double& byAngle,
                          std::span<double> byParameter) const = 0;
     // The same parameters in their usual form (a width's sign, an angle modulo 180°).
     virtual void Normalise(std::span<double> parameters) const { (void)parameters; }

@@ -282,15 +282,26 @@ TableRead ReadTable(std::string_view text)
         start = end + 1;
     }
 
+    // The dialect is judged on the first lines with text: enough to tell, and
+    // a long file is then split once, not once per dialect.
+    std::vector<std::string_view> sample;
+    for (std::string_view line : lines)
+        if (!line.empty() && sample.size() < 500)
+            sample.push_back(line);
     Dialect dialect = kDialects[0];
     int best = 0;
-    for (const Dialect d : kDialects) {
-        const int count = Score(lines, d);
-        if (count > best) {
-            best = count;
-            dialect = d;
+    const auto choose = [&](const std::vector<std::string_view>& judged) {
+        for (const Dialect d : kDialects) {
+            const int count = Score(judged, d);
+            if (count > best) {
+                best = count;
+                dialect = d;
+            }
         }
-    }
+    };
+    choose(sample);
+    if (best == 0 && sample.size() == 500)
+        choose(lines); // a long preamble: the numbers come later
     if (best == 0) {
         const bool single = std::any_of(lines.begin(), lines.end(), [](std::string_view l) {
             return ParseNumber(Trim(l), '.') || ParseNumber(Trim(l), ',');

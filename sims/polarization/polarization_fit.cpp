@@ -5,11 +5,11 @@
 
 namespace polarization {
 
-double AnalyserShape::Value(double angle, std::span<const double> parameters, double& byAngle,
+double AnalyserShape::Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                             std::span<double> byParameter) const
 {
     constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-    const double a = angle * kRadiansPerDegree, detector = parameters[0] * kRadiansPerDegree;
+    const double a = at.degrees * kRadiansPerDegree, detector = parameters[0] * kRadiansPerDegree;
     const double sa = std::sin(a), sb = std::sin(a - detector);
     const double cd = std::cos(detector);
     const double top = (1 + std::abs(cd)) * (1 + std::abs(cd)) / 4;

@@ -10,7 +10,8 @@ namespace polarization {
 class AnalyserShape final : public measurements::FitShape {
 public:
     std::size_t ParameterCount() const override { return 1; }
-    double Value(double angle, std::span<const double> parameters, double& byAngle,
+    bool ReadsDegrees() const override { return true; }
+    double Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                  std::span<double> byParameter) const override;
     // θd modulo 180°, in [0, 180).
     void Normalise(std::span<double> parameters) const override;

@@ -117,6 +117,18 @@ TEST(TableTest, RefusesAFileOverTheLimitBeforeReadingIt)
     EXPECT_EQ(ReadTable(big).error, TableError::TooLarge);
 }
 
+TEST(TableTest, NumbersAfterALongPreambleAreFound)
+{
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += "logger note " + std::to_string(i) + "\n";
+    text += "angle;I\n10;0,5\n20;0,25\n";
+    const auto read = ReadTable(text);
+    ASSERT_EQ(read.error, TableError::None);
+    EXPECT_EQ(read.table.abscissa, Abscissa::Angle);
+    EXPECT_EQ(read.table.intensities, (std::vector<double>{0.5, 0.25}));
+}
+
 TEST(TableTest, AmbiguousCommaReadsAsTwoColumns)
 {
     // "1,5" alone could be one number; a table needs two, so the comma separates.
