@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/simulations.h"
 #include "platform/kit.h"
@@ -44,6 +46,88 @@ std::string WindowTable()
     return table;
 }
 
+// The options' descriptions start in this column; a list that would run past
+// the help's width, wider than its longest line (99), goes on in that column.
+constexpr std::size_t kDescriptionColumn = 20;
+constexpr std::size_t kHelpWidth = 100;
+
+// Columns on the screen: a UTF-8 text's characters, not its bytes.
+std::size_t Columns(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The column a text's last line ends in (npos + 1 is 0: a text of one line).
+std::size_t EndColumn(std::string_view text) { return Columns(text.substr(text.rfind('\n') + 1)); }
+
+// "a, b και c" from the column it starts in; an item that would run past the
+// width starts a new line, the comma before it staying, the conjunction going with it.
+std::string Listed(const std::vector<std::string>& items, std::size_t column)
+{
+    const std::string conjunction = kit::Tr("CommandLine", "και");
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string item = items[i];
+        if (i > 0) {
+            if (i + 1 == items.size()) {
+                item = conjunction + " " + item;
+            } else {
+                text += ",";
+                ++column;
+            }
+            const bool fits = column + 1 + Columns(item) <= kHelpWidth;
+            text += fits ? std::string(" ") : "\n" + std::string(kDescriptionColumn, ' ');
+            column = fits ? column + 1 : kDescriptionColumn;
+        }
+        text += item;
+        column += Columns(item);
+    }
+    return text;
+}
+
+// Fill, with each list laid out from the column where its placeholder stands.
+std::string FillLists(const std::string& pattern, const std::vector<std::vector<std::string>>& lists)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < lists.size()) {
+            text += Listed(lists[index], EndColumn(text));
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+// The windows --keep takes, each with the inputs a kept curve has its own of.
+std::vector<std::string> KeepingWindows()
+{
+    std::vector<std::string> windows;
+    for (const Simulation* simulation : Simulations()) {
+        if (!simulation->KeepsCurves())
+            continue;
+        std::string inputs;
+        for (const NamedInput& input : simulation->Inputs())
+            if (input.kept)
+                inputs += (inputs.empty() ? "" : ", ") + input.name;
+        windows.push_back(std::string(simulation->Name()) + " (" + inputs + ")");
+    }
+    return windows;
+}
+
+// The windows --time takes: those that move.
+std::vector<std::string> AnimatedWindows()
+{
+    std::vector<std::string> windows;
+    for (const Simulation* simulation : Simulations())
+        if (simulation->TimeStep() > 0)
+            windows.emplace_back(simulation->Name());
+    return windows;
+}
+
 } // namespace
 
 std::string HelpText()
@@ -58,17 +142,16 @@ std::string HelpText()
 την εικόνα (.png, .svg) ή τα δεδομένα της (.csv), ανάλογα με την κατάληξη του ΑΡΧΕΙΟΥ.
 
 ΠΑΡΑΘΥΡΟ      ΟΝΟΜΑ (όσα δεν δίνονται παίρνουν τις αρχικές τιμές του παραθύρου)
-)") + WindowTable() + kit::Tr("CommandLine", R"(
+)") + WindowTable() + FillLists(kit::Tr("CommandLine", R"(
 Επιλογές:
   --set ΟΝΟΜΑ=ΤΙΜΗ  μία είσοδος του παραθύρου· με '.' ως υποδιαστολή
   --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
                     κρατά για σύγκριση την καμπύλη αυτών των εισόδων (οι άλλες όπως
                     με --set), όπως η «Κράτηση καμπύλης»· το πολύ 3 (μια 4η δεν γίνεται
-                    δεκτή), μόνο για single-slit (lambda, d), double-slit (lambda, d, D)
-                    και polarization (detector)
+                    δεκτή), μόνο για %1
   --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
   --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
-  --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
+  --time T          χρόνος προσομοίωσης του καρέ, μόνο για %2
                     (προεπιλογή: το πρώτο καρέ μετά την έναρξη)
   -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
   -h, --help        αυτή η βοήθεια
@@ -83,5 +166,6 @@ std::string HelpText()
   velorin export single-slit --set lambda=5 --set d=8 -o single_slit.png
   velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
-)");
+)"),
+                                         {KeepingWindows(), AnimatedWindows()});
 }

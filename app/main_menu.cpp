@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -22,6 +23,19 @@ constexpr MenuPlace kMenuPlaces[] = {
     {"radar", 312, 240, 3},          {"polarization", 183, 312, 4},
 };
 
+// The designed menu, which grows with its rows: ΕΞΟΔΟΣ centred 64 px below the
+// lowest simulation button's top, then 113 px to the foot for itself, a margin
+// and the status bar.
+constexpr int kClientWidth = 591;
+constexpr int kButtonWidth = 225, kButtonHeight = 41;
+constexpr int kExitBelowLowest = 64;
+constexpr int kFormBelowExit = 113;
+constexpr int kExitLeft = (kClientWidth - kButtonWidth) / 2;
+constexpr int kExitTop = std::ranges::max(kMenuPlaces, {}, &MenuPlace::top).top + kExitBelowLowest;
+constexpr int kClientHeight = kExitTop + kFormBelowExit;
+// ΕΞΟΔΟΣ comes last in the keyboard's order.
+constexpr int kExitTabOrder = std::ranges::max(kMenuPlaces, {}, &MenuPlace::tabOrder).tabOrder + 1;
+
 const MenuPlace& PlaceOf(const Simulation& simulation)
 {
     for (const MenuPlace& place : kMenuPlaces)
@@ -37,13 +51,12 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     SetCaption(kit::Tr("MainMenu", "Velorin  -  Αρχική Φόρμα"));
     SetColor(kit::kNavy);
     SetFont(kit::Font{"MS Sans Serif", 11, false, kit::kWindowText});
-    // The polarization entry adds a row: 64 px more than the four-button grid needs.
-    SetDesignedBounds(276, 184, 591, 425 + 64);
+    SetDesignedBounds(276, 184, kClientWidth, kClientHeight);
 
     const kit::Font buttonFont{"Times New Roman", 16, false, kit::kWindowText};
     auto makeButton = [&](int left, int top, const std::string& caption, int tabOrder) {
         kit::Button* button = Make<kit::Button>();
-        button->SetBounds(left, top, 225, 41);
+        button->SetBounds(left, top, kButtonWidth, kButtonHeight);
         button->SetCaption(caption);
         button->SetFont(buttonFont);
         button->SetCursor(kit::Cursor::PointingHand);
@@ -56,7 +69,7 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
         button->OnClick = [this, simulation] { OnOpen(*simulation); };
         entries_.push_back({simulation, button});
     }
-    exitButton = makeButton(183, 376, kit::Tr("MainMenu", "ΕΞΟΔΟΣ"), 5);
+    exitButton = makeButton(kExitLeft, kExitTop, kit::Tr("MainMenu", "ΕΞΟΔΟΣ"), kExitTabOrder);
     exitButton->OnClick = std::bind_front(&MainMenu::OnExit, this);
 
     titlePanel = Make<kit::Panel>();

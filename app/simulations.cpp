@@ -11,10 +11,11 @@
 
 std::span<const Simulation* const> Simulations()
 {
-    static const std::array<const Simulation*, 5> simulations = {
+    // Its size follows the list.
+    static const auto simulations = std::to_array<const Simulation*>({
         &SingleSlitSimulation(), &DoubleSlitSimulation(), &PolarizationSimulation(), &StandingWavesSimulation(),
         &RadarDopplerSimulation(),
-    };
+    });
     return simulations;
 }
 

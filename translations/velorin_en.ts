@@ -201,11 +201,10 @@ WINDOW        NAME (inputs not given take the window&apos;s initial values)
   --keep ΟΝΟΜΑ=ΤΙΜΗ[,ΟΝΟΜΑ=ΤΙΜΗ]...
                     κρατά για σύγκριση την καμπύλη αυτών των εισόδων (οι άλλες όπως
                     με --set), όπως η «Κράτηση καμπύλης»· το πολύ 3 (μια 4η δεν γίνεται
-                    δεκτή), μόνο για single-slit (lambda, d), double-slit (lambda, d, D)
-                    και polarization (detector)
+                    δεκτή), μόνο για %1
   --size ΠxΥ        μέγεθος της περιοχής του παραθύρου σε λογικά pixel (προεπιλογή: το σχεδιασμένο)
   --scale N         πυκνότητα pixel της εικόνας PNG, ακέραιος 1-4 (προεπιλογή 1)
-  --time T          χρόνος προσομοίωσης του καρέ, μόνο για standing-waves και radar
+  --time T          χρόνος προσομοίωσης του καρέ, μόνο για %2
                     (προεπιλογή: το πρώτο καρέ μετά την έναρξη)
   -o, --output ΑΡΧΕΙΟ  το αρχείο που γράφεται
   -h, --help        αυτή η βοήθεια
@@ -227,11 +226,10 @@ Options:
   --keep NAME=VALUE[,NAME=VALUE]...
                     keeps the curve of these inputs for comparison (the others as
                     with --set), as &quot;Keep Curve&quot; does; at most 3 (a 4th is refused),
-                    only for single-slit (lambda, d), double-slit (lambda, d, D)
-                    and polarization (detector)
+                    only for %1
   --size WxH        size of the window&apos;s client area in logical pixels (default: as designed)
   --scale N         pixel density of the PNG picture, whole number 1-4 (default 1)
-  --time T          simulation time of the frame, standing-waves and radar only
+  --time T          simulation time of the frame, %2 only
                     (default: the first frame after the start)
   -o, --output FILE  the file written
   -h, --help        this help
@@ -247,6 +245,10 @@ Examples:
   velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
 </translation>
+    </message>
+    <message>
+        <source>και</source>
+        <translation>and</translation>
     </message>
     <message>
         <source>%1 (%2, ακέραιος %3-%4)</source>

@@ -1,8 +1,12 @@
 // The catalogue as the menu and the command line read it: every entry
 // reaches its own window, by its own name, through its own fields.
 #include <set>
+#include <sstream>
 #include <string>
 
+#include <QString>
+
+#include "app/command_help.h"
 #include "app/main_menu.h"
 #include "app/simulations.h"
 #include "sims/common/simulation.h"
@@ -14,6 +18,7 @@ class CatalogueTest : public GuiTest {};
 
 TEST_F(CatalogueTest, EachNameFindsItsOwnEntryAndItsOwnWindow)
 {
+    ASSERT_FALSE(Simulations().empty());
     std::set<std::string> names;
     std::set<kit::Form*> windows;
     for (const Simulation* simulation : Simulations()) {
@@ -22,14 +27,54 @@ TEST_F(CatalogueTest, EachNameFindsItsOwnEntryAndItsOwnWindow)
         EXPECT_EQ(SimulationNamed(name), simulation);
         ASSERT_NE(simulation->Window(), nullptr) << name;
         EXPECT_TRUE(windows.insert(simulation->Window()).second) << name << " shares a window";
+        EXPECT_NE(simulation->Window(), mainMenu) << name << " is the menu";
         EXPECT_NE(simulation->Export(), nullptr) << name;
         EXPECT_NE(simulation->Readout(), nullptr) << name;
         // An animation needs its step for --time, a plotting window has none.
         EXPECT_EQ(simulation->TimeStep() > 0, !simulation->KeepsCurves()) << name;
     }
-    EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(SimulationNamed("Single-Slit"), nullptr);
     EXPECT_EQ(SimulationNamed(""), nullptr);
+}
+
+// The help names for --keep each window that keeps curves, with the inputs a
+// kept curve has its own of, and for --time each window that moves, and no
+// other; in every language its lines stay within 100 columns.
+TEST_F(CatalogueTest, TheHelpNamesTheWindowsThatKeepCurvesAndThatMove)
+{
+    struct GreekBack {
+        ~GreekBack() { kit::SetLanguage(kit::Language::Greek); }
+    } greekBack;
+    for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
+        ASSERT_TRUE(kit::SetLanguage(language));
+        SCOPED_TRACE(kit::LanguageCode(language));
+        const std::string help = HelpText();
+        const auto between = [&](const std::string& from, const std::string& to) {
+            const std::size_t start = help.find(from);
+            const std::size_t end = help.find(to, start);
+            EXPECT_NE(start, std::string::npos) << from;
+            EXPECT_NE(end, std::string::npos) << to;
+            return start == std::string::npos || end == std::string::npos ? std::string()
+                                                                          : help.substr(start, end - start);
+        };
+        const std::string keep = between("\n  --keep ", "\n  --size ");
+        const std::string time = between("\n  --time ", "\n  -o, ");
+        for (const Simulation* simulation : Simulations()) {
+            const std::string name(simulation->Name());
+            std::string kept;
+            for (const NamedInput& input : simulation->Inputs())
+                if (input.kept)
+                    kept += (kept.empty() ? "" : ", ") + input.name;
+            if (simulation->KeepsCurves())
+                EXPECT_NE(keep.find(name + " (" + kept + ")"), std::string::npos) << name << " in\n" << keep;
+            else
+                EXPECT_EQ(keep.find(name), std::string::npos) << name << " in\n" << keep;
+            EXPECT_EQ(time.find(name) != std::string::npos, simulation->TimeStep() > 0) << name << " in\n" << time;
+        }
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(QString::fromStdString(line).size(), 100) << line;
+    }
 }
 
 // The menu has a button per entry, in the catalogue's order, that opens that
