@@ -1,8 +1,9 @@
 #pragma once
 // What a simulation window offers the rest of the program. Each window's
 // folder holds one entry (`<name>_entry`); app/simulations.cpp lists them, and
-// the menu, start-up, the command line, the fuzz targets and the benchmarks
-// reach a window only through its entry, never through its controls.
+// the menu, start-up, the command line, window_fuzz and the benchmarks of
+// every window's pass reach a window only through its entry, never through
+// its controls.
 #include <string>
 #include <string_view>
 #include <utility>
