@@ -27,6 +27,14 @@ std::string Fitted(kit::Canvas* canvas, std::string text, int width)
 
 } // namespace
 
+void DrawLegendFoot(kit::Canvas* canvas, const LegendBand& band, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const std::string shown = Fitted(canvas, text, band.right - band.left);
+    canvas->WriteText(band.left, band.bottom - canvas->TextHeight("Ay"), shown);
+}
+
 void DrawLegend(kit::Canvas* canvas, const LegendBand& band, const std::vector<LegendEntry>& entries)
 {
     const kit::Pen pen = canvas->pen;

@@ -25,6 +25,10 @@ struct LegendBand {
 // Leaves the pen as it found it.
 void DrawLegend(kit::Canvas* canvas, const LegendBand& band, const std::vector<LegendEntry>& entries);
 
+// One line of text at the band's foot, cut short with "…" to its width: what
+// stands under the legend's entries. Nothing for an empty text.
+void DrawLegendFoot(kit::Canvas* canvas, const LegendBand& band, const std::string& text);
+
 // The pen of kept curve pen number `index` (0 to 2): each in its own colour
 // and dash pattern, two pixels wide, dark enough for 3:1 on white and told
 // apart in greyscale and by every kind of colour vision.

@@ -667,6 +667,173 @@ Examples:
     </message>
 </context>
 <context>
+    <name>Measurements</name>
+    <message>
+        <source>Πίνακες μετρήσεων (*.csv *.txt *.tsv *.dat)</source>
+        <translation>Measurement tables (*.csv *.txt *.tsv *.dat)</translation>
+    </message>
+    <message>
+        <source>Όλα τα αρχεία (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Απόσταση σχισμής – οθόνης</source>
+        <translation>Slit–screen distance</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>L =</source>
+        <translation>L =</translation>
+    </message>
+    <message>
+        <source>Μονάδα</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Η απόσταση L πρέπει να είναι αριθμός μεγαλύτερος από 0.</source>
+        <translation>The distance L must be a number greater than 0.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 είναι μεγαλύτερο από 32 MB: δεν είναι πίνακας μετρήσεων.</source>
+        <translation>The file %1 is larger than 32 MB: it is no table of measurements.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν είναι αρχείο κειμένου.</source>
+        <translation>The file %1 is not a text file.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν έχει γραμμές με αριθμούς.</source>
+        <translation>The file %1 has no lines of numbers.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 έχει μία στήλη αριθμών· χρειάζονται δύο: θέση ή γωνία, και ένταση.</source>
+        <translation>The file %1 has one column of numbers; two are needed: a position or angle, and an intensity.</translation>
+    </message>
+    <message>
+        <source>Η γραμμή %2 του %1 έχει τιμή που δεν είναι αριθμός.</source>
+        <translation>Line %2 of %1 has a value that is not a number.</translation>
+    </message>
+    <message>
+        <source>Η γραμμή %2 του %1 έχει αβεβαιότητα που δεν είναι μεγαλύτερη από 0.</source>
+        <translation>Line %2 of %1 has an uncertainty that is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο %1 δεν διαβάζεται: %2.</source>
+        <translation>The file %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Φόρτωση μετρήσεων</source>
+        <translation>Load Measurements</translation>
+    </message>
+    <message>
+        <source>Δεν έχουν φορτωθεί μετρήσεις για προσαρμογή.</source>
+        <translation>No measurements are loaded to fit.</translation>
+    </message>
+    <message>
+        <source>Τα σημεία (%1) δεν είναι περισσότερα από τις ελεύθερες παραμέτρους (%2)· τίποτα δεν άλλαξε.</source>
+        <translation>The points (%1) are no more than the free parameters (%2); nothing has changed.</translation>
+    </message>
+    <message>
+        <source>Η προσαρμογή δεν συνέκλινε· τίποτα δεν άλλαξε.</source>
+        <translation>The fit did not converge; nothing has changed.</translation>
+    </message>
+    <message>
+        <source>η μέγιστη ένταση</source>
+        <translation>the peak intensity</translation>
+    </message>
+    <message>
+        <source>το υπόβαθρο</source>
+        <translation>the background</translation>
+    </message>
+    <message>
+        <source>το κέντρο</source>
+        <translation>the centre</translation>
+    </message>
+    <message>
+        <source>Οι μετρήσεις δεν αρκούν για να προσδιοριστεί %1· τίποτα δεν άλλαξε.</source>
+        <translation>The measurements cannot decide %1; nothing has changed.</translation>
+    </message>
+    <message>
+        <source>Η προσαρμογή δεν ξεκινά από τις τιμές των πεδίων· τίποτα δεν άλλαξε.</source>
+        <translation>The fit cannot start from the values in the fields; nothing has changed.</translation>
+    </message>
+    <message>
+        <source>□ %1 σημείο</source>
+        <translation>□ %1 point</translation>
+    </message>
+    <message>
+        <source>□ %1 σημεία</source>
+        <translation>□ %1 points</translation>
+    </message>
+    <message>
+        <source>, %1 εκτός</source>
+        <translation>, %1 outside</translation>
+    </message>
+    <message>
+        <source>1 γραμμή αγνοήθηκε</source>
+        <translation>1 line ignored</translation>
+    </message>
+    <message>
+        <source>%1 γραμμές αγνοήθηκαν</source>
+        <translation>%1 lines ignored</translation>
+    </message>
+    <message>
+        <source>%1 από %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>; χ²ᵣ = %1, R² = %2</source>
+        <translation>; χ²ᵣ = %1, R² = %2</translation>
+    </message>
+    <message>
+        <source>Μετρήσεις από το %1: %2 σημεία.</source>
+        <translation>Measurements from %1: %2 points.</translation>
+    </message>
+    <message>
+        <source>1 γραμμή αγνοήθηκε.</source>
+        <translation>1 line was ignored.</translation>
+    </message>
+    <message>
+        <source>%1 γραμμές αγνοήθηκαν.</source>
+        <translation>%1 lines were ignored.</translation>
+    </message>
+    <message>
+        <source>Διαβάστηκε το %1 από %2 σειρές μετρήσεων.</source>
+        <translation>%1 of %2 runs was read.</translation>
+    </message>
+    <message>
+        <source>Προσαρμογή: %1· χ²ᵣ = %2, R² = %3, %4 σημεία.</source>
+        <translation>Fit: %1; χ²ᵣ = %2, R² = %3, %4 points.</translation>
+    </message>
+    <message>
+        <source>Φόρτωση μετρήσεων…</source>
+        <translation>Load Measurements…</translation>
+    </message>
+    <message>
+        <source>Προσαρμογή</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Καθαρισμός μετρήσεων</source>
+        <translation>Clear Measurements</translation>
+    </message>
+    <message>
+        <source>Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα.</source>
+        <translation>The values in the fields cannot be used yet: correct them first.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Σφάλμα</source>
@@ -761,6 +928,10 @@ Examples:
     <message>
         <source>I/Imax (%1)</source>
         <translation>I/Imax (%1)</translation>
+    </message>
+    <message>
+        <source>θd</source>
+        <translation>θd</translation>
     </message>
 </context>
 <context>

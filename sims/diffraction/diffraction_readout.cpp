@@ -166,6 +166,7 @@ std::string DescribePattern(const DrawnPlot& plot)
             legends.push_back(kept.legend);
         text += KeptCurvesSentences(legends);
     }
+    text += MeasurementsSentences(plot.measured.points);
     return text;
 }
 

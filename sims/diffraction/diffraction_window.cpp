@@ -1,5 +1,8 @@
 #include "sims/diffraction/diffraction_window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "charts/axes.h"
@@ -70,7 +73,7 @@ void DrawCurve(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern)
 // The strip, the axes and the curve of a computed pattern; the kept curves
 // under it, and a legend above the axes when there are any.
 void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern, const std::string& angleAxisTitle,
-                 const std::vector<KeptCurve>& kept, const std::string& legend)
+                 const std::vector<KeptCurve>& kept, const std::string& legend, const MeasuredPoints& measured)
 {
     canvas->pen.color = kit::kNavy;
     FillRect(canvas, g.stripPanel);
@@ -90,10 +93,35 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
               {.vmin = 0.0f, .vmax = 1.0f, .title = kit::Tr("DiffractionWindow", "I(θ)"), .titleOffset = 60});
 
     // The legend in the panel's margin above the axes, clear of every curve and of the top tick's label.
+    const LegendBand band{g.chartLeft - 40, g.chartPanel.top + 4, g.chartPanel.right - 10, g.chartTop - 8};
     DrawOverKeptCurves(
         canvas, legend, kept, [canvas, &g](const KeptCurve& curve) { DrawCurve(canvas, g, curve.pattern); },
-        [canvas, &g, &pattern] { DrawCurve(canvas, g, pattern); },
-        LegendBand{g.chartLeft - 40, g.chartPanel.top + 4, g.chartPanel.right - 10, g.chartTop - 8});
+        [canvas, &g, &pattern] { DrawCurve(canvas, g, pattern); }, band);
+    const int outside = DrawMeasuredPoints(canvas, measured, chart, pattern.range.min, pattern.range.max);
+    DrawLegendFoot(canvas, band, MeasurementsLine(measured, outside));
+}
+
+// The window's curve for the fit, or a box saying the fields come first.
+std::optional<FitCurve> CurveOrSay(const std::function<FitCurve()>& curveOf)
+{
+    try {
+        return curveOf();
+    } catch (const kit::Error&) {
+        kit::ShowMessage(kit::Tr("Measurements", "Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα."));
+        return std::nullopt;
+    }
+}
+
+// A range a little wider than the points' span, at a round step, within ±90°.
+AngleRange RangeAround(double low, double high)
+{
+    const double span = std::max(high - low, 1e-3);
+    const double step = std::pow(10.0, std::floor(std::log10(span / 4)));
+    double min = std::floor((low - span * 0.05) / step) * step;
+    double max = std::ceil((high + span * 0.05) / step) * step;
+    min = std::clamp(min, -90.0, 89.0);
+    max = std::clamp(max, min + step, 90.0);
+    return {static_cast<float>(min), static_cast<float>(max)};
 }
 
 } // namespace
@@ -207,7 +235,9 @@ void RunPlotPass(const PlotWindow& window)
         });
         kept = &window.drawn->kept;
     }
-    DrawPattern(canvas, g, pattern, window.angleAxisTitle, *kept, slits.legend);
+    static const MeasuredPoints noPoints;
+    DrawPattern(canvas, g, pattern, window.angleAxisTitle, *kept, slits.legend,
+                window.drawn ? window.drawn->measured.points : noPoints);
     if (window.drawn) {
         window.drawn->pattern = pattern;
         window.drawn->fileStem = std::move(slits.fileStem);
@@ -261,7 +291,8 @@ void RedrawPlot(kit::Form* form, const DrawnPlot& plot)
     if (!plot.drawn)
         return;
     ClearDrawingArea(form, plot.geometry);
-    DrawPattern(form->Canvas(), plot.geometry, plot.pattern, plot.angleAxisTitle, plot.kept, plot.legend);
+    DrawPattern(form->Canvas(), plot.geometry, plot.pattern, plot.angleAxisTitle, plot.kept, plot.legend,
+                plot.measured.points);
 }
 
 ChartDescription DescribePlot(const DrawnPlot& plot)
@@ -283,8 +314,49 @@ ChartDescription DescribePlot(const DrawnPlot& plot)
             description.columns.push_back(
                 {"intensity_" + kept.inputsStem, {kept.pattern.intensities.begin(), kept.pattern.intensities.end()},
                  false});
+        AppendMeasuredColumns(plot.measured.points, description.columns);
     }
     return description;
+}
+
+void LoadPoints(const MeasurementCommands& commands)
+{
+    DrawnPlot& plot = *commands.window.drawn;
+    std::optional<FitCurve> curve = CurveOrSay(commands.curveOf);
+    if (!curve || !LoadMeasurements(plot.measured, *curve))
+        return;
+    if (const auto span = AngleSpan(plot.measured.points)) {
+        const AngleRange range = RangeAround(span->first, span->second);
+        commands.window.minAngleEdit->SetText(kit::FormatFloat(range.min));
+        commands.window.maxAngleEdit->SetText(kit::FormatFloat(range.max));
+    }
+    commands.pass();
+}
+
+void FitPoints(const MeasurementCommands& commands)
+{
+    DrawnPlot& plot = *commands.window.drawn;
+    std::optional<FitCurve> curve = CurveOrSay(commands.curveOf);
+    if (!curve)
+        return;
+    const auto values = FitMeasurements(plot.measured, *curve, std::vector<bool>(curve->start.size(), true));
+    if (!values)
+        return;
+    const measurements::FitResult& fit = *plot.measured.points.fit;
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < values->size(); ++k)
+        texts.push_back(FittedValueText((*values)[k], fit.uncertainties[k]));
+    commands.writeFields(texts);
+    commands.pass();
+}
+
+void ClearPoints(const MeasurementCommands& commands)
+{
+    DrawnPlot& plot = *commands.window.drawn;
+    if (!plot.measured.points.Loaded())
+        return;
+    plot.measured.points = {};
+    commands.pass();
 }
 
 } // namespace diffraction

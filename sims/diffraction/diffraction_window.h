@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "readout/chart_readout.h"
 #include "sims/common/input_report.h"
+#include "sims/common/measured_points.h"
 #include "sims/diffraction/diffraction_layout.h"
 #include "sims/diffraction/slit_extrema.h"
 
@@ -76,6 +77,8 @@ struct DrawnPlot {
     bool drawn = false;
     // The kept curves outlive the passes; each pass computes them over its range.
     std::vector<KeptCurve> kept;
+    // So do the measured points, drawn over every pass's curve.
+    MeasurementState measured;
 };
 
 // Keeps the drawn curve (nothing when none is drawn); true when kept.
@@ -112,6 +115,21 @@ bool InputsReady(const PlotWindow& window);
 // pass drew.
 void KeepCurve(kit::Form* form, DrawnPlot& plot, ChartReadout* readout);
 void ClearKeptCurves(kit::Form* form, DrawnPlot& plot, ChartReadout* readout);
+
+// «Φόρτωση μετρήσεων…»: loads points for `curve` (none while the fields are
+// unusable); the range follows their span, and the chart is drawn again.
+// «Προσαρμογή»: fits `curve` to them and hands the fitted values to
+// `writeFields` in the shape's order, then draws again. «Καθαρισμός
+// μετρήσεων» drops them. `curveOf` reads the fields, raising for unusable ones.
+struct MeasurementCommands {
+    PlotWindow window;
+    std::function<FitCurve()> curveOf;
+    std::function<void(const std::vector<std::string>& texts)> writeFields;
+    std::function<void()> pass;
+};
+void LoadPoints(const MeasurementCommands& commands);
+void FitPoints(const MeasurementCommands& commands);
+void ClearPoints(const MeasurementCommands& commands);
 
 // Enforces the minimum size, clears the area right of the controls, reads and
 // checks the inputs (a message box and reset range edits for a bad range),

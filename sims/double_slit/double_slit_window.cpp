@@ -1,12 +1,14 @@
 #include "sims/double_slit/double_slit_window.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/translation.h"
 #include "sims/diffraction/diffraction_readout.h"
 #include "sims/common/kept_curves.h"
 #include "sims/diffraction/diffraction_window.h"
+#include "sims/diffraction/slit_fit.h"
 #include "sims/double_slit/double_slit_model.h"
 
 using diffraction::PlaceButton;
@@ -98,6 +100,9 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_, &inputReport_));
     AddKeptCurveCommands(chartExport, std::bind_front(&DoubleSlitWindow::OnKeepCurve, this),
                          std::bind_front(&DoubleSlitWindow::OnClearKeptCurves, this));
+    AddMeasurementCommands(chartExport, std::bind_front(&DoubleSlitWindow::OnLoadMeasurements, this),
+                           std::bind_front(&DoubleSlitWindow::OnFitMeasurements, this),
+                           std::bind_front(&DoubleSlitWindow::OnClearMeasurements, this));
     for (kit::Spinner* spinner :
          {slitWidthSpinner, wavelengthSpinner, slitSeparationSpinner, minAngleSpinner, maxAngleSpinner})
         spinner->OnStep = std::bind_front(&DoubleSlitWindow::OnSpinnerStep, this);
@@ -121,6 +126,35 @@ void DoubleSlitWindow::OnSpinnerStep()
 void DoubleSlitWindow::OnKeepCurve() { diffraction::KeepCurve(this, drawn_, readout); }
 
 void DoubleSlitWindow::OnClearKeptCurves() { diffraction::ClearKeptCurves(this, drawn_, readout); }
+
+void DoubleSlitWindow::OnLoadMeasurements() { diffraction::LoadPoints(Measurements()); }
+
+void DoubleSlitWindow::OnFitMeasurements() { diffraction::FitPoints(Measurements()); }
+
+void DoubleSlitWindow::OnClearMeasurements() { diffraction::ClearPoints(Measurements()); }
+
+diffraction::MeasurementCommands DoubleSlitWindow::Measurements()
+{
+    return {
+        .window = Plot(),
+        .curveOf =
+            [this] {
+                const double wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
+                const double width = ReadInput({slitWidthEdit, kit::Tr("InputReport", "Το d"), false, true});
+                const double separation =
+                    ReadInput({slitSeparationEdit, kit::Tr("InputReport", "Το D"), false, true});
+                return FitCurve{.shape = std::make_shared<diffraction::DoubleSlitShape>(wavelength),
+                                .start = {width, separation},
+                                .names = {"d", "D"}};
+            },
+        .writeFields =
+            [this](const std::vector<std::string>& texts) {
+                slitWidthEdit->SetText(texts.at(0));
+                slitSeparationEdit->SetText(texts.at(1));
+            },
+        .pass = [this] { OnCalculate(); },
+    };
+}
 
 diffraction::PlotWindow DoubleSlitWindow::Plot()
 {
@@ -166,8 +200,9 @@ diffraction::PlotWindow DoubleSlitWindow::Plot()
 
 void DoubleSlitWindow::OnClosing(kit::CloseAction&)
 {
-    // Kept curves last for one run of the window: it keeps no data.
+    // Kept curves and measurements last for one run of the window: it keeps no data.
     drawn_.kept.clear();
+    drawn_.measured = {};
     if (returnToMenu_)
         returnToMenu_();
 }

@@ -44,6 +44,10 @@ public:
     // The context menu's «Κράτηση καμπύλης» and «Καθαρισμός».
     void OnKeepCurve();
     void OnClearKeptCurves();
+    // «Φόρτωση μετρήσεων…», «Προσαρμογή» of d and D, and «Καθαρισμός μετρήσεων».
+    void OnLoadMeasurements();
+    void OnFitMeasurements();
+    void OnClearMeasurements();
     void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
@@ -54,6 +58,7 @@ public:
 private:
     // The pass's view of this window.
     diffraction::PlotWindow Plot();
+    diffraction::MeasurementCommands Measurements();
 
     MenuReturn returnToMenu_;
     diffraction::DrawnPlot drawn_;

@@ -1,7 +1,9 @@
 #include "sims/polarization/polarization_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/translation.h"
 #include "sims/common/kept_curves.h"
 #include "sims/common/window_rules.h"
+#include "sims/polarization/polarization_fit.h"
 #include "sims/polarization/polarization_layout.h"
 #include "sims/polarization/polarization_readout.h"
 
@@ -121,12 +124,63 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
                 std::vector<std::string> legends;
                 for (const KeptCurve& kept : kept_)
                     legends.push_back(kept.legend);
-                return polarization::DescribeChart(detectorAngle_) + KeptCurvesSentences(legends);
+                return polarization::DescribeChart(detectorAngle_) + KeptCurvesSentences(legends) +
+                       MeasurementsSentences(measured_.points);
             },
     });
     AddKeptCurveCommands(chartExport, std::bind_front(&PolarizationWindow::OnKeepCurve, this),
                          std::bind_front(&PolarizationWindow::OnClearKeptCurves, this));
+    AddMeasurementCommands(chartExport, std::bind_front(&PolarizationWindow::OnLoadMeasurements, this),
+                           std::bind_front(&PolarizationWindow::OnFitMeasurements, this),
+                           std::bind_front(&PolarizationWindow::OnClearMeasurements, this));
     detectorAngleSpinner->OnStep = std::bind_front(&PolarizationWindow::OnSpinnerStep, this);
+}
+
+std::optional<FitCurve> PolarizationWindow::FitCurveOfField()
+{
+    try {
+        const DetectorAngle angle = ReadDetectorAngle({detectorAngleEdit, kit::Tr("InputReport", "Η γωνία ανιχνευτή"), true});
+        // At 0° the detector's zero falls on the analyser's and the fit could not
+        // move them apart: it starts a degree away.
+        const double start = std::abs(std::remainder(static_cast<double>(angle.halfTurn), 180.0)) < 0.5
+                                 ? angle.halfTurn + 1.0
+                                 : angle.halfTurn;
+        return FitCurve{.shape = std::make_shared<polarization::AnalyserShape>(),
+                        .start = {start},
+                        .names = {kit::Tr("PolarizationWindow", "θd")},
+                        .anglesOnly = true,
+                        .centreFromData = false};
+    } catch (const kit::Error&) {
+        kit::ShowMessage(kit::Tr("Measurements", "Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα."));
+        return std::nullopt;
+    }
+}
+
+void PolarizationWindow::OnLoadMeasurements()
+{
+    const std::optional<FitCurve> curve = FitCurveOfField();
+    if (curve && LoadMeasurements(measured_, *curve))
+        OnCalculate();
+}
+
+void PolarizationWindow::OnFitMeasurements()
+{
+    const std::optional<FitCurve> curve = FitCurveOfField();
+    if (!curve)
+        return;
+    const auto values = FitMeasurements(measured_, *curve, {true});
+    if (!values)
+        return;
+    detectorAngleEdit->SetText(FittedValueText(values->front(), measured_.points.fit->uncertainties.front()));
+    OnCalculate();
+}
+
+void PolarizationWindow::OnClearMeasurements()
+{
+    if (!measured_.points.Loaded())
+        return;
+    measured_.points = {};
+    RedrawWithReadout();
 }
 
 void PolarizationWindow::OnSpinnerStep()
@@ -243,10 +297,13 @@ void PolarizationWindow::DrawCurve()
             canvas->DeviceLineTo(points[i].x, points[i].y);
     };
     // The legend in the frame's margin above the axes, clear of every curve and of the top tick's label.
+    const LegendBand band{g.plotLeft - 40, g.frame.top + 4, g.frame.right - 10, g.plotTop - 8};
     DrawOverKeptCurves(
         canvas, LegendOf(typedAngle_), kept_, [&drawCurve](const KeptCurve& kept) { drawCurve(kept.curve); },
-        [this, &drawCurve] { drawCurve(curve_); },
-        LegendBand{g.plotLeft - 40, g.frame.top + 4, g.frame.right - 10, g.plotTop - 8});
+        [this, &drawCurve] { drawCurve(curve_); }, band);
+    const int outside =
+        DrawMeasuredPoints(canvas, measured_.points, plot, polarization::kAngleMin, polarization::kAngleMax);
+    DrawLegendFoot(canvas, band, MeasurementsLine(measured_.points, outside));
 }
 
 ChartDescription PolarizationWindow::Describe() const
@@ -275,6 +332,7 @@ ChartDescription PolarizationWindow::Describe() const
         description.columns = {std::move(angles), std::move(intensities)};
         for (SampleColumn& column : keptColumns)
             description.columns.push_back(std::move(column));
+        AppendMeasuredColumns(measured_.points, description.columns);
     }
     return description;
 }
@@ -305,8 +363,9 @@ ChartReadings PolarizationWindow::Readings() const
 
 void PolarizationWindow::OnClosing(kit::CloseAction&)
 {
-    // Kept curves last for one run of the window: it keeps no data.
+    // Kept curves and measurements last for one run of the window: it keeps no data.
     kept_.clear();
+    measured_ = {};
     if (returnToMenu_)
         returnToMenu_();
 }

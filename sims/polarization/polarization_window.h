@@ -1,6 +1,7 @@
 #pragma once
 // The polarization window: the normalised intensity behind an analyser
 // against the angle, for the detector angle entered.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "readout/chart_readout.h"
 #include "sims/polarization/polarization_layout.h"
 #include "sims/common/input_report.h"
+#include "sims/common/measured_points.h"
 #include "sims/common/window_rules.h"
 
 class PolarizationWindow : public kit::Form {
@@ -31,6 +33,10 @@ public:
     // The context menu's «Κράτηση καμπύλης» and «Καθαρισμός».
     void OnKeepCurve();
     void OnClearKeptCurves();
+    // «Φόρτωση μετρήσεων…», «Προσαρμογή» of the detector angle, and «Καθαρισμός μετρήσεων».
+    void OnLoadMeasurements();
+    void OnFitMeasurements();
+    void OnClearMeasurements();
     void OnClosing(kit::CloseAction& action);
 
     // Picture and data export of the last pass.
@@ -63,6 +69,9 @@ private:
     float detectorAngle_ = 0.0f; // modulo 180°: what the curve and description are of
     bool drawn_ = false;
     std::vector<KeptCurve> kept_; // for the window's run; not touched by a pass
+    MeasurementState measured_;   // so are the measured points
+    // The curve as the fit sees it, from the field; nothing while it is unusable (a box says so).
+    std::optional<FitCurve> FitCurveOfField();
     InputReport inputReport_;
 };
 

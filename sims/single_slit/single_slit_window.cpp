@@ -1,12 +1,14 @@
 #include "sims/single_slit/single_slit_window.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/translation.h"
 #include "sims/diffraction/diffraction_readout.h"
 #include "sims/common/kept_curves.h"
 #include "sims/diffraction/diffraction_window.h"
+#include "sims/diffraction/slit_fit.h"
 #include "sims/single_slit/single_slit_model.h"
 
 using diffraction::PlaceButton;
@@ -89,6 +91,9 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     readout = Make<ChartReadout>(diffraction::PlotReadoutSource(&drawn_, &inputReport_));
     AddKeptCurveCommands(chartExport, std::bind_front(&SingleSlitWindow::OnKeepCurve, this),
                          std::bind_front(&SingleSlitWindow::OnClearKeptCurves, this));
+    AddMeasurementCommands(chartExport, std::bind_front(&SingleSlitWindow::OnLoadMeasurements, this),
+                           std::bind_front(&SingleSlitWindow::OnFitMeasurements, this),
+                           std::bind_front(&SingleSlitWindow::OnClearMeasurements, this));
     for (kit::Spinner* spinner : {slitWidthSpinner, wavelengthSpinner, minAngleSpinner, maxAngleSpinner})
         spinner->OnStep = std::bind_front(&SingleSlitWindow::OnSpinnerStep, this);
 }
@@ -109,6 +114,29 @@ void SingleSlitWindow::OnSpinnerStep()
 void SingleSlitWindow::OnKeepCurve() { diffraction::KeepCurve(this, drawn_, readout); }
 
 void SingleSlitWindow::OnClearKeptCurves() { diffraction::ClearKeptCurves(this, drawn_, readout); }
+
+void SingleSlitWindow::OnLoadMeasurements() { diffraction::LoadPoints(Measurements()); }
+
+void SingleSlitWindow::OnFitMeasurements() { diffraction::FitPoints(Measurements()); }
+
+void SingleSlitWindow::OnClearMeasurements() { diffraction::ClearPoints(Measurements()); }
+
+diffraction::MeasurementCommands SingleSlitWindow::Measurements()
+{
+    return {
+        .window = Plot(),
+        .curveOf =
+            [this] {
+                const double wavelength = ReadInput({wavelengthEdit, kit::Tr("InputReport", "Το λ"), false, true});
+                const double slitWidth = ReadInput({slitWidthEdit, kit::Tr("InputReport", "Το d"), false, true});
+                return FitCurve{.shape = std::make_shared<diffraction::SingleSlitShape>(wavelength),
+                                .start = {slitWidth},
+                                .names = {"d"}};
+            },
+        .writeFields = [this](const std::vector<std::string>& texts) { slitWidthEdit->SetText(texts.at(0)); },
+        .pass = [this] { OnCalculate(); },
+    };
+}
 
 diffraction::PlotWindow SingleSlitWindow::Plot()
 {
@@ -147,8 +175,9 @@ void SingleSlitWindow::OnExit() { Close(); }
 
 void SingleSlitWindow::OnClosing(kit::CloseAction&)
 {
-    // Kept curves last for one run of the window: it keeps no data.
+    // Kept curves and measurements last for one run of the window: it keeps no data.
     drawn_.kept.clear();
+    drawn_.measured = {};
     if (returnToMenu_)
         returnToMenu_();
 }

@@ -39,6 +39,10 @@ public:
     // The context menu's «Κράτηση καμπύλης» and «Καθαρισμός».
     void OnKeepCurve();
     void OnClearKeptCurves();
+    // «Φόρτωση μετρήσεων…», «Προσαρμογή» of d, and «Καθαρισμός μετρήσεων».
+    void OnLoadMeasurements();
+    void OnFitMeasurements();
+    void OnClearMeasurements();
     void OnExit();
     void OnClosing(kit::CloseAction& action);
 
@@ -50,6 +54,7 @@ public:
 private:
     // The pass's view of this window.
     diffraction::PlotWindow Plot();
+    diffraction::MeasurementCommands Measurements();
 
     MenuReturn returnToMenu_;
     diffraction::DrawnPlot drawn_;

@@ -324,14 +324,19 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
         {"", QKeySequence()}, // the window's own commands stand apart
         {"Κράτηση καμπύλης", QKeySequence("Ctrl+K")},
         {"Καθαρισμός", QKeySequence("Ctrl+Shift+K")},
+        {"", QKeySequence()},
+        {"Φόρτωση μετρήσεων…", QKeySequence("Ctrl+O")},
+        {"Προσαρμογή", QKeySequence("Ctrl+F")},
+        {"Καθαρισμός μετρήσεων", QKeySequence("Ctrl+Shift+O")},
     };
     const QList<QAction*> actions = chart->Menu()->actions();
-    ASSERT_EQ(actions.size(), 6);
+    ASSERT_EQ(actions.size(), 10);
     EXPECT_EQ(actions[0], chart->SavePictureAction());
     EXPECT_EQ(actions[1], chart->CopyPictureAction());
     EXPECT_EQ(actions[2], chart->ExportDataAction());
     EXPECT_TRUE(actions[3]->isSeparator());
-    for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(actions[6]->isSeparator());
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(actions[i]->text().toStdString(), items[i].text);
         EXPECT_EQ(actions[i]->shortcut(), items[i].keys);
     }

@@ -1,0 +1,2 @@
+velorin_gui_test(measured_points_tests ${CMAKE_CURRENT_LIST_DIR}/common/measured_points_test.cpp)
+target_link_libraries(measured_points_tests PRIVATE velorin_export velorin_slit_fit velorin_polarization_fit)
