@@ -128,6 +128,16 @@ std::vector<std::string> AnimatedWindows()
     return windows;
 }
 
+// The windows that fit measured points.
+std::vector<std::string> FittingWindows()
+{
+    std::vector<std::string> windows;
+    for (const Simulation* simulation : Simulations())
+        if (!simulation->FitInputs().empty())
+            windows.emplace_back(simulation->Name());
+    return windows;
+}
+
 } // namespace
 
 std::string HelpText()
@@ -167,5 +177,19 @@ std::string HelpText()
   velorin export single-slit --keep lambda=4 --keep lambda=6 --set lambda=8 -o compare.csv
   velorin export radar --set speed=300 --set length=100km --time 5e-10 -o radar.csv
 )"),
-                                         {KeepingWindows(), AnimatedWindows()});
+                                         {KeepingWindows(), AnimatedWindows()}) +
+           FillLists(kit::Tr("CommandLine", R"(
+Μετρήσεις:
+  velorin fit ΠΑΡΑΘΥΡΟ --data ΑΡΧΕΙΟ [--screen-distance L] [--set ΟΝΟΜΑ=ΤΙΜΗ]...
+              [--free ΟΝΟΜΑ[,ΟΝΟΜΑ]...] [--format text|json] [-o ΑΡΧΕΙΟ]
+                    προσαρμόζει την καμπύλη του παραθύρου στις μετρήσεις, όπως η «Προσαρμογή»,
+                    και γράφει τις τιμές με τις αβεβαιότητές τους· μόνο για %1
+  --data ΑΡΧΕΙΟ     πίνακας μετρήσεων: θέση ή γωνία, ένταση, προαιρετικά αβεβαιότητα
+  --screen-distance L  η απόσταση σχισμής-οθόνης, για θέσεις: 1000mm, 100cm, 1m
+  --free ΟΝΟΜΑ,...  οι είσοδοι που αλλάζει η προσαρμογή (προεπιλογή: όλες)
+  --format text|json  το αποτέλεσμα ως κείμενο (προεπιλογή) ή JSON
+  -o ΑΡΧΕΙΟ         και η εικόνα ή τα δεδομένα, με τις μετρήσεις πάνω στην καμπύλη
+  velorin fit double-slit --data slits.txt --screen-distance 1m --set lambda=0.0006328 --set d=0.05
+)"),
+                     {FittingWindows()});
 }

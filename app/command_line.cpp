@@ -12,6 +12,7 @@
 #include "app/command_help.h"
 #include "app/export_request.h"
 #include "app/export_run.h"
+#include "app/fit_run.h"
 #include "app/language.h"
 #include "app/system.h"
 #include "platform/kit.h"
@@ -44,6 +45,10 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         {QStringLiteral("time"), QStringLiteral("simulation time"), QStringLiteral("T")},
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("file"), QStringLiteral("FILE")},
         {QStringLiteral("keep"), QStringLiteral("kept curve"), QStringLiteral("NAME=VALUE[,NAME=VALUE...]")},
+        {QStringLiteral("data"), QStringLiteral("measured points"), QStringLiteral("FILE")},
+        {QStringLiteral("screen-distance"), QStringLiteral("slit-screen distance"), QStringLiteral("L")},
+        {QStringLiteral("free"), QStringLiteral("fitted inputs"), QStringLiteral("NAME[,NAME...]")},
+        {QStringLiteral("format"), QStringLiteral("result format"), QStringLiteral("text|json")},
         language,
     });
 
@@ -86,9 +91,16 @@ std::optional<int> RunCommandLine(int argc, char** argv)
                 return std::nullopt;
             Refuse(kit::Tr("CommandLine", "λείπει η εντολή (δείτε velorin --help)"));
         }
+        if (positional.front() == QLatin1String("fit"))
+            return RunFit(ReadFitCommand(parser, positional));
         if (positional.front() != QLatin1String("export"))
             Refuse(kit::Fill(kit::Tr("CommandLine", "άγνωστη εντολή «%1» (δείτε velorin --help)"),
                              {positional.front().toStdString()}));
+        // What only fit takes.
+        for (const char* option : {"data", "screen-distance", "free", "format"})
+            if (parser.isSet(QString::fromLatin1(option)))
+                Refuse(kit::Fill(kit::Tr("CommandLine", "export: η επιλογή --%1 είναι μόνο για το velorin fit"),
+                                 {option}));
         return RunExport(ReadRequest(parser, positional));
     } catch (const UsageError& error) {
         WriteText(stderr, "velorin: " + error.message + "\n");

@@ -21,8 +21,8 @@ constexpr int kMaxScale = 4;
 constexpr int kMaxDevicePixels = 8192; // per side: keeps a picture's memory bounded
 constexpr long long kMaxTicks = 100000;
 
-// A number as the command line gives it: '.' as the decimal point, the whole
-// text, whatever the locale.
+} // namespace
+
 double ParseNumber(const std::string& what, const QString& text)
 {
     const std::string s = text.trimmed().toStdString();
@@ -41,6 +41,8 @@ double ParseNumber(const std::string& what, const QString& text)
         Refuse(kit::Fill(kit::Tr("CommandLine", "%1: «%2» δεν είναι αριθμός"), {what, text.toStdString()}));
     return value;
 }
+
+namespace {
 
 int ParseWholeNumber(const std::string& what, const QString& text, int min, int max)
 {
@@ -91,13 +93,14 @@ void CheckValue(const NamedInput& kind, GivenInput& input)
 ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& positional)
 {
     ExportRequest request;
+    const std::string command = positional.front().toStdString();
     QStringList windowNames;
     for (const Simulation* simulation : Simulations())
         windowNames << QString::fromUtf8(simulation->Name().data(), static_cast<qsizetype>(simulation->Name().size()));
     if (positional.size() < 2)
-        Refuse(kit::Fill(kit::Tr("CommandLine", "export: λείπει το παράθυρο (%1)"), {Names(windowNames)}));
+        Refuse(kit::Fill(kit::Tr("CommandLine", "%1: λείπει το παράθυρο (%2)"), {command, Names(windowNames)}));
     if (positional.size() > 2)
-        Refuse(kit::Fill(kit::Tr("CommandLine", "export: περίσσιο όρισμα «%1»"), {positional[2].toStdString()}));
+        Refuse(kit::Fill(kit::Tr("CommandLine", "%1: περίσσιο όρισμα «%2»"), {command, positional[2].toStdString()}));
     request.window = SimulationNamed(positional[1].toStdString());
     if (!request.window)
         Refuse(kit::Fill(kit::Tr("CommandLine", "άγνωστο παράθυρο «%1» (%2)"),
@@ -177,9 +180,9 @@ ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& p
     }
 
     request.output = parser.value(QStringLiteral("output"));
-    if (request.output.isEmpty())
+    if (request.output.isEmpty() && command == "export")
         Refuse(kit::Tr("CommandLine", "export: λείπει το αρχείο εξόδου (-o ΑΡΧΕΙΟ)"));
-    if (FormatOfFileName(request.output) == ExportFormat::Unknown)
+    if (!request.output.isEmpty() && FormatOfFileName(request.output) == ExportFormat::Unknown)
         Refuse(kit::Fill(kit::Tr("CommandLine", "-o: άγνωστη κατάληξη αρχείου «%1» (.png, .svg ή .csv)"),
                          {request.output.toStdString()}));
     return request;

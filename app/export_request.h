@@ -37,6 +37,10 @@ struct ExportRequest {
     QString output;
 };
 
-// Reads the window, its inputs and the options after `export`; raises
-// UsageError for the first one that is wrong.
+// Reads the window, its inputs and the options after `export` (or `fit`,
+// whose output file is optional); raises UsageError for the first one that is wrong.
 ExportRequest ReadRequest(const QCommandLineParser& parser, const QStringList& positional);
+
+// A number as the command line gives it: '.' as the decimal point, the whole
+// text, whatever the locale; `what` names it in the refusal.
+double ParseNumber(const std::string& what, const QString& text);

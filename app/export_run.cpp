@@ -54,10 +54,10 @@ std::string KeepText(const std::vector<GivenInput>& keep)
     return text;
 }
 
-// Creates the window, enters the inputs as a user would, keeps the curves
-// asked for and runs its pass (and its ticks); returns the window's export.
+} // namespace
+
 // A message the window shows while a kept curve is drawn names that curve.
-ChartExport* Prepare(const ExportRequest& request, kit::Form*& form, std::vector<std::string>& messages)
+ChartExport* PrepareWindow(const ExportRequest& request, kit::Form*& form, std::vector<std::string>& messages)
 {
     const Simulation& simulation = *request.window;
     form = simulation.Create({});
@@ -110,29 +110,38 @@ ChartExport* Prepare(const ExportRequest& request, kit::Form*& form, std::vector
     return simulation.Export();
 }
 
-} // namespace
+struct OffscreenRun::Parts {
+    kit::Application application;
+};
 
-int RunExport(const ExportRequest& request)
+OffscreenRun::OffscreenRun(int scale)
 {
     // No display needed, whatever the environment says; the picture's pixel
     // density is that of the offscreen screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(request.scale));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     // Success prints nothing: Qt's own notes (fonts, runtime folder) stay
     // quiet; a fatal one still says what went wrong.
     InstallQtMessageHandler(QtMessages::Quiet);
-
-    kit::Application application;
+    parts_ = new Parts;
     kit::App()->Initialize();
-    std::vector<std::string> messages;
-    kit::SetMessageSink([&messages](const kit::MessageRequest& box) {
-        messages.push_back(box.text);
-    });
+    kit::SetMessageSink([this](const kit::MessageRequest& box) { messages.push_back(box.text); });
+}
 
+OffscreenRun::~OffscreenRun()
+{
+    kit::SetMessageSink({});
+    delete parts_;
+}
+
+int RunExport(const ExportRequest& request)
+{
+    OffscreenRun run(request.scale);
+    std::vector<std::string>& messages = run.messages;
     kit::Form* form = nullptr;
-    ChartExport* chart = Prepare(request, form, messages);
+    ChartExport* chart = PrepareWindow(request, form, messages);
     // A window that would have shown a message (a refused or corrected input,
     // a value it cannot compute with) produces nothing.
     if (!messages.empty()) {

@@ -83,14 +83,6 @@
         <translation>%1: must be a whole number from %2 to %3</translation>
     </message>
     <message>
-        <source>export: λείπει το παράθυρο (%1)</source>
-        <translation>export: the window is missing (%1)</translation>
-    </message>
-    <message>
-        <source>export: περίσσιο όρισμα «%1»</source>
-        <translation>export: extra argument “%1”</translation>
-    </message>
-    <message>
         <source>άγνωστο παράθυρο «%1» (%2)</source>
         <translation>unknown window “%1” (%2)</translation>
     </message>
@@ -265,6 +257,70 @@ Examples:
     <message>
         <source>--keep: το «%1» δίνεται δύο φορές στην ίδια καμπύλη</source>
         <translation>--keep: “%1” is given twice for the same curve</translation>
+    </message>
+    <message>
+        <source>
+Μετρήσεις:
+  velorin fit ΠΑΡΑΘΥΡΟ --data ΑΡΧΕΙΟ [--screen-distance L] [--set ΟΝΟΜΑ=ΤΙΜΗ]...
+              [--free ΟΝΟΜΑ[,ΟΝΟΜΑ]...] [--format text|json] [-o ΑΡΧΕΙΟ]
+                    προσαρμόζει την καμπύλη του παραθύρου στις μετρήσεις, όπως η «Προσαρμογή»,
+                    και γράφει τις τιμές με τις αβεβαιότητές τους· μόνο για %1
+  --data ΑΡΧΕΙΟ     πίνακας μετρήσεων: θέση ή γωνία, ένταση, προαιρετικά αβεβαιότητα
+  --screen-distance L  η απόσταση σχισμής-οθόνης, για θέσεις: 1000mm, 100cm, 1m
+  --free ΟΝΟΜΑ,...  οι είσοδοι που αλλάζει η προσαρμογή (προεπιλογή: όλες)
+  --format text|json  το αποτέλεσμα ως κείμενο (προεπιλογή) ή JSON
+  -o ΑΡΧΕΙΟ         και η εικόνα ή τα δεδομένα, με τις μετρήσεις πάνω στην καμπύλη
+  velorin fit double-slit --data slits.txt --screen-distance 1m --set lambda=0.0006328 --set d=0.05
+</source>
+        <translation>
+Measurements:
+  velorin fit WINDOW --data FILE [--screen-distance L] [--set NAME=VALUE]...
+              [--free NAME[,NAME]...] [--format text|json] [-o FILE]
+                    fits the window&apos;s curve to the measurements, as &quot;Fit&quot; does, and writes
+                    the values with their uncertainties; only for %1
+  --data FILE       a table of measurements: position or angle, intensity, optionally uncertainty
+  --screen-distance L  the slit-screen distance, for positions: 1000mm, 100cm, 1m
+  --free NAME,...   the inputs the fit changes (default: all)
+  --format text|json  the result as text (default) or JSON
+  -o FILE           the picture or data too, the measurements over the curve
+  velorin fit double-slit --data slits.txt --screen-distance 1m --set lambda=0.0006328 --set d=0.05
+</translation>
+    </message>
+    <message>
+        <source>export: η επιλογή --%1 είναι μόνο για το velorin fit</source>
+        <translation>export: the option --%1 is for velorin fit only</translation>
+    </message>
+    <message>
+        <source>%1: λείπει το παράθυρο (%2)</source>
+        <translation>%1: the window is missing (%2)</translation>
+    </message>
+    <message>
+        <source>%1: περίσσιο όρισμα «%2»</source>
+        <translation>%1: extra argument “%2”</translation>
+    </message>
+    <message>
+        <source>fit: το παράθυρο %1 δεν παίρνει μετρήσεις (%2)</source>
+        <translation>fit: the window %1 takes no measurements (%2)</translation>
+    </message>
+    <message>
+        <source>fit: λείπει το αρχείο των μετρήσεων (--data ΑΡΧΕΙΟ)</source>
+        <translation>fit: the file of measurements is missing (--data FILE)</translation>
+    </message>
+    <message>
+        <source>--screen-distance: αναμένεται αριθμός μεγαλύτερος από 0 με μονάδα mm, cm ή m, δόθηκε «%1»</source>
+        <translation>--screen-distance: a number greater than 0 with a unit of mm, cm or m expected, “%1” given</translation>
+    </message>
+    <message>
+        <source>--free: το παράθυρο %1 προσαρμόζει μόνο %2, όχι «%3»</source>
+        <translation>--free: the window %1 fits only %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>--format: «%1» δεν είναι ένα από text, json</source>
+        <translation>--format: “%1” is not one of text, json</translation>
+    </message>
+    <message>
+        <source>fit: οι μετρήσεις δίνουν θέσεις πάνω στην οθόνη· δώστε και την απόσταση σχισμής-οθόνης (--screen-distance, π.χ. 1000mm)</source>
+        <translation>fit: the measurements are positions on the screen; give the slit-screen distance too (--screen-distance, e.g. 1000mm)</translation>
     </message>
 </context>
 <context>
@@ -555,6 +611,31 @@ Examples:
     <message>
         <source>ο φάκελος %1 δεν υπάρχει</source>
         <translation>the folder %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>FitCommand</name>
+    <message>
+        <source>μέγιστη ένταση</source>
+        <translation>peak intensity</translation>
+    </message>
+    <message>
+        <source>υπόβαθρο</source>
+        <translation>background</translation>
+    </message>
+    <message>
+        <source>κέντρο (θέση)</source>
+        <translation>centre (position)</translation>
+    </message>
+    <message>
+        <source>κέντρο (μοίρες)</source>
+        <translation>centre (degrees)</translation>
+    </message>
+    <message>
+        <source>χ²ᵣ = %1, R² = %2, %3 σημεία
+</source>
+        <translation>χ²ᵣ = %1, R² = %2, %3 points
+</translation>
     </message>
 </context>
 <context>

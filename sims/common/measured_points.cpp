@@ -123,15 +123,14 @@ std::string Number(double value, int decimals)
     return kit::FormatFloat(value, kit::NumberFormat::Fixed, 15, std::clamp(decimals, 0, 12));
 }
 
-// Three significant figures, as the readout shows its values.
-std::string Short(double value)
+} // namespace
+
+std::string ThreeFigures(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return Number(value, 0);
     return Number(value, 2 - static_cast<int>(std::floor(std::log10(std::abs(value)))));
 }
-
-} // namespace
 
 OpenNameSink SetOpenNameSink(OpenNameSink sink)
 {
@@ -353,8 +352,8 @@ std::string MeasurementsLine(const MeasuredPoints& points, int outside)
     const measurements::FitResult& fit = *points.fit;
     for (std::size_t k = 0; k < points.names.size() && k < fit.values.size(); ++k)
         line += "; " + points.names[k] + " = " + FittedValueText(fit.values[k], fit.uncertainties[k]) + " ± " +
-                Short(fit.uncertainties[k]);
-    line += kit::Fill(kit::Tr("Measurements", "; χ²ᵣ = %1, R² = %2"), {Short(fit.reducedChiSquare), Number(fit.rSquared, 3)});
+                ThreeFigures(fit.uncertainties[k]);
+    line += kit::Fill(kit::Tr("Measurements", "; χ²ᵣ = %1, R² = %2"), {ThreeFigures(fit.reducedChiSquare), Number(fit.rSquared, 3)});
     return line;
 }
 
@@ -377,9 +376,9 @@ std::string MeasurementsSentences(const MeasuredPoints& points)
         std::string values;
         for (std::size_t k = 0; k < points.names.size() && k < fit.values.size(); ++k)
             values += (values.empty() ? "" : "; ") + points.names[k] + " = " +
-                      FittedValueText(fit.values[k], fit.uncertainties[k]) + " ± " + Short(fit.uncertainties[k]);
+                      FittedValueText(fit.values[k], fit.uncertainties[k]) + " ± " + ThreeFigures(fit.uncertainties[k]);
         text += " " + kit::Fill(kit::Tr("Measurements", "Προσαρμογή: %1· χ²ᵣ = %2, R² = %3, %4 σημεία."),
-                                {values, Short(fit.reducedChiSquare), Number(fit.rSquared, 3),
+                                {values, ThreeFigures(fit.reducedChiSquare), Number(fit.rSquared, 3),
                                  std::to_string(fit.pointsUsed)});
     }
     return text;

@@ -88,6 +88,8 @@ std::optional<std::pair<double, double>> AngleSpan(const MeasuredPoints& points)
 
 // A value as a field takes it after a fit: to the digits its uncertainty shows.
 std::string FittedValueText(double value, double uncertainty);
+// An uncertainty or a figure of the fit's quality: three significant figures.
+std::string ThreeFigures(double value);
 
 // Markers of the points over a chart: angles from [angleMin, angleMax] onto
 // the plot's left and right, intensities scaled by the peak and background

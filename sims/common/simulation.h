@@ -12,6 +12,7 @@
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
+#include "sims/common/measured_points.h"
 #include "sims/common/window_rules.h"
 
 // How an input is entered: typed as a number into its field, stepped as a
@@ -68,6 +69,14 @@ public:
     virtual bool Animating() const { return false; }
     virtual void Tick() const {}
     virtual void AdvanceTicks(long long) const {}
+    // --- Measured points, in the windows that take them ---
+    // The inputs a fit can move, in the fit's order ("d", "D"); none where points are not taken.
+    virtual std::vector<std::string> FitInputs() const { return {}; }
+    // «Φόρτωση μετρήσεων…», and «Προσαρμογή» with only the inputs `free` marks moving.
+    virtual void LoadMeasurements() const {}
+    virtual void FitMeasurements(const std::vector<bool>& free) const { (void)free; }
+    // The points and the last fit; null where points are not taken.
+    virtual const MeasuredPoints* Measured() const { return nullptr; }
     // Every handler once, in a user's order after entering the inputs: the
     // pass and what follows on it (a curve kept and a spinner's step, or ticks).
     virtual void RunHandlers() const = 0;

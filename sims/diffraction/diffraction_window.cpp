@@ -333,19 +333,20 @@ void LoadPoints(const MeasurementCommands& commands)
     commands.pass();
 }
 
-void FitPoints(const MeasurementCommands& commands)
+void FitPoints(const MeasurementCommands& commands, const std::vector<bool>& free)
 {
     DrawnPlot& plot = *commands.window.drawn;
     std::optional<FitCurve> curve = CurveOrSay(commands.curveOf);
     if (!curve)
         return;
-    const auto values = FitMeasurements(plot.measured, *curve, std::vector<bool>(curve->start.size(), true));
+    const auto values = FitMeasurements(plot.measured, *curve, free);
     if (!values)
         return;
     const measurements::FitResult& fit = *plot.measured.points.fit;
+    // A held input keeps its text as typed.
     std::vector<std::string> texts;
     for (std::size_t k = 0; k < values->size(); ++k)
-        texts.push_back(FittedValueText((*values)[k], fit.uncertainties[k]));
+        texts.push_back(k < free.size() && !free[k] ? std::string() : FittedValueText((*values)[k], fit.uncertainties[k]));
     commands.writeFields(texts);
     commands.pass();
 }

@@ -128,7 +128,7 @@ struct MeasurementCommands {
     std::function<void()> pass;
 };
 void LoadPoints(const MeasurementCommands& commands);
-void FitPoints(const MeasurementCommands& commands);
+void FitPoints(const MeasurementCommands& commands, const std::vector<bool>& free);
 void ClearPoints(const MeasurementCommands& commands);
 
 // Enforces the minimum size, clears the area right of the controls, reads and

@@ -32,6 +32,10 @@ public:
     }
     void Pass() const override { Instance().OnCalculate(); }
     void KeepCurve() const override { Instance().OnKeepCurve(); }
+    std::vector<std::string> FitInputs() const override { return {"d", "D"}; }
+    void LoadMeasurements() const override { Instance().OnLoadMeasurements(); }
+    void FitMeasurements(const std::vector<bool>& free) const override { Instance().OnFitMeasurements(free); }
+    const MeasuredPoints* Measured() const override { return &Instance().Measured(); }
     void RunHandlers() const override
     {
         Pass();

@@ -101,7 +101,7 @@ DoubleSlitWindow::DoubleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     AddKeptCurveCommands(chartExport, std::bind_front(&DoubleSlitWindow::OnKeepCurve, this),
                          std::bind_front(&DoubleSlitWindow::OnClearKeptCurves, this));
     AddMeasurementCommands(chartExport, std::bind_front(&DoubleSlitWindow::OnLoadMeasurements, this),
-                           std::bind_front(&DoubleSlitWindow::OnFitMeasurements, this),
+                           [this] { OnFitMeasurements(); },
                            std::bind_front(&DoubleSlitWindow::OnClearMeasurements, this));
     for (kit::Spinner* spinner :
          {slitWidthSpinner, wavelengthSpinner, slitSeparationSpinner, minAngleSpinner, maxAngleSpinner})
@@ -129,7 +129,9 @@ void DoubleSlitWindow::OnClearKeptCurves() { diffraction::ClearKeptCurves(this, 
 
 void DoubleSlitWindow::OnLoadMeasurements() { diffraction::LoadPoints(Measurements()); }
 
-void DoubleSlitWindow::OnFitMeasurements() { diffraction::FitPoints(Measurements()); }
+void DoubleSlitWindow::OnFitMeasurements() { OnFitMeasurements(std::vector<bool>(2, true)); }
+
+void DoubleSlitWindow::OnFitMeasurements(const std::vector<bool>& free) { diffraction::FitPoints(Measurements(), free); }
 
 void DoubleSlitWindow::OnClearMeasurements() { diffraction::ClearPoints(Measurements()); }
 
@@ -149,8 +151,10 @@ diffraction::MeasurementCommands DoubleSlitWindow::Measurements()
             },
         .writeFields =
             [this](const std::vector<std::string>& texts) {
-                slitWidthEdit->SetText(texts.at(0));
-                slitSeparationEdit->SetText(texts.at(1));
+                if (!texts.at(0).empty())
+                    slitWidthEdit->SetText(texts[0]);
+                if (!texts.at(1).empty())
+                    slitSeparationEdit->SetText(texts[1]);
             },
         .pass = [this] { OnCalculate(); },
     };

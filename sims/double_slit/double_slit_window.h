@@ -47,6 +47,9 @@ public:
     // «Φόρτωση μετρήσεων…», «Προσαρμογή» of d and D, and «Καθαρισμός μετρήσεων».
     void OnLoadMeasurements();
     void OnFitMeasurements();
+    // The same with only the inputs `free` marks moving, in the fit's order.
+    void OnFitMeasurements(const std::vector<bool>& free);
+    const MeasuredPoints& Measured() const { return drawn_.measured.points; }
     void OnClearMeasurements();
     void OnClosing(kit::CloseAction& action);
 

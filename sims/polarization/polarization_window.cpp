@@ -131,7 +131,7 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     AddKeptCurveCommands(chartExport, std::bind_front(&PolarizationWindow::OnKeepCurve, this),
                          std::bind_front(&PolarizationWindow::OnClearKeptCurves, this));
     AddMeasurementCommands(chartExport, std::bind_front(&PolarizationWindow::OnLoadMeasurements, this),
-                           std::bind_front(&PolarizationWindow::OnFitMeasurements, this),
+                           [this] { OnFitMeasurements(); },
                            std::bind_front(&PolarizationWindow::OnClearMeasurements, this));
     detectorAngleSpinner->OnStep = std::bind_front(&PolarizationWindow::OnSpinnerStep, this);
 }
@@ -163,15 +163,18 @@ void PolarizationWindow::OnLoadMeasurements()
         OnCalculate();
 }
 
-void PolarizationWindow::OnFitMeasurements()
+void PolarizationWindow::OnFitMeasurements() { OnFitMeasurements({true}); }
+
+void PolarizationWindow::OnFitMeasurements(const std::vector<bool>& free)
 {
     const std::optional<FitCurve> curve = FitCurveOfField();
     if (!curve)
         return;
-    const auto values = FitMeasurements(measured_, *curve, {true});
+    const auto values = FitMeasurements(measured_, *curve, free);
     if (!values)
         return;
-    detectorAngleEdit->SetText(FittedValueText(values->front(), measured_.points.fit->uncertainties.front()));
+    if (free.empty() || free.front())
+        detectorAngleEdit->SetText(FittedValueText(values->front(), measured_.points.fit->uncertainties.front()));
     OnCalculate();
 }
 

@@ -36,6 +36,9 @@ public:
     // «Φόρτωση μετρήσεων…», «Προσαρμογή» of the detector angle, and «Καθαρισμός μετρήσεων».
     void OnLoadMeasurements();
     void OnFitMeasurements();
+    // The same with the detector angle held where `free` says so.
+    void OnFitMeasurements(const std::vector<bool>& free);
+    const MeasuredPoints& Measured() const { return measured_.points; }
     void OnClearMeasurements();
     void OnClosing(kit::CloseAction& action);
 

@@ -92,7 +92,7 @@ SingleSlitWindow::SingleSlitWindow(MenuReturn returnToMenu) : returnToMenu_(std:
     AddKeptCurveCommands(chartExport, std::bind_front(&SingleSlitWindow::OnKeepCurve, this),
                          std::bind_front(&SingleSlitWindow::OnClearKeptCurves, this));
     AddMeasurementCommands(chartExport, std::bind_front(&SingleSlitWindow::OnLoadMeasurements, this),
-                           std::bind_front(&SingleSlitWindow::OnFitMeasurements, this),
+                           [this] { OnFitMeasurements(); },
                            std::bind_front(&SingleSlitWindow::OnClearMeasurements, this));
     for (kit::Spinner* spinner : {slitWidthSpinner, wavelengthSpinner, minAngleSpinner, maxAngleSpinner})
         spinner->OnStep = std::bind_front(&SingleSlitWindow::OnSpinnerStep, this);
@@ -117,7 +117,9 @@ void SingleSlitWindow::OnClearKeptCurves() { diffraction::ClearKeptCurves(this, 
 
 void SingleSlitWindow::OnLoadMeasurements() { diffraction::LoadPoints(Measurements()); }
 
-void SingleSlitWindow::OnFitMeasurements() { diffraction::FitPoints(Measurements()); }
+void SingleSlitWindow::OnFitMeasurements() { OnFitMeasurements(std::vector<bool>(1, true)); }
+
+void SingleSlitWindow::OnFitMeasurements(const std::vector<bool>& free) { diffraction::FitPoints(Measurements(), free); }
 
 void SingleSlitWindow::OnClearMeasurements() { diffraction::ClearPoints(Measurements()); }
 
@@ -133,7 +135,11 @@ diffraction::MeasurementCommands SingleSlitWindow::Measurements()
                                 .start = {slitWidth},
                                 .names = {"d"}};
             },
-        .writeFields = [this](const std::vector<std::string>& texts) { slitWidthEdit->SetText(texts.at(0)); },
+        .writeFields =
+            [this](const std::vector<std::string>& texts) {
+                if (!texts.at(0).empty())
+                    slitWidthEdit->SetText(texts[0]);
+            },
         .pass = [this] { OnCalculate(); },
     };
 }

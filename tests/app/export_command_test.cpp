@@ -5,7 +5,11 @@
 #include <functional>
 #include <utility>
 
+#include <random>
+
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -14,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include "export/chart_export.h"
+#include "sims/common/measured_points.h"
+#include "sims/diffraction/slit_fit.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_window.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
@@ -440,6 +446,104 @@ TEST_F(ExportCommandTest, MessagesFollowTheLanguage)
     ASSERT_EQ(Velorin({"--language", "en", "export", "single-slit", "-o", "en.csv"}, folder.path()).exitCode, 0);
     ASSERT_EQ(Velorin({"--language", "el", "export", "single-slit", "-o", "el.csv"}, folder.path()).exitCode, 0);
     EXPECT_EQ(ReadAll(PathOf("en.csv")), ReadAll(PathOf("el.csv")));
+}
+
+// Measured double-slit positions on a screen 1 m away, in millimetres.
+QByteArray SlitTable()
+{
+    const diffraction::DoubleSlitShape shape(632.8e-6);
+    const std::vector<double> truth = {0.04, 0.25, 60, 2, -0.3};
+    std::mt19937 random(5);
+    std::normal_distribution<double> noise(0.0, 0.4);
+    QByteArray text = "Position (mm)\tIntensity\n";
+    for (int i = 0; i < 400; ++i) {
+        const double x = -20 + 40.0 * i / 399;
+        const double y = measurements::ModelIntensity(shape, measurements::Placement::Position, 1000, truth, x);
+        text += QByteArray::number(x, 'g', 17) + '\t' + QByteArray::number(y + noise(random), 'g', 17) + '\n';
+    }
+    return text;
+}
+
+TEST_F(ExportCommandTest, FitPrintsWhatTheWindowFitsAndRefusesWhatItCannotUse)
+{
+    QFile table(PathOf("slits.txt"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(SlitTable());
+    table.close();
+    const QStringList fit = {"fit", "double-slit", "--data", "slits.txt", "--screen-distance", "1m",
+                             "--set", "lambda=0.0006328", "--set", "d=0.045", "--set", "D=0.26"};
+
+    const ProcessRun json = Velorin(fit + QStringList{"--format", "json", "-o", "fit.csv"}, folder.path());
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(json.out).object();
+    const QJsonObject parameters = result["parameters"].toObject();
+    for (const auto& [name, truth] : {std::pair{"d", 0.04}, std::pair{"D", 0.25}, std::pair{"peak", 60.0}}) {
+        const QJsonObject p = parameters[name].toObject();
+        EXPECT_GT(p["uncertainty"].toDouble(), 0) << name;
+        EXPECT_NEAR(p["value"].toDouble(), truth, 4 * p["uncertainty"].toDouble()) << name;
+    }
+    EXPECT_EQ(result["points"].toInt(), 400);
+    EXPECT_TRUE(ReadAll(PathOf("fit.csv")).startsWith("theta_deg,intensity,measured_theta_deg,measured_intensity,"
+                                                      "fitted_intensity,residual\n"));
+
+    // The text in the locale's numbers, d as the window's field then reads.
+    const ProcessRun text = Velorin(fit, folder.path());
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const OpenNameSink files = SetOpenNameSink([this](const QString&) { return PathOf("slits.txt"); });
+    const ScreenDistanceSink distances =
+        SetScreenDistanceSink([] { return ScreenDistance{1, measurements::LengthUnit::Metre}; });
+    DoubleSlitWindow* w = doubleSlitWindow;
+    const std::string mark(1, kit::DecimalSeparator());
+    w->wavelengthEdit->SetText("0" + mark + "0006328");
+    w->slitWidthEdit->SetText("0" + mark + "045");
+    w->slitSeparationEdit->SetText("0" + mark + "26");
+    w->OnLoadMeasurements();
+    w->OnFitMeasurements();
+    ASSERT_TRUE(boxes.empty()) << BoxTexts().front();
+    EXPECT_TRUE(text.out.startsWith(QByteArray::fromStdString("d = " + w->slitWidthEdit->Text() + " ± ")))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QByteArray::fromStdString("\nD = " + w->slitSeparationEdit->Text() + " ± ")))
+        << text.out.toStdString();
+    SetOpenNameSink(files);
+    SetScreenDistanceSink(distances);
+
+    QFile same(PathOf("same.txt"));
+    ASSERT_TRUE(same.open(QIODevice::WriteOnly));
+    same.write("angle I\n5 1\n5 1.1\n5 0.9\n5 1\n5 1.05\n5 0.95\n");
+    same.close();
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* err;
+    } refused[] = {
+        {{"--language", "en", "fit", "double-slit", "--screen-distance", "1m"}, 2,
+         "velorin: fit: the file of measurements is missing (--data FILE)\n"},
+        {{"--language", "en", "fit", "double-slit", "--data", "slits.txt"}, 2,
+         "velorin: fit: the measurements are positions on the screen; give the slit-screen distance too "
+         "(--screen-distance, e.g. 1000mm)\n"},
+        {{"--language", "en", "fit", "double-slit", "--data", "slits.txt", "--screen-distance", "1000"}, 2,
+         "velorin: --screen-distance: a number greater than 0 with a unit of mm, cm or m expected, “1000” given\n"},
+        {{"--language", "en", "fit", "double-slit", "--data", "slits.txt", "--free", "d,lambda"}, 2,
+         "velorin: --free: the window double-slit fits only d, D, not “lambda”\n"},
+        {{"--language", "en", "fit", "radar", "--data", "slits.txt"}, 2,
+         "velorin: fit: the window radar takes no measurements (single-slit, double-slit, polarization)\n"},
+        {{"--language", "en", "fit", "polarization", "--data", "slits.txt", "--format", "xml"}, 2,
+         "velorin: --format: “xml” is not one of text, json\n"},
+        {{"--language", "en", "export", "single-slit", "--data", "slits.txt", "-o", "x.png"}, 2,
+         "velorin: export: the option --data is for velorin fit only\n"},
+        {{"--language", "en", "fit", "single-slit", "--data", "nowhere.txt"}, 2,
+         "velorin: The file “nowhere.txt” cannot be read: No such file or directory.\n"},
+        // Every point at one angle: which parameter is named depends on the arithmetic.
+        {{"--language", "el", "fit", "single-slit", "--data", "same.txt"}, 1,
+         "velorin: Οι μετρήσεις δεν αρκούν για να προσδιοριστεί "},
+    };
+    for (const auto& c : refused) {
+        const ProcessRun run = Velorin(c.arguments, folder.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.err) && OneLine(run.err)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(PathOf("x.png")));
 }
 
 TEST_F(ExportCommandTest, HelpVersionAndNoDisplay)
