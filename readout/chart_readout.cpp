@@ -232,6 +232,20 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
         StackClearOf(mark.label, marks, curve.box);
         marks.push_back(mark);
     }
+    // The nearest measured point: its dot where it is drawn, its label clear of the curves'.
+    if (const std::optional<std::size_t> j = NearestPoint(readings, i); j && lines.size() > readings.curves.size()) {
+        const ReadoutCurve& curve = readings.curves.front();
+        const ReadoutAxis& axis = readings.axes[curve.axis];
+        Mark mark;
+        const int x = Column(axis, curve.box, readings.points.positions[*j]);
+        mark.dot = QPoint(x, Row(curve, readings.points.values[*j]));
+        mark.line = QLine(x, mark.dot.y(), x, mark.dot.y());
+        mark.text = QString::fromStdString(lines[readings.curves.size()]);
+        mark.label = LabelPlace(QSize(metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4), mark.dot,
+                                curve.box);
+        StackClearOf(mark.label, marks, curve.box);
+        marks.push_back(mark);
+    }
     return marks;
 }
 

@@ -83,7 +83,28 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
         line += curve.name + " = " + ReadoutValue(curve.values[i]);
         lines.push_back(std::move(line));
     }
+    if (const std::optional<std::size_t> j = NearestPoint(readings, i)) {
+        const ReadoutAxis& axis = readings.axes.front();
+        const ReadoutPoints& points = readings.points;
+        const double position = points.positions[*j] * axis.scale;
+        lines.push_back(points.name + ": " + axis.name + " = " + ReadoutValue(position) + axis.unit +
+                        kReadoutSeparator + readings.curves.front().name + " = " + ReadoutValue(points.values[*j]));
+    }
     return lines;
+}
+
+std::optional<std::size_t> NearestPoint(const ChartReadings& readings, std::size_t i)
+{
+    const ReadoutPoints& points = readings.points;
+    if (points.positions.empty() || points.values.size() != points.positions.size() || readings.axes.empty() ||
+        readings.curves.empty() || i >= readings.axes.front().positions.size())
+        return std::nullopt;
+    const double at = readings.axes.front().positions[i];
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < points.positions.size(); ++k)
+        if (std::fabs(points.positions[k] - at) < std::fabs(points.positions[nearest] - at))
+            nearest = k;
+    return nearest;
 }
 
 std::string ReadoutText(const ChartReadings& readings, std::size_t i)

@@ -3,6 +3,7 @@
 // position, the digits that tell neighbouring samples apart, the labels at a
 // sample, and where a curve crosses zero. No widgets.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,11 @@ std::string ReadoutValue(double value);
 // differently from each neighbour of a different value.
 int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fewest, int most);
 
-// One label per curve at sample i; the first curve on an axis also names the position.
+// The measured point nearest sample i's position, if any are shown.
+std::optional<std::size_t> NearestPoint(const ChartReadings& readings, std::size_t i);
+
+// One label per curve at sample i; the first curve on an axis also names the
+// position; then the nearest measured point, where there are any.
 std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i);
 
 // "θ = 41,81°   I = 0,000312": every curve's value at sample i, each axis's

@@ -32,10 +32,18 @@ struct ReadoutCurve {
     double max = 1.0; // value drawn at box.top
 };
 
+// Measured points over the first curve's box: the one nearest the marker is read too.
+struct ReadoutPoints {
+    std::string name;              // "μέτρηση"
+    std::vector<double> positions; // on the first axis, in any order
+    std::vector<double> values;    // on the first curve's scale, one per position
+};
+
 // What a chart shows at the moment; no curves when nothing is drawn.
 struct ChartReadings {
     std::vector<ReadoutAxis> axes;
     std::vector<ReadoutCurve> curves; // all with the same number of samples
+    ReadoutPoints points;             // none where no points are shown
     // A band whose columns read like the first curve's (the intensity strip);
     // empty when there is none.
     QRect band;

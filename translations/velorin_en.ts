@@ -913,6 +913,10 @@ Measurements:
         <source>Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα.</source>
         <translation>The values in the fields cannot be used yet: correct them first.</translation>
     </message>
+    <message>
+        <source>μέτρηση</source>
+        <translation>measurement</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

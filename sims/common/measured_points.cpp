@@ -329,6 +329,26 @@ void AppendMeasuredColumns(const MeasuredPoints& points, std::vector<SampleColum
     }
 }
 
+ReadoutPoints MeasuredReadout(const MeasuredPoints& points, double angleMin, double angleMax)
+{
+    ReadoutPoints readout;
+    if (!points.Loaded() || points.parameters.size() < 3)
+        return readout;
+    const std::size_t n = points.parameters.size();
+    const double peak = points.parameters[n - 3], background = points.parameters[n - 2], centre = points.parameters[n - 1];
+    if (!(peak != 0) || !std::isfinite(peak))
+        return readout;
+    readout.name = kit::Tr("Measurements", "μέτρηση");
+    for (std::size_t i = 0; i < points.table.positions.size(); ++i) {
+        const double a = measurements::AngleOf(points.placement, points.screenDistance, centre, points.table.positions[i]);
+        if (!(a >= angleMin && a <= angleMax))
+            continue;
+        readout.positions.push_back(a);
+        readout.values.push_back((points.table.intensities[i] - background) / peak);
+    }
+    return readout;
+}
+
 std::string MeasurementsLine(const MeasuredPoints& points, int outside)
 {
     if (!points.Loaded())

@@ -12,6 +12,7 @@
 
 #include "export/export_formats.h"
 #include "platform/pixel_rect.h"
+#include "readout/readings.h"
 #include "sims/measurements/curve_fit.h"
 #include "sims/measurements/measurement_table.h"
 
@@ -100,6 +101,10 @@ int DrawMeasuredPoints(kit::Canvas* canvas, const MeasuredPoints& points, const 
 // The points' columns for the data export: each point's angle and intensity
 // as measured, and after a fit the fitted curve's intensity there and the residual.
 void AppendMeasuredColumns(const MeasuredPoints& points, std::vector<SampleColumn>& columns);
+
+// The points inside [angleMin, angleMax] as the readout reads them: angles and
+// intensities on the chart's I/Imax scale.
+ReadoutPoints MeasuredReadout(const MeasuredPoints& points, double angleMin, double angleMax);
 
 // The line the chart shows under its legend: the points, what was left out,
 // and the fit's result; empty with no points.

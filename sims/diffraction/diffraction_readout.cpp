@@ -111,6 +111,8 @@ ChartReadings ReadingsOfPlot(const DrawnPlot& plot)
             readings.curves.push_back(std::move(curve));
         }
     readings.band = QRect(QPoint(g.chartLeft, g.stripTop), QPoint(g.chartRight, g.stripBottom - 1));
+    if (plot.drawn)
+        readings.points = MeasuredReadout(plot.measured.points, plot.pattern.range.min, plot.pattern.range.max);
     return readings;
 }
 

@@ -361,6 +361,8 @@ ChartReadings PolarizationWindow::Readings() const
             curve.values.assign(kept.curve.intensities.begin(), kept.curve.intensities.end());
             readings.curves.push_back(std::move(curve));
         }
+    if (drawn_)
+        readings.points = MeasuredReadout(measured_.points, polarization::kAngleMin, polarization::kAngleMax);
     return readings;
 }
 

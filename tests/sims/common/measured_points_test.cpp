@@ -141,6 +141,14 @@ TEST_F(MeasuredPointsTest, SingleSlitLoadsDrawsAndFitsTheSlitWidth)
     EXPECT_EQ(ColumnNames(w->chartExport),
               (std::vector<std::string>{"theta_deg", "intensity", "measured_theta_deg", "measured_intensity"}));
     const int withPoints = BlackIn(w, 250, 12, 680, 320);
+    // The readout reads the nearest point too: at the range's ends, the first and the
+    // last, their angles less the centre (near 0.5°) the points give.
+    w->readout->MoveToEnd(false);
+    const std::string reading = w->readout->Text();
+    EXPECT_NE(reading.find("μέτρηση: θ = −40.5°"), std::string::npos) << reading;
+    w->readout->MoveToEnd(true);
+    EXPECT_NE(w->readout->Text().find("μέτρηση: θ = 39.5°"), std::string::npos) << w->readout->Text();
+    w->readout->Hide();
 
     Pick(w->chartExport, "Προσαρμογή");
     EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
