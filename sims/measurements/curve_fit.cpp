@@ -155,10 +155,12 @@ std::vector<double> StartFromPoints(const FitShape& shape, std::span<const doubl
     start[extra.background] = low;
     start[extra.peak] = high > low ? high - low : 1;
     if (centreFromData) {
-        // Weighted by the height above the floor, squared, so the central peak leads.
+        // Weighted by the height above the floor, squared, so the central peak
+        // leads; as a share of the span, so that no square overflows.
         double sum = 0, weighted = 0;
+        const double span = high > low ? high - low : 1;
         for (std::size_t i = 0; i < points.positions.size() && i < points.intensities.size(); ++i) {
-            const double h = points.intensities[i] - low;
+            const double h = (points.intensities[i] - low) / span;
             sum += h * h;
             weighted += h * h * points.positions[i];
         }
@@ -174,6 +176,7 @@ FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& 
     const std::size_t total = shape.ParameterCount() + 3;
     result.values = request.start;
     result.uncertainties.assign(total, 0.0);
+    result.free = request.free;
     if (request.start.size() != total || request.free.size() != total || !Finite(request.start) ||
         points.positions.size() != points.intensities.size() ||
         (!points.uncertainties.empty() && points.uncertainties.size() != points.positions.size()) ||
@@ -211,6 +214,11 @@ FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& 
         return result;
     }
     result.iterations = static_cast<int>(minimiser.iterations());
+    // The uncertainties belong to the parameters as reported: choose them first.
+    residuals.Place(x);
+    shape.ChooseEquivalent(residuals.full, request.free);
+    for (std::size_t k = 0; k < freeIndex.size(); ++k)
+        x[static_cast<Eigen::Index>(k)] = residuals.full[freeIndex[k]];
 
     // The covariance from the Jacobian at the minimum, its columns scaled to
     // unit length so that the test for a singular matrix does not depend on units.
@@ -225,6 +233,18 @@ FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& 
         norms.minCoeff(&k);
         result.outcome = FitOutcome::Undetermined;
         result.undetermined = freeIndex[static_cast<std::size_t>(k)];
+        return result;
+    }
+    // A curve of no height decides none of its shape (every other column then
+    // vanishes with it, which the scaling below would hide).
+    const ExtraParameters extra = ExtraIndices(shape);
+    double largest = 0;
+    for (const double y : points.intensities)
+        largest = std::max(largest, std::abs(y));
+    residuals.Place(x);
+    if (request.free[extra.peak] && !(std::abs(residuals.full[extra.peak]) > 1e-9 * largest)) {
+        result.outcome = FitOutcome::Undetermined;
+        result.undetermined = extra.peak;
         return result;
     }
     const Eigen::MatrixXd scaled = jacobian * norms.cwiseInverse().asDiagonal();

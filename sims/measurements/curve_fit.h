@@ -38,6 +38,14 @@ public:
                          std::span<double> byParameter) const = 0;
     // The same parameters in their usual form (a width's sign, an angle modulo 180°).
     virtual void Normalise(std::span<double> parameters) const { (void)parameters; }
+    // Where two sets of all the parameters (the shape's, peak, background,
+    // centre) draw the same curve, the one a reader expects; `free` says
+    // which may change. Nothing by default.
+    virtual void ChooseEquivalent(std::span<double> all, const std::vector<bool>& free) const
+    {
+        (void)all;
+        (void)free;
+    }
 };
 
 enum class Placement {
@@ -83,6 +91,7 @@ struct FitResult {
     FitOutcome outcome = FitOutcome::BadInput;
     std::vector<double> values;        // every parameter, the held ones at their start
     std::vector<double> uncertainties; // standard uncertainties; 0 for held parameters
+    std::vector<bool> free;            // as the request had it
     double reducedChiSquare = 0;
     double rSquared = 0;
     std::size_t pointsUsed = 0;

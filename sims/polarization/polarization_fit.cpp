@@ -22,6 +22,35 @@ double AnalyserShape::Value(const measurements::Direction& at, std::span<const d
     return raw / top;
 }
 
+namespace {
+
+// An angle of period 180°, in (−90°, 90°].
+double AboutZero(double degrees)
+{
+    double d = std::fmod(degrees, 180.0);
+    if (d > 90)
+        d -= 180;
+    else if (d <= -90)
+        d += 180;
+    return d;
+}
+
+} // namespace
+
+void AnalyserShape::ChooseEquivalent(std::span<double> all, const std::vector<bool>& free) const
+{
+    const std::size_t centre = all.size() - 1;
+    if (free.size() != all.size() || !free[0] || !free[centre])
+        return;
+    const double detector = all[0], zero = AboutZero(all[centre]);
+    const double other = AboutZero(all[centre] + detector);
+    all[centre] = zero;
+    if (std::abs(other) < std::abs(zero)) {
+        all[centre] = other;
+        all[0] = 180 - detector;
+    }
+}
+
 void AnalyserShape::Normalise(std::span<double> parameters) const
 {
     double d = std::fmod(parameters[0], 180.0);

@@ -15,6 +15,10 @@ public:
                  std::span<double> byParameter) const override;
     // θd modulo 180°, in [0, 180).
     void Normalise(std::span<double> parameters) const override;
+    // The analyser's zero at θ0 and the detector's at θ0 + θd can change
+    // places: (θd, θ0) draws what (180° − θd, θ0 + θd) does. The one whose θ0
+    // lies nearer the scale's 0 is the analyser's.
+    void ChooseEquivalent(std::span<double> all, const std::vector<bool>& free) const override;
 };
 
 } // namespace polarization

@@ -205,6 +205,37 @@ TEST(FitTest, SaysWhatItCannotDo)
               FitOutcome::BadInput);
 }
 
+// The analyser's zero and the detector's can change places; from the other
+// basin the fit still reports the detector at 35°, the analyser's zero near 0.
+TEST(FitTest, AnalyserZerosComeBackToTheirPlaces)
+{
+    const polarization::AnalyserShape analyser;
+    std::mt19937 random(9);
+    const std::vector<double> truth = {35, 80, 1, 2};
+    const Measured m = Simulate(analyser, Placement::Angle, 1, truth, 0, 350, 71, 0.5, random, false);
+    for (const double start : {30.0, 150.0}) {
+        const FitResult r =
+            Fit(analyser, m.Points(), Request(Placement::Angle, 1, {start, 75, 0, 0}, std::vector<bool>(4, true)));
+        ASSERT_EQ(r.outcome, FitOutcome::Converged) << start;
+        EXPECT_NEAR(r.values[0], 35, 3 * r.uncertainties[0]) << start;
+        EXPECT_NEAR(r.values[3], 2, 3 * r.uncertainties[3]) << start;
+    }
+    // Held, the detector angle stays as given.
+    const FitResult held =
+        Fit(analyser, m.Points(), Request(Placement::Angle, 1, {35, 75, 0, 0}, {false, true, true, true}));
+    ASSERT_EQ(held.outcome, FitOutcome::Converged);
+    EXPECT_EQ(held.values[0], 35);
+}
+
+// No curve at all: its shape is not decided, however well a flat line fits.
+TEST(FitTest, AFlatTableDecidesNoShape)
+{
+    const polarization::AnalyserShape analyser;
+    const std::vector<double> x = {0, 20, 40, 60, 80, 100, 120, 140}, y(8, 3.0);
+    const FitResult r = Fit(analyser, {x, y, {}}, Request(Placement::Angle, 1, {30, 1, 0, 0}, std::vector<bool>(4, true)));
+    EXPECT_EQ(r.outcome, FitOutcome::Undetermined);
+}
+
 TEST(FitTest, NormalisesWidthsAndTheDetectorAngle)
 {
     const polarization::AnalyserShape analyser;
