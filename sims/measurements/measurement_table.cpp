@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 
 namespace measurements {
@@ -76,8 +77,11 @@ std::optional<double> ParseNumber(std::string_view field, char decimal)
     std::array<char, 64> buffer{};
     std::size_t n = 0;
     std::size_t i = 0;
-    if (field[0] == '+')
+    if (field[0] == '+') {
         i = 1;
+        if (field.size() > 1 && field[1] == '-')
+            return std::nullopt;
+    }
     for (; i < field.size(); ++i) {
         char c = field[i];
         if (c == '.' || c == ',') {
@@ -175,6 +179,7 @@ std::vector<std::string> Words(const std::string& heading)
 struct Heading {
     Abscissa abscissa = Abscissa::Unstated;
     LengthUnit unit = LengthUnit::None;
+    bool radians = false;
 };
 
 Heading ReadFirstHeading(std::string_view field)
@@ -184,21 +189,27 @@ Heading ReadFirstHeading(std::string_view field)
     for (const std::string& w : Words(text)) {
         // θ alone: "θέση" (position) begins with it too.
         const bool angle = w == "θ" || w == "Θ" || w.starts_with("theta") || w.starts_with("angle") ||
-                           w.starts_with("γωνί") || w.starts_with("γωνι") || Contains(w, "deg") || Contains(w, "°") ||
-                           Contains(w, "μοίρ");
+                           w.starts_with("γωνί") || w.starts_with("γωνι") || w.starts_with("ΓΩΝΙ") ||
+                           w.starts_with("Γωνί") || Contains(w, "deg") || Contains(w, "°") || Contains(w, "μοίρ") ||
+                           Contains(w, "ΜΟΙΡ") || w == "rad" || w.ends_with("_rad");
         if (angle) {
             h.abscissa = Abscissa::Angle;
+            h.radians = false;
+            for (const std::string& unit : Words(text))
+                h.radians = h.radians || unit == "rad" || unit.ends_with("_rad");
             return h;
         }
     }
-    bool named = Contains(text, "position") || Contains(text, "θέση");
+    bool named = Contains(text, "position") || Contains(text, "θέση") || Contains(text, "Θέση") || Contains(text, "ΘΕΣΗ");
     for (const std::string& w : Words(text)) {
         named = named || w == "x" || w.starts_with("x_");
         // "x_mm" and "position_mm" name their unit after an underscore.
         const std::string unit = w.substr(w.rfind('_') == std::string::npos ? 0 : w.rfind('_') + 1);
         if (h.unit != LengthUnit::None)
             continue;
-        if (unit == "mm")
+        if (unit == "um" || unit == "μm" || unit == "µm")
+            h.unit = LengthUnit::Micrometre;
+        else if (unit == "mm")
             h.unit = LengthUnit::Millimetre;
         else if (unit == "cm")
             h.unit = LengthUnit::Centimetre;
@@ -242,6 +253,8 @@ std::optional<std::string> RunOf(std::string_view field)
 double MetresPer(LengthUnit unit)
 {
     switch (unit) {
+    case LengthUnit::Micrometre:
+        return 1e-6;
     case LengthUnit::Millimetre:
         return 1e-3;
     case LengthUnit::Centimetre:
@@ -267,10 +280,12 @@ TableRead ReadTable(std::string_view text)
         return read;
     }
 
-    // Lines keep their tabs: a leading empty cell is a column too.
+    // Lines keep their tabs: a leading empty cell is a column too. Some
+    // spreadsheets end lines with CR alone.
+    const char lineEnd = text.find('\n') == std::string_view::npos ? '\r' : '\n';
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = text.find('\n', start);
+        const std::size_t end = text.find(lineEnd, start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
@@ -322,6 +337,7 @@ TableRead ReadTable(std::string_view text)
         }
     }
     const std::size_t columns = Split(*first, dialect.separator).size();
+    bool radians = false;
     if (heading.size() != columns && !heading.empty()) {
         // Spaces between columns and inside headings: only the abscissa's kind can be read.
         std::string whole;
@@ -331,6 +347,7 @@ TableRead ReadTable(std::string_view text)
         const Heading h = ReadFirstHeading(whole);
         read.table.abscissa = h.abscissa;
         read.table.unit = h.unit;
+        radians = h.radians;
     }
 
     // Columns: position, intensity and perhaps an uncertainty, of the first run.
@@ -358,6 +375,7 @@ TableRead ReadTable(std::string_view text)
         const Heading h = ReadFirstHeading(heading[positionColumn]);
         read.table.abscissa = h.abscissa;
         read.table.unit = h.unit;
+        radians = h.radians;
     } else if (columns == 3 && first == lines.begin()) {
         uncertaintyColumn = 2; // no heading at all: a third column can only be the uncertainty
     }
@@ -391,7 +409,7 @@ TableRead ReadTable(std::string_view text)
             read.line = lineNumber;
             return read;
         }
-        t.positions.push_back(*x);
+        t.positions.push_back(radians ? *x * (180.0 / std::numbers::pi) : *x);
         t.intensities.push_back(*y);
         if (s)
             t.uncertainties.push_back(*s);

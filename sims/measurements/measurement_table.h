@@ -19,12 +19,12 @@ enum class Abscissa {
     Unstated, // no heading names it: a position for the slits, an angle for an analyser
 };
 
-enum class LengthUnit { None, Millimetre, Centimetre, Metre };
+enum class LengthUnit { None, Micrometre, Millimetre, Centimetre, Metre };
 
 struct Table {
     Abscissa abscissa = Abscissa::Unstated;
     LengthUnit unit = LengthUnit::None;
-    std::vector<double> positions; // the first column: degrees, or a position in `unit`
+    std::vector<double> positions; // the first column: degrees (radians as headed are turned into them), or a position in `unit`
     std::vector<double> intensities;
     std::vector<double> uncertainties; // empty, or a standard uncertainty (> 0) per point
     int ignoredLines = 0;              // lines among the data that held no numbers

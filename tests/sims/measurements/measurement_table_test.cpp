@@ -60,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
               {0.01, 0.02}, {5, 6}, {}},
         // A title line above the heading is neither heading nor ignored.
         Shape{"TitleAboveHeading", "Lab 3, single slit\nangle I\n1 2\n", Abscissa::Angle, LengthUnit::None, {1}, {2},
-              {}}),
+              {}},
+        // Radians as headed become degrees; micrometres are a unit; CR alone ends a line.
+        Shape{"Radians", "angle (rad);I\r0;1\r0,5;2\r", Abscissa::Angle, LengthUnit::None,
+              {0, 0.5 * 180 / 3.14159265358979323846}, {1, 2}, {}},
+        Shape{"MicrometresAndUpperCaseGreek", "ΘΕΣΗ (µm)\tΕΝΤΑΣΗ\n10\t1\n", Abscissa::Position,
+              LengthUnit::Micrometre, {10}, {1}, {}},
+        Shape{"PlusMinusIsNoNumber", "x I\n1 2\n+-5 3\n", Abscissa::Position, LengthUnit::None, {1}, {2}, {}, 1}),
     [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // The lab software's export: two runs side by side, the stage resting (a
