@@ -11,6 +11,7 @@
 #include "app/system.h"
 #include "export/chart_export.h"
 #include "platform/kit.h"
+#include "readout/curve_analysis.h"
 #include "sims/common/simulation.h"
 
 namespace {
@@ -50,7 +51,26 @@ struct Printed {
     std::string name;
     double value;
     double uncertainty;
+    bool held;
+    std::string unit; // after the value, where it has one
 };
+
+std::string UnitName(measurements::LengthUnit unit)
+{
+    switch (unit) {
+    case measurements::LengthUnit::Micrometre:
+        return "µm";
+    case measurements::LengthUnit::Millimetre:
+        return "mm";
+    case measurements::LengthUnit::Centimetre:
+        return "cm";
+    case measurements::LengthUnit::Metre:
+        return "m";
+    case measurements::LengthUnit::None:
+        break;
+    }
+    return {};
+}
 
 std::vector<Printed> PrintedValues(const Simulation& window, const MeasuredPoints& points, bool json)
 {
@@ -58,16 +78,17 @@ std::vector<Printed> PrintedValues(const Simulation& window, const MeasuredPoint
     std::vector<Printed> printed;
     const std::vector<std::string> inputs = window.FitInputs();
     for (std::size_t k = 0; k < inputs.size(); ++k)
-        printed.push_back({inputs[k], fit.values[k], fit.uncertainties[k]});
+        printed.push_back({inputs[k], fit.values[k], fit.uncertainties[k], !fit.free[k], {}});
     const std::size_t n = inputs.size();
-    const char* centre = points.placement == measurements::Placement::Position ? "centre_position" : "centre_deg";
-    printed.push_back({json ? "peak" : kit::Tr("FitCommand", "μέγιστη ένταση"), fit.values[n], fit.uncertainties[n]});
-    printed.push_back(
-        {json ? "background" : kit::Tr("FitCommand", "υπόβαθρο"), fit.values[n + 1], fit.uncertainties[n + 1]});
-    printed.push_back({json ? centre : points.placement == measurements::Placement::Position
-                                           ? kit::Tr("FitCommand", "κέντρο (θέση)")
-                                           : kit::Tr("FitCommand", "κέντρο (μοίρες)"),
-                       fit.values[n + 2], fit.uncertainties[n + 2]});
+    const bool position = points.placement == measurements::Placement::Position;
+    printed.push_back({json ? "peak" : kit::Tr("FitCommand", "μέγιστη ένταση"), fit.values[n], fit.uncertainties[n],
+                       false, {}});
+    printed.push_back({json ? "background" : kit::Tr("FitCommand", "υπόβαθρο"), fit.values[n + 1],
+                       fit.uncertainties[n + 1], false, {}});
+    printed.push_back({json ? (position ? "centre_position" : "centre_deg")
+                            : (position ? kit::Tr("FitCommand", "κέντρο (θέση)") : kit::Tr("FitCommand", "κέντρο (γωνία)")),
+                       fit.values[n + 2], fit.uncertainties[n + 2], false,
+                       position ? " " + UnitName(points.positionUnit) : "°"});
     return printed;
 }
 
@@ -76,11 +97,9 @@ std::string Text(const Simulation& window, const MeasuredPoints& points)
     const measurements::FitResult& fit = *points.fit;
     std::string text;
     for (const Printed& p : PrintedValues(window, points, false))
-        text += p.name + " = " + FittedValueText(p.value, p.uncertainty) + " ± " +
-                ThreeFigures(p.uncertainty) + "\n";
+        text += p.name + " = " + ValueWithUncertainty(p.value, p.uncertainty, p.held) + p.unit + "\n";
     text += kit::Fill(kit::Tr("FitCommand", "χ²ᵣ = %1, R² = %2, %3 σημεία\n"),
-                      {ThreeFigures(fit.reducedChiSquare),
-                       kit::FormatFloat(fit.rSquared, kit::NumberFormat::Fixed, 15, 4),
+                      {ReadoutValue(fit.reducedChiSquare), kit::FormatFloat(fit.rSquared, kit::NumberFormat::Fixed, 15, 4),
                        std::to_string(fit.pointsUsed)});
     return text;
 }
@@ -93,7 +112,8 @@ std::string Json(const Simulation& window, const MeasuredPoints& points)
     bool first = true;
     for (const Printed& p : PrintedValues(window, points, true)) {
         json += std::string(first ? "" : ", ") + JsonString(p.name) + ": {\"value\": " + JsonNumber(p.value) +
-                ", \"uncertainty\": " + JsonNumber(p.uncertainty) + "}";
+                ", \"uncertainty\": " + JsonNumber(p.uncertainty) + ", \"held\": " + (p.held ? "true" : "false") +
+                "}";
         first = false;
     }
     json += "}, \"reduced_chi_square\": " + JsonNumber(fit.reducedChiSquare) +

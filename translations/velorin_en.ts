@@ -628,14 +628,14 @@ Measurements:
         <translation>centre (position)</translation>
     </message>
     <message>
-        <source>κέντρο (μοίρες)</source>
-        <translation>centre (degrees)</translation>
-    </message>
-    <message>
         <source>χ²ᵣ = %1, R² = %2, %3 σημεία
 </source>
         <translation>χ²ᵣ = %1, R² = %2, %3 points
 </translation>
+    </message>
+    <message>
+        <source>κέντρο (γωνία)</source>
+        <translation>centre (angle)</translation>
     </message>
 </context>
 <context>
@@ -916,6 +916,18 @@ Measurements:
     <message>
         <source>μέτρηση</source>
         <translation>measurement</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>δεν επιτρέπεται η ανάγνωσή του</source>
+        <translation>reading it is not permitted</translation>
+    </message>
+    <message>
+        <source>%1 (σταθερό)</source>
+        <translation>%1 (held)</translation>
     </message>
 </context>
 <context>

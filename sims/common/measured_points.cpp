@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/hook.h"
 #include "platform/translation.h"
+#include "readout/curve_analysis.h"
 
 namespace {
 
@@ -123,14 +124,27 @@ std::string Number(double value, int decimals)
     return kit::FormatFloat(value, kit::NumberFormat::Fixed, 15, std::clamp(decimals, 0, 12));
 }
 
-} // namespace
-
-std::string ThreeFigures(double value)
+// Places the points by the parameters as they now stand.
+void Place(MeasuredPoints& points)
 {
-    if (value == 0 || !std::isfinite(value))
-        return Number(value, 0);
-    return Number(value, 2 - static_cast<int>(std::floor(std::log10(std::abs(value)))));
+    points.placed.clear();
+    const std::size_t n = points.parameters.size();
+    if (n < 3)
+        return;
+    const double peak = points.parameters[n - 3], background = points.parameters[n - 2], centre = points.parameters[n - 1];
+    for (std::size_t i = 0; i < points.table.positions.size(); ++i)
+        points.placed.push_back(
+            {measurements::AngleOf(points.placement, points.screenDistance, centre, points.table.positions[i]),
+             (points.table.intensities[i] - background) / peak});
 }
+
+// Whether the fit held parameter k at its start.
+bool Held(const measurements::FitResult& fit, std::size_t k)
+{
+    return k < fit.free.size() && !fit.free[k];
+}
+
+} // namespace
 
 OpenNameSink SetOpenNameSink(OpenNameSink sink)
 {
@@ -151,9 +165,14 @@ MeasurementsLoad LoadMeasurementsFrom(MeasurementState& state, const FitCurve& c
         tooLarge.error = TableError::TooLarge;
         return {.message = TableMessage(tooLarge, fileName)};
     }
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        const std::string reason = !file.exists() ? kit::Tr("Measurements", "δεν υπάρχει")
+                                   : file.error() == QFileDevice::PermissionsError
+                                       ? kit::Tr("Measurements", "δεν επιτρέπεται η ανάγνωσή του")
+                                       : file.errorString().toStdString();
         return {.message = kit::Fill(kit::Tr("Measurements", "Το αρχείο %1 δεν διαβάζεται: %2."),
-                                     {Quoted(fileName), file.errorString().toStdString()})};
+                                     {Quoted(fileName), reason})};
+    }
     const QByteArray bytes = file.read(static_cast<qint64>(measurements::kMaxTableBytes) + 1);
     const measurements::TableRead read = measurements::ReadTable(std::string_view(bytes.constData(), bytes.size()));
     if (read.error != TableError::None)
@@ -173,11 +192,13 @@ MeasurementsLoad LoadMeasurementsFrom(MeasurementState& state, const FitCurve& c
         const LengthUnit unit = read.table.unit == LengthUnit::None ? state.distance->unit : read.table.unit;
         points.placement = measurements::Placement::Position;
         points.screenDistance = state.distance->Metres() / measurements::MetresPer(unit);
+        points.positionUnit = unit;
     }
     const measurements::FitPoints fitPoints{points.table.positions, points.table.intensities,
                                             points.table.uncertainties};
     points.parameters = measurements::StartFromPoints(*curve.shape, curve.start, fitPoints, curve.centreFromData);
     points.shape = curve.shape;
+    Place(points);
     state.points = std::move(points);
     return {.loaded = true, .message = {}};
 }
@@ -241,43 +262,53 @@ std::optional<std::vector<double>> FitMeasurements(MeasurementState& state, cons
     points.names = curve.names;
     points.shape = curve.shape;
     points.fit = result;
+    Place(points);
     return std::vector<double>(result.values.begin(), result.values.begin() + curve.names.size());
 }
 
 std::optional<std::pair<double, double>> AngleSpan(const MeasuredPoints& points)
 {
-    if (!points.Loaded() || points.parameters.size() < 3)
+    if (points.placed.empty())
         return std::nullopt;
-    const double centre = points.parameters.back();
-    double low = 0, high = 0;
-    bool first = true;
-    for (const double x : points.table.positions) {
-        const double a = measurements::AngleOf(points.placement, points.screenDistance, centre, x);
-        low = first ? a : std::min(low, a);
-        high = first ? a : std::max(high, a);
-        first = false;
-    }
-    return std::pair{low, high};
+    const auto [low, high] = std::minmax_element(points.placed.begin(), points.placed.end(),
+                                                 [](const PlacedPoint& a, const PlacedPoint& b) { return a.angle < b.angle; });
+    return std::pair{low->angle, high->angle};
+}
+
+bool Shows(const PlacedPoint& point, double angleMin, double angleMax)
+{
+    // A little room above the top: a noisy point at the peak still shows.
+    return point.angle >= angleMin && point.angle <= angleMax && point.relative >= -0.05 && point.relative <= 1.15;
 }
 
 std::string FittedValueText(double value, double uncertainty)
 {
     int decimals = 4;
-    if (value != 0 && std::isfinite(value))
-        decimals = 3 - static_cast<int>(std::floor(std::log10(std::abs(value))));
+    int most = 12;
+    if (value != 0 && std::isfinite(value)) {
+        const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+        decimals = 3 - magnitude;
+        most = 9 - magnitude; // ten figures at most, whatever the uncertainty
+    }
     if (uncertainty > 0 && std::isfinite(uncertainty))
         decimals = std::max(decimals, 1 - static_cast<int>(std::floor(std::log10(uncertainty))));
-    return Number(value, decimals);
+    return Number(value, std::min(decimals, most));
+}
+
+std::string ValueWithUncertainty(double value, double uncertainty, bool held)
+{
+    if (held)
+        return kit::Fill(kit::Tr("Measurements", "%1 (σταθερό)"), {FittedValueText(value, 0)});
+    if (!(uncertainty > 0) || !std::isfinite(uncertainty))
+        return FittedValueText(value, 0) + " ± 0";
+    const int decimals = 1 - static_cast<int>(std::floor(std::log10(uncertainty)));
+    return Number(value, decimals) + " ± " + Number(uncertainty, decimals);
 }
 
 int DrawMeasuredPoints(kit::Canvas* canvas, const MeasuredPoints& points, const RectLTRB& plot, double angleMin,
                        double angleMax)
 {
-    if (!points.Loaded() || points.parameters.size() < 3 || !(angleMax > angleMin))
-        return 0;
-    const std::size_t n = points.parameters.size();
-    const double peak = points.parameters[n - 3], background = points.parameters[n - 2], centre = points.parameters[n - 1];
-    if (!(peak != 0) || !std::isfinite(peak))
+    if (points.placed.empty() || !(angleMax > angleMin))
         return 0;
     const kit::Pen pen = canvas->pen;
     const kit::Brush brush = canvas->brush;
@@ -285,16 +316,13 @@ int DrawMeasuredPoints(kit::Canvas* canvas, const MeasuredPoints& points, const 
     canvas->pen.color = kit::kBlack;
     canvas->brush.color = kit::kWhite;
     int outside = 0;
-    for (std::size_t i = 0; i < points.table.positions.size(); ++i) {
-        const double a = measurements::AngleOf(points.placement, points.screenDistance, centre, points.table.positions[i]);
-        const double relative = (points.table.intensities[i] - background) / peak;
-        // A little room above the top: a noisy point at the peak still shows.
-        if (!(a >= angleMin && a <= angleMax) || !(relative >= -0.05 && relative <= 1.15)) {
+    for (const PlacedPoint& point : points.placed) {
+        if (!Shows(point, angleMin, angleMax)) {
             ++outside;
             continue;
         }
-        const int x = ValueToPixel<double>(a, angleMin, angleMax, plot.left, plot.right);
-        const int y = ValueToPixel<double>(relative, 0.0, 1.0, plot.bottom, plot.top);
+        const int x = ValueToPixel<double>(point.angle, angleMin, angleMax, plot.left, plot.right);
+        const int y = ValueToPixel<double>(point.relative, 0.0, 1.0, plot.bottom, plot.top);
         // A hollow square: told apart from every curve's line, also in grey.
         canvas->Rectangle(x - 2, y - 2, x + 3, y + 3);
     }
@@ -305,14 +333,13 @@ int DrawMeasuredPoints(kit::Canvas* canvas, const MeasuredPoints& points, const 
 
 void AppendMeasuredColumns(const MeasuredPoints& points, std::vector<SampleColumn>& columns)
 {
-    if (!points.Loaded() || points.parameters.size() < 3)
+    if (points.placed.size() != points.table.positions.size() || points.placed.empty())
         return;
-    const double centre = points.parameters.back();
     SampleColumn angles{"measured_theta_deg", {}, true}, intensities{"measured_intensity", {}, true};
     SampleColumn fitted{"fitted_intensity", {}, true}, residuals{"residual", {}, true};
     for (std::size_t i = 0; i < points.table.positions.size(); ++i) {
         const double x = points.table.positions[i];
-        angles.values.push_back(measurements::AngleOf(points.placement, points.screenDistance, centre, x));
+        angles.values.push_back(points.placed[i].angle);
         intensities.values.push_back(points.table.intensities[i]);
         if (points.fit && points.shape) {
             const double model = measurements::ModelIntensity(*points.shape, points.placement, points.screenDistance,
@@ -332,20 +359,15 @@ void AppendMeasuredColumns(const MeasuredPoints& points, std::vector<SampleColum
 ReadoutPoints MeasuredReadout(const MeasuredPoints& points, double angleMin, double angleMax)
 {
     ReadoutPoints readout;
-    if (!points.Loaded() || points.parameters.size() < 3)
-        return readout;
-    const std::size_t n = points.parameters.size();
-    const double peak = points.parameters[n - 3], background = points.parameters[n - 2], centre = points.parameters[n - 1];
-    if (!(peak != 0) || !std::isfinite(peak))
+    if (points.placed.empty())
         return readout;
     readout.name = kit::Tr("Measurements", "μέτρηση");
-    for (std::size_t i = 0; i < points.table.positions.size(); ++i) {
-        const double a = measurements::AngleOf(points.placement, points.screenDistance, centre, points.table.positions[i]);
-        if (!(a >= angleMin && a <= angleMax))
-            continue;
-        readout.positions.push_back(a);
-        readout.values.push_back((points.table.intensities[i] - background) / peak);
-    }
+    // The points the chart draws, no others.
+    for (const PlacedPoint& point : points.placed)
+        if (Shows(point, angleMin, angleMax)) {
+            readout.positions.push_back(point.angle);
+            readout.values.push_back(point.relative);
+        }
     return readout;
 }
 
@@ -371,9 +393,9 @@ std::string MeasurementsLine(const MeasuredPoints& points, int outside)
     }
     const measurements::FitResult& fit = *points.fit;
     for (std::size_t k = 0; k < points.names.size() && k < fit.values.size(); ++k)
-        line += "; " + points.names[k] + " = " + FittedValueText(fit.values[k], fit.uncertainties[k]) + " ± " +
-                ThreeFigures(fit.uncertainties[k]);
-    line += kit::Fill(kit::Tr("Measurements", "; χ²ᵣ = %1, R² = %2"), {ThreeFigures(fit.reducedChiSquare), Number(fit.rSquared, 3)});
+        line += "; " + points.names[k] + " = " + ValueWithUncertainty(fit.values[k], fit.uncertainties[k], Held(fit, k));
+    line += kit::Fill(kit::Tr("Measurements", "; χ²ᵣ = %1, R² = %2"),
+                      {ReadoutValue(fit.reducedChiSquare), Number(fit.rSquared, 3)});
     return line;
 }
 
@@ -396,9 +418,9 @@ std::string MeasurementsSentences(const MeasuredPoints& points)
         std::string values;
         for (std::size_t k = 0; k < points.names.size() && k < fit.values.size(); ++k)
             values += (values.empty() ? "" : "; ") + points.names[k] + " = " +
-                      FittedValueText(fit.values[k], fit.uncertainties[k]) + " ± " + ThreeFigures(fit.uncertainties[k]);
+                      ValueWithUncertainty(fit.values[k], fit.uncertainties[k], Held(fit, k));
         text += " " + kit::Fill(kit::Tr("Measurements", "Προσαρμογή: %1· χ²ᵣ = %2, R² = %3, %4 σημεία."),
-                                {values, ThreeFigures(fit.reducedChiSquare), Number(fit.rSquared, 3),
+                                {values, ReadoutValue(fit.reducedChiSquare), Number(fit.rSquared, 3),
                                  std::to_string(fit.pointsUsed)});
     }
     return text;

@@ -45,6 +45,12 @@ struct FitCurve {
     bool centreFromData = true;     // the centre starts at the points' middle, else at 0
 };
 
+// A point where the chart puts it: its angle and its intensity on the I/Imax scale.
+struct PlacedPoint {
+    double angle = 0;
+    double relative = 0;
+};
+
 struct MeasuredPoints {
     measurements::Table table; // no points when none are loaded
     QString fileName;          // without its folder
@@ -56,6 +62,8 @@ struct MeasuredPoints {
     std::optional<measurements::FitResult> fit; // the last fit, until the next load or clearing
     std::vector<std::string> names;             // the fit's parameter names, for its text
     std::shared_ptr<const measurements::FitShape> shape; // the curve they were placed or fitted for
+    measurements::LengthUnit positionUnit = measurements::LengthUnit::None; // the positions', for Position
+    std::vector<PlacedPoint> placed; // from the parameters, made again whenever they change
 
     bool Loaded() const { return !table.positions.empty(); }
 };
@@ -87,10 +95,15 @@ std::optional<std::vector<double>> FitMeasurements(MeasurementState& state, cons
 // The angle span of the points as placed, or none.
 std::optional<std::pair<double, double>> AngleSpan(const MeasuredPoints& points);
 
+// Whether the chart shows a placed point over [angleMin, angleMax]: inside the
+// range, and at an intensity a little beyond the axis at most.
+bool Shows(const PlacedPoint& point, double angleMin, double angleMax);
+
 // A value as a field takes it after a fit: to the digits its uncertainty shows.
 std::string FittedValueText(double value, double uncertainty);
-// An uncertainty or a figure of the fit's quality: three significant figures.
-std::string ThreeFigures(double value);
+// "0.0400 ± 0.0012": the uncertainty to two figures, the value to the same
+// place; a held value says so instead ("D = 0.26 (held)" reads `held`).
+std::string ValueWithUncertainty(double value, double uncertainty, bool held);
 
 // Markers of the points over a chart: angles from [angleMin, angleMax] onto
 // the plot's left and right, intensities scaled by the peak and background

@@ -115,12 +115,12 @@ std::optional<FitCurve> CurveOrSay(const std::function<FitCurve()>& curveOf)
 // A range a little wider than the points' span, at a round step, within ±90°.
 AngleRange RangeAround(double low, double high)
 {
+    low = std::clamp(low, -90.0, 90.0);
+    high = std::clamp(high, low, 90.0);
     const double span = std::max(high - low, 1e-3);
     const double step = std::pow(10.0, std::floor(std::log10(span / 4)));
-    double min = std::floor((low - span * 0.05) / step) * step;
-    double max = std::ceil((high + span * 0.05) / step) * step;
-    min = std::clamp(min, -90.0, 89.0);
-    max = std::clamp(max, min + step, 90.0);
+    const double min = std::clamp(std::floor((low - span * 0.05) / step) * step, -90.0, 90.0 - step);
+    const double max = std::clamp(std::ceil((high + span * 0.05) / step) * step, min + step, 90.0);
     return {static_cast<float>(min), static_cast<float>(max)};
 }
 
@@ -325,7 +325,8 @@ void LoadPoints(const MeasurementCommands& commands)
     std::optional<FitCurve> curve = CurveOrSay(commands.curveOf);
     if (!curve || !LoadMeasurements(plot.measured, *curve))
         return;
-    if (const auto span = AngleSpan(plot.measured.points)) {
+    if (const auto span = AngleSpan(plot.measured.points); span && std::isfinite(span->first) &&
+                                                          std::isfinite(span->second)) {
         const AngleRange range = RangeAround(span->first, span->second);
         commands.window.minAngleEdit->SetText(kit::FormatFloat(range.min));
         commands.window.maxAngleEdit->SetText(kit::FormatFloat(range.max));

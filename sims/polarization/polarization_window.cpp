@@ -136,15 +136,14 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
     detectorAngleSpinner->OnStep = std::bind_front(&PolarizationWindow::OnSpinnerStep, this);
 }
 
-std::optional<FitCurve> PolarizationWindow::FitCurveOfField()
+std::optional<FitCurve> PolarizationWindow::FitCurveOfField(bool detectorFree)
 {
     try {
         const DetectorAngle angle = ReadDetectorAngle({detectorAngleEdit, kit::Tr("InputReport", "Η γωνία ανιχνευτή"), true});
         // At 0° the detector's zero falls on the analyser's and the fit could not
-        // move them apart: it starts a degree away.
-        const double start = std::abs(std::remainder(static_cast<double>(angle.halfTurn), 180.0)) < 0.5
-                                 ? angle.halfTurn + 1.0
-                                 : angle.halfTurn;
+        // move them apart: one it may move starts a degree away.
+        const bool together = std::abs(std::remainder(static_cast<double>(angle.halfTurn), 180.0)) < 0.5;
+        const double start = detectorFree && together ? angle.halfTurn + 1.0 : angle.halfTurn;
         return FitCurve{.shape = std::make_shared<polarization::AnalyserShape>(),
                         .start = {start},
                         .names = {kit::Tr("PolarizationWindow", "θd")},
@@ -158,7 +157,7 @@ std::optional<FitCurve> PolarizationWindow::FitCurveOfField()
 
 void PolarizationWindow::OnLoadMeasurements()
 {
-    const std::optional<FitCurve> curve = FitCurveOfField();
+    const std::optional<FitCurve> curve = FitCurveOfField(true);
     if (curve && LoadMeasurements(measured_, *curve))
         OnCalculate();
 }
@@ -167,7 +166,7 @@ void PolarizationWindow::OnFitMeasurements() { OnFitMeasurements({true}); }
 
 void PolarizationWindow::OnFitMeasurements(const std::vector<bool>& free)
 {
-    const std::optional<FitCurve> curve = FitCurveOfField();
+    const std::optional<FitCurve> curve = FitCurveOfField(free.empty() || free.front());
     if (!curve)
         return;
     const auto values = FitMeasurements(measured_, *curve, free);

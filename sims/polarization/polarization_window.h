@@ -74,7 +74,8 @@ private:
     std::vector<KeptCurve> kept_; // for the window's run; not touched by a pass
     MeasurementState measured_;   // so are the measured points
     // The curve as the fit sees it, from the field; nothing while it is unusable (a box says so).
-    std::optional<FitCurve> FitCurveOfField();
+    // `detectorFree`: the fit may move the detector angle.
+    std::optional<FitCurve> FitCurveOfField(bool detectorFree);
     InputReport inputReport_;
 };
 

@@ -15,9 +15,11 @@
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "export/chart_export.h"
+#include "platform/convert.h"
 #include "sims/common/measured_points.h"
 #include "sims/diffraction/slit_fit.h"
 #include "sims/double_slit/double_slit_window.h"
@@ -500,10 +502,15 @@ TEST_F(ExportCommandTest, FitPrintsWhatTheWindowFitsAndRefusesWhatItCannotUse)
     w->OnLoadMeasurements();
     w->OnFitMeasurements();
     ASSERT_TRUE(boxes.empty()) << BoxTexts().front();
-    EXPECT_TRUE(text.out.startsWith(QByteArray::fromStdString("d = " + w->slitWidthEdit->Text() + " ± ")))
-        << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains(QByteArray::fromStdString("\nD = " + w->slitSeparationEdit->Text() + " ± ")))
-        << text.out.toStdString();
+    // "d = 0,040012 ± 0,000054": the value the field then holds, within a tenth of its uncertainty.
+    for (const auto& [name, field] : {std::pair{"d", w->slitWidthEdit}, std::pair{"D", w->slitSeparationEdit}}) {
+        const QRegularExpression line(QStringLiteral("(?:^|\\n)%1 = ([-0-9.,]+) ± ([0-9.,]+)\\n").arg(name));
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(text.out));
+        ASSERT_TRUE(match.hasMatch()) << name << ": " << text.out.toStdString();
+        const double printed = static_cast<double>(kit::ParseFloat(match.captured(1).toStdString()));
+        const double uncertainty = static_cast<double>(kit::ParseFloat(match.captured(2).toStdString()));
+        EXPECT_NEAR(printed, static_cast<double>(kit::ParseFloat(field->Text())), uncertainty / 10) << name;
+    }
     SetOpenNameSink(files);
     SetScreenDistanceSink(distances);
 
@@ -532,7 +539,7 @@ TEST_F(ExportCommandTest, FitPrintsWhatTheWindowFitsAndRefusesWhatItCannotUse)
         {{"--language", "en", "export", "single-slit", "--data", "slits.txt", "-o", "x.png"}, 2,
          "velorin: export: the option --data is for velorin fit only\n"},
         {{"--language", "en", "fit", "single-slit", "--data", "nowhere.txt"}, 2,
-         "velorin: The file “nowhere.txt” cannot be read: No such file or directory.\n"},
+         "velorin: The file “nowhere.txt” cannot be read: it does not exist.\n"},
         // Every point at one angle: which parameter is named depends on the arithmetic.
         {{"--language", "el", "fit", "single-slit", "--data", "same.txt"}, 1,
          "velorin: Οι μετρήσεις δεν αρκούν για να προσδιοριστεί "},

@@ -236,7 +236,7 @@ TEST_F(MeasuredPointsTest, UnusableFilesSayWhyAndChangeNothing)
         {Write("one.txt", "1\n2\n3\n"), "Το αρχείο «one.txt» έχει μία στήλη αριθμών"},
         {Write("nan.txt", "angle I\n1 2\n2 nan\n"), "Η γραμμή 3 του «nan.txt» έχει τιμή που δεν είναι αριθμός."},
         {big, "Το αρχείο «huge.txt» είναι μεγαλύτερο από 32 MB"},
-        {QDir(folder_.path()).filePath("missing.txt"), "Το αρχείο «missing.txt» δεν διαβάζεται: "},
+        {QDir(folder_.path()).filePath("missing.txt"), "Το αρχείο «missing.txt» δεν διαβάζεται: δεν υπάρχει."},
     };
     for (const auto& c : cases) {
         boxes.clear();
