@@ -4,19 +4,11 @@
 
 #include <memory>
 
+#include "tests/sims/radar_doppler/prepared_state.h"
+
 namespace rd = radar_doppler;
 
 namespace {
-
-// The state is too large for the stack.
-std::unique_ptr<rd::RadarState> Prepared(long double speedKmPerHour, rd::ResultantLength length)
-{
-    auto s = std::make_unique<rd::RadarState>();
-    s->resultantSpan = rd::ResultantSpan(length);
-    s->SetWaveParameters(rd::ComputeDoppler(speedKmPerHour));
-    s->ResetAndSample();
-    return s;
-}
 
 // ---------------------------------------------------------------------------
 // Panel layout

@@ -14,19 +14,11 @@
 
 #include "platform/convert.h"
 
+#include "tests/sims/radar_doppler/prepared_state.h"
+
 namespace rd = radar_doppler;
 
 namespace {
-
-// The state is too large for the stack.
-std::unique_ptr<rd::RadarState> Prepared(long double speedKmPerHour, rd::ResultantLength length)
-{
-    auto s = std::make_unique<rd::RadarState>();
-    s->resultantSpan = rd::ResultantSpan(length);
-    s->SetWaveParameters(rd::ComputeDoppler(speedKmPerHour));
-    s->ResetAndSample();
-    return s;
-}
 
 // The decimal separator is process-wide: every test that sets it puts it back.
 class RadarDopplerText : public ::testing::Test {
