@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/hook.h"
 #include "platform/translation.h"
 #include "readout/curve_analysis.h"
@@ -154,6 +155,16 @@ OpenNameSink SetOpenNameSink(OpenNameSink sink)
 ScreenDistanceSink SetScreenDistanceSink(ScreenDistanceSink sink)
 {
     return kit::ReplaceHook(ScreenDistances(), std::move(sink), ScreenDistanceSink(AskRealScreenDistance));
+}
+
+std::optional<FitCurve> CurveOfFields(const std::function<FitCurve()>& read)
+{
+    try {
+        return read();
+    } catch (const kit::Error&) {
+        kit::ShowMessage(kit::Tr("Measurements", "Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα."));
+        return std::nullopt;
+    }
 }
 
 MeasurementsLoad LoadMeasurementsFrom(MeasurementState& state, const FitCurve& curve, const QString& path)

@@ -74,6 +74,10 @@ struct MeasurementState {
     std::optional<ScreenDistance> distance; // asked once per run of the window
 };
 
+// The window's curve for the fit as `read` makes it from the fields, or,
+// where a field is unusable, a box saying the fields come first.
+std::optional<FitCurve> CurveOfFields(const std::function<FitCurve()>& read);
+
 // «Φόρτωση μετρήσεων…»: asks for a file (and L for positions the first time),
 // reads it and places the points for `curve`. Says in a box why a file
 // cannot be used and then changes nothing; true when points were loaded.

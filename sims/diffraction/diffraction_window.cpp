@@ -101,17 +101,6 @@ void DrawPattern(kit::Canvas* canvas, const Geometry& g, const Pattern& pattern,
     DrawLegendFoot(canvas, band, MeasurementsLine(measured, outside));
 }
 
-// The window's curve for the fit, or a box saying the fields come first.
-std::optional<FitCurve> CurveOrSay(const std::function<FitCurve()>& curveOf)
-{
-    try {
-        return curveOf();
-    } catch (const kit::Error&) {
-        kit::ShowMessage(kit::Tr("Measurements", "Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα."));
-        return std::nullopt;
-    }
-}
-
 // A range a little wider than the points' span, at a round step, within ±90°.
 AngleRange RangeAround(double low, double high)
 {
@@ -322,7 +311,7 @@ ChartDescription DescribePlot(const DrawnPlot& plot)
 void LoadPoints(const MeasurementCommands& commands)
 {
     DrawnPlot& plot = *commands.window.drawn;
-    std::optional<FitCurve> curve = CurveOrSay(commands.curveOf);
+    std::optional<FitCurve> curve = CurveOfFields(commands.curveOf);
     if (!curve || !LoadMeasurements(plot.measured, *curve))
         return;
     if (const auto span = AngleSpan(plot.measured.points); span && std::isfinite(span->first) &&
@@ -337,7 +326,7 @@ void LoadPoints(const MeasurementCommands& commands)
 void FitPoints(const MeasurementCommands& commands, const std::vector<bool>& free)
 {
     DrawnPlot& plot = *commands.window.drawn;
-    std::optional<FitCurve> curve = CurveOrSay(commands.curveOf);
+    std::optional<FitCurve> curve = CurveOfFields(commands.curveOf);
     if (!curve)
         return;
     const auto values = FitMeasurements(plot.measured, *curve, free);

@@ -138,7 +138,7 @@ PolarizationWindow::PolarizationWindow(MenuReturn returnToMenu) : returnToMenu_(
 
 std::optional<FitCurve> PolarizationWindow::FitCurveOfField(bool detectorFree)
 {
-    try {
+    return CurveOfFields([this, detectorFree] {
         const DetectorAngle angle = ReadDetectorAngle({detectorAngleEdit, kit::Tr("InputReport", "Η γωνία ανιχνευτή"), true});
         // At 0° the detector's zero falls on the analyser's and the fit could not
         // move them apart: one it may move starts a degree away.
@@ -149,10 +149,7 @@ std::optional<FitCurve> PolarizationWindow::FitCurveOfField(bool detectorFree)
                         .names = {kit::Tr("PolarizationWindow", "θd")},
                         .anglesOnly = true,
                         .centreFromData = false};
-    } catch (const kit::Error&) {
-        kit::ShowMessage(kit::Tr("Measurements", "Οι τιμές των πεδίων δεν είναι ακόμη δεκτές: διορθώστε τις πρώτα."));
-        return std::nullopt;
-    }
+    });
 }
 
 void PolarizationWindow::OnLoadMeasurements()
