@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "sims/measurements/point_loops.h"
+
 namespace diffraction {
 namespace {
 
@@ -22,7 +24,71 @@ Sinc SincAt(double b)
     return {s / b, (b * c - s) / (b * b)};
 }
 
+// The slits' curves at every point: the same arithmetic as Value, as loops
+// the compiler can give to the vector units. The outputs first hold the
+// sines and cosines they are made of, each read before it is overwritten.
+inline Sinc SincOf(double b, double sine, double cosine)
+{
+    const double perB = 1 / b;
+    const double quotient = sine * perB, quotientByB = (cosine - quotient) * perB;
+    const double series = 1 - b * b / 6, seriesByB = -b / 3;
+    const bool small = std::abs(b) < 1e-4;
+    return {small ? series : quotient, small ? seriesByB : quotientByB};
+}
+
+VELORIN_POINT_LOOP void SingleSlitValues(const double* sine, const double* cosine, std::size_t m, double k, double d,
+                                         double* value, double* byAngle, double* byWidth)
+{
+    measurements::SinesAndCosines(sine, m, k * d, value, byAngle);
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i) {
+        const double b = k * d * sine[i];
+        const Sinc e = SincOf(b, value[i], byAngle[i]);
+        const double byB = 2 * e.value * e.derivative;
+        value[i] = e.value * e.value;
+        byWidth[i] = byB * k * sine[i];
+        byAngle[i] = byB * k * d * cosine[i] * kRadiansPerDegree;
+    }
+}
+
+VELORIN_POINT_LOOP void DoubleSlitValues(const double* sine, const double* cosine, std::size_t m, double k, double d,
+                                         double separation, double* value, double* byAngle, double* byWidth,
+                                         double* bySeparation)
+{
+    measurements::SinesAndCosines(sine, m, k * d, value, byAngle);
+    measurements::SinesAndCosines(sine, m, k * separation, byWidth, bySeparation);
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i) {
+        const Sinc e = SincOf(k * d * sine[i], value[i], byAngle[i]);
+        const double s = byWidth[i], c = bySeparation[i];
+        const double envelope = e.value * e.value, fringes = c * c;
+        const double envelopeByB = 2 * e.value * e.derivative, fringesByG = -2 * c * s;
+        value[i] = envelope * fringes;
+        byWidth[i] = envelopeByB * k * sine[i] * fringes;
+        bySeparation[i] = envelope * fringesByG * k * sine[i];
+        byAngle[i] = (envelopeByB * k * d * fringes + envelope * fringesByG * k * separation) * cosine[i] *
+                     kRadiansPerDegree;
+    }
+}
+
 } // namespace
+
+void SingleSlitShape::Values(const measurements::Directions& at, std::span<const double> parameters,
+                             const measurements::ShapeValues& out) const
+{
+    const std::size_t m = at.size();
+    SingleSlitValues(at.sine.data(), at.cosine.data(), m, std::numbers::pi / wavelength_, parameters[0],
+                     out.value.data(), out.byAngle.data(), out.byParameter.data());
+}
+
+void DoubleSlitShape::Values(const measurements::Directions& at, std::span<const double> parameters,
+                             const measurements::ShapeValues& out) const
+{
+    const std::size_t m = at.size();
+    DoubleSlitValues(at.sine.data(), at.cosine.data(), m, std::numbers::pi / wavelength_, parameters[0],
+                     parameters[1], out.value.data(), out.byAngle.data(), out.byParameter.data(),
+                     out.byParameter.data() + m);
+}
 
 double SingleSlitShape::Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                               std::span<double> byParameter) const

@@ -13,6 +13,8 @@ public:
     bool ReadsDegrees() const override { return false; }
     double Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                  std::span<double> byParameter) const override;
+    void Values(const measurements::Directions& at, std::span<const double> parameters,
+                const measurements::ShapeValues& out) const override;
     void Normalise(std::span<double> parameters) const override;
 
 private:
@@ -28,6 +30,8 @@ public:
     bool ReadsDegrees() const override { return false; }
     double Value(const measurements::Direction& at, std::span<const double> parameters, double& byAngle,
                  std::span<double> byParameter) const override;
+    void Values(const measurements::Directions& at, std::span<const double> parameters,
+                const measurements::ShapeValues& out) const override;
     void Normalise(std::span<double> parameters) const override;
 
 private:

@@ -7,6 +7,8 @@
 #include <Eigen/Dense>
 #include <unsupported/Eigen/LevenbergMarquardt>
 
+#include "sims/measurements/point_loops.h"
+
 namespace measurements {
 namespace {
 
@@ -30,26 +32,140 @@ PointAngle AngleAt(Placement placement, double screenDistance, double centre, do
             -kDegreesPerRadian / (screenDistance * (1 + u * u))};
 }
 
-// Weighted residuals (y - model) / sigma over the free parameters, for Eigen's minimiser.
+// Every point's direction from the slit at a centre, and the derivative of
+// its angle by the centre.
+struct PointDirections {
+    std::vector<double> degrees, sine, cosine, byCentre;
+};
+
+VELORIN_POINT_LOOP void OnScreenSines(const double* x, std::size_t m, double centre, double screen, double* sine,
+                                      double* cosine, double* byCentre)
+{
+    const double perScreen = 1 / screen, byCentreScale = -kDegreesPerRadian / screen;
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i) {
+        const double u = (x[i] - centre) * perScreen;
+        const double r = 1 / std::sqrt(1 + u * u);
+        sine[i] = u * r;
+        cosine[i] = r;
+        byCentre[i] = byCentreScale * r * r;
+    }
+}
+
+VELORIN_POINT_LOOP void OnScreenDegrees(const double* x, std::size_t m, double centre, double screen, double* degrees,
+                                        double* byCentre)
+{
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i) {
+        const double u = (x[i] - centre) / screen;
+        degrees[i] = std::atan(u) * kDegreesPerRadian;
+        byCentre[i] = -kDegreesPerRadian / (screen * (1 + u * u));
+    }
+}
+
+VELORIN_POINT_LOOP void AngleSines(const double* x, std::size_t m, double centre, double* sine, double* cosine)
+{
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i) {
+        const double a = (x[i] - centre) / kDegreesPerRadian;
+        sine[i] = std::sin(a);
+        cosine[i] = std::cos(a);
+    }
+}
+
+// What a column of the Jacobian is the derivative by.
+enum class Column { Shape, Peak, Background, Centre };
+
+// The weighted residuals (y - model) w, and one column of their Jacobian.
+VELORIN_POINT_LOOP void WeightedResiduals(const double* y, const double* w, const double* value, std::size_t m,
+                                          double peak, double background, double* r)
+{
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i)
+        r[i] = (y[i] - (peak * value[i] + background)) * w[i];
+}
+
+VELORIN_POINT_LOOP void JacobianColumn(Column kind, const double* w, const double* value, const double* byShape,
+                                       const double* byAngle, const double* byCentre, std::size_t m, double peak,
+                                       double* out)
+{
+    switch (kind) {
+    case Column::Shape:
+        VELORIN_EACH_POINT
+        for (std::size_t i = 0; i < m; ++i)
+            out[i] = -peak * byShape[i] * w[i];
+        break;
+    case Column::Peak:
+        VELORIN_EACH_POINT
+        for (std::size_t i = 0; i < m; ++i)
+            out[i] = -value[i] * w[i];
+        break;
+    case Column::Background:
+        VELORIN_EACH_POINT
+        for (std::size_t i = 0; i < m; ++i)
+            out[i] = -w[i];
+        break;
+    case Column::Centre:
+        VELORIN_EACH_POINT
+        for (std::size_t i = 0; i < m; ++i)
+            out[i] = -peak * byAngle[i] * byCentre[i] * w[i];
+        break;
+    }
+}
+
+// Four sums side by side, so that the additions need not wait for each other.
+VELORIN_POINT_LOOP double Dot(const double* a, const double* b, std::size_t m)
+{
+    const std::size_t quarter = m / 4;
+    const double *a1 = a + quarter, *a2 = a1 + quarter, *a3 = a2 + quarter;
+    const double *b1 = b + quarter, *b2 = b1 + quarter, *b3 = b2 + quarter;
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    _Pragma("omp simd reduction(+ : s0, s1, s2, s3)") for (std::size_t i = 0; i < quarter; ++i)
+    {
+        s0 += a[i] * b[i];
+        s1 += a1[i] * b1[i];
+        s2 += a2[i] * b2[i];
+        s3 += a3[i] * b3[i];
+    }
+    for (std::size_t i = 4 * quarter; i < m; ++i)
+        s0 += a[i] * b[i];
+    return (s0 + s1) + (s2 + s3);
+}
+
+// The weighted residuals over the free parameters, for Eigen's minimiser,
+// which sees them through the normal equations: with JᵀJ = RᵀR, the n rows of
+// R and n + 1 values, the first n R⁻ᵀJᵀr and the last the rest of |r|, stand
+// for the m points. The minimiser reads the Jacobian and residuals only
+// through JᵀJ, Jᵀr and |r|, so its steps are those of the full problem, at a
+// cost that does not grow with the points.
 struct Residuals : Eigen::DenseFunctor<double> {
+    static constexpr std::size_t kBlock = 1024;
     const FitShape& shape;
     const FitPoints& points;
     const FitRequest& request;
     ExtraParameters extra;
     std::vector<std::size_t> freeIndex; // the full vector's index of each free parameter
+    mutable std::vector<double> weights; // the block's 1/σ, or 1 without uncertainties
     mutable std::vector<double> full;
-    mutable std::vector<double> byParameter;
-    mutable std::vector<double> derivative;
-    // The Jacobian worked out with the last residuals: the minimiser asks for
-    // it at the point it has just accepted, nearly always the last one tried.
-    mutable InputType cachedAt;
-    mutable JacobianType cachedJacobian;
+    mutable PointDirections directions;
+    mutable std::vector<double> value, byAngle, byParameter, residual, columns;
+    // The sums at the point last evaluated: the minimiser asks for the
+    // Jacobian at the point it has just accepted, nearly always the last one tried.
+    mutable InputType evaluatedAt;
+    mutable Eigen::MatrixXd gram, root;
+    mutable Eigen::VectorXd gradient, compressed;
+    mutable double squares = 0;
 
     Residuals(const FitShape& s, const FitPoints& p, const FitRequest& r, std::vector<std::size_t> freeIndices)
-        : DenseFunctor<double>(static_cast<int>(freeIndices.size()), static_cast<int>(p.positions.size())), shape(s),
-          points(p), request(r), extra(ExtraIndices(s)), freeIndex(std::move(freeIndices)), full(r.start),
-          byParameter(s.ParameterCount()), derivative(r.start.size())
+        : DenseFunctor<double>(static_cast<int>(freeIndices.size()), static_cast<int>(freeIndices.size() + 1)),
+          shape(s), points(p), request(r), extra(ExtraIndices(s)), freeIndex(std::move(freeIndices)), full(r.start)
     {
+        weights.assign(kBlock, 1.0);
+        for (auto* v : {&directions.degrees, &directions.sine, &directions.cosine, &directions.byCentre, &value,
+                        &byAngle, &residual})
+            v->resize(kBlock);
+        byParameter.resize(kBlock * s.ParameterCount());
+        columns.resize(kBlock * freeIndex.size());
     }
 
     void Place(const InputType& x) const
@@ -60,48 +176,126 @@ struct Residuals : Eigen::DenseFunctor<double> {
 
     double Weight(std::size_t i) const { return points.uncertainties.empty() ? 1.0 : 1.0 / points.uncertainties[i]; }
 
-    // Fills the residuals and, when `jacobian` is given, their derivatives.
-    void Evaluate(const InputType& x, ValueType* residuals, JacobianType* jacobian) const
+    // The residuals, the Jacobian's columns and their sums at x.
+    void Evaluate(const InputType& x) const
     {
         Place(x);
-        const std::size_t n = shape.ParameterCount();
-        const std::span<const double> physical(full.data(), n);
-        const double peak = full[extra.peak], background = full[extra.background], centre = full[extra.centre];
-        const bool readsDegrees = shape.ReadsDegrees();
-        for (std::size_t i = 0; i < points.positions.size(); ++i) {
-            const PointAngle a =
-                AngleAt(request.placement, request.screenDistance, centre, points.positions[i], readsDegrees);
-            double byAngle = 0;
-            const double s = shape.Value(a.at, physical, byAngle, byParameter);
-            const double w = Weight(i);
-            const auto row = static_cast<Eigen::Index>(i);
-            if (residuals)
-                (*residuals)[row] = (points.intensities[i] - (peak * s + background)) * w;
-            if (!jacobian)
-                continue;
-            for (std::size_t k = 0; k < n; ++k)
-                derivative[k] = peak * byParameter[k];
-            derivative[extra.peak] = s;
-            derivative[extra.background] = 1;
-            derivative[extra.centre] = peak * byAngle * a.byCentre;
-            for (std::size_t k = 0; k < freeIndex.size(); ++k)
-                (*jacobian)(row, static_cast<Eigen::Index>(k)) = -derivative[freeIndex[k]] * w;
-        }
+        const std::size_t m = points.positions.size();
+        const auto cols = static_cast<Eigen::Index>(freeIndex.size());
+        gram.setZero(cols, cols);
+        gradient.setZero(cols);
+        squares = 0;
+        for (std::size_t from = 0; from < m; from += kBlock)
+            EvaluateBlock(from, std::min(kBlock, m - from));
+        gram.triangularView<Eigen::StrictlyUpper>() = gram.transpose();
+        Compress();
+        evaluatedAt = x;
     }
 
-    int operator()(const InputType& x, ValueType& residuals) const
+    // The points from `from` on, a block at a time so that every array of the
+    // working stays in the nearest caches, added to the sums.
+    void EvaluateBlock(std::size_t from, std::size_t count) const
     {
-        cachedJacobian.resize(values(), inputs());
-        Evaluate(x, &residuals, &cachedJacobian);
-        cachedAt = x;
+        const std::size_t n = shape.ParameterCount();
+        const double peak = full[extra.peak], background = full[extra.background], centre = full[extra.centre];
+        const double* positions = points.positions.data() + from;
+        if (!points.uncertainties.empty())
+            for (std::size_t i = 0; i < count; ++i)
+                weights[i] = 1 / points.uncertainties[from + i];
+        const double* w = weights.data();
+        PointDirections& d = directions;
+        const bool readsDegrees = shape.ReadsDegrees();
+        if (request.placement == Placement::Position) {
+            if (readsDegrees)
+                OnScreenDegrees(positions, count, centre, request.screenDistance, d.degrees.data(),
+                                d.byCentre.data());
+            else
+                OnScreenSines(positions, count, centre, request.screenDistance, d.sine.data(), d.cosine.data(),
+                              d.byCentre.data());
+        } else {
+            if (readsDegrees)
+                for (std::size_t i = 0; i < count; ++i)
+                    d.degrees[i] = positions[i] - centre;
+            else
+                AngleSines(positions, count, centre, d.sine.data(), d.cosine.data());
+            std::fill_n(d.byCentre.begin(), count, -1.0);
+        }
+        const auto first = [count](const std::vector<double>& v) { return std::span<const double>(v.data(), count); };
+        const Directions at = readsDegrees ? Directions{.degrees = first(d.degrees), .sine = {}, .cosine = {}}
+                                           : Directions{.degrees = {}, .sine = first(d.sine), .cosine = first(d.cosine)};
+        shape.Values(at, std::span<const double>(full.data(), n),
+                     ShapeValues{.value = std::span<double>(value.data(), count),
+                                 .byAngle = std::span<double>(byAngle.data(), count),
+                                 .byParameter = std::span<double>(byParameter.data(), n * count)});
+        WeightedResiduals(points.intensities.data() + from, w, value.data(), count, peak, background,
+                          residual.data());
+        for (std::size_t k = 0; k < freeIndex.size(); ++k) {
+            const std::size_t p = freeIndex[k];
+            const Column kind = p < n                  ? Column::Shape
+                                : p == extra.peak      ? Column::Peak
+                                : p == extra.background ? Column::Background
+                                                        : Column::Centre;
+            JacobianColumn(kind, w, value.data(), byParameter.data() + (p < n ? p * count : 0), byAngle.data(),
+                           d.byCentre.data(), count, peak, columns.data() + k * count);
+        }
+        // JᵀJ, Jᵀr and |r|², as the vector units add them up.
+        for (std::size_t j = 0; j < freeIndex.size(); ++j) {
+            const double* column = columns.data() + j * count;
+            for (std::size_t k = 0; k <= j; ++k)
+                gram(static_cast<Eigen::Index>(j), static_cast<Eigen::Index>(k)) +=
+                    Dot(column, columns.data() + k * count, count);
+            gradient[static_cast<Eigen::Index>(j)] += Dot(column, residual.data(), count);
+        }
+        squares += Dot(residual.data(), residual.data(), count);
+    }
+
+    // R and the n + 1 values from JᵀJ, Jᵀr and |r|²: R = Λ^½ Vᵀ S, where
+    // S V Λ Vᵀ S is JᵀJ with its columns scaled to unit length, so that no
+    // unit decides which directions count as none.
+    void Compress() const
+    {
+        const Eigen::Index n = gram.rows();
+        root.setZero(n, n);
+        compressed.setZero(n + 1);
+        compressed[n] = std::sqrt(squares);
+        if (!gram.allFinite() || !gradient.allFinite() || !std::isfinite(squares))
+            return;
+        Eigen::VectorXd scale = gram.diagonal().cwiseSqrt();
+        for (Eigen::Index k = 0; k < n; ++k)
+            if (!(scale[k] > 0))
+                scale[k] = 1;
+        const Eigen::MatrixXd scaled = scale.cwiseInverse().asDiagonal() * gram * scale.cwiseInverse().asDiagonal();
+        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(scaled);
+        if (eigen.info() != Eigen::Success)
+            return;
+        const Eigen::VectorXd lambda = eigen.eigenvalues();
+        const Eigen::VectorXd projected = eigen.eigenvectors().transpose() * scale.cwiseInverse().asDiagonal() * gradient;
+        double explained = 0;
+        for (Eigen::Index k = 0; k < n; ++k) {
+            if (!(lambda[k] > 1e-15 * lambda[n - 1]))
+                continue;
+            const double root2 = std::sqrt(lambda[k]);
+            root.row(k) = root2 * eigen.eigenvectors().col(k).transpose() * scale.asDiagonal();
+            compressed[k] = projected[k] / root2;
+            explained += compressed[k] * compressed[k];
+        }
+        compressed[n] = std::sqrt(std::max(0.0, squares - explained));
+    }
+
+    bool EvaluatedAt(const InputType& x) const { return evaluatedAt.size() == x.size() && evaluatedAt == x; }
+
+    int operator()(const InputType& x, ValueType& values) const
+    {
+        Evaluate(x);
+        values = compressed;
         return 0;
     }
     int df(const InputType& x, JacobianType& jacobian) const
     {
-        if (cachedAt.size() == x.size() && cachedAt == x)
-            jacobian = cachedJacobian;
-        else
-            Evaluate(x, nullptr, &jacobian);
+        if (!EvaluatedAt(x))
+            Evaluate(x);
+        jacobian.setZero(root.rows() + 1, root.cols());
+        jacobian.topRows(root.rows()) = root;
         return 0;
     }
 };
@@ -112,6 +306,28 @@ bool Finite(std::span<const double> values)
 }
 
 } // namespace
+
+VELORIN_POINT_LOOP void SinesAndCosines(const double* x, std::size_t m, double factor, double* sine, double* cosine)
+{
+    VELORIN_EACH_POINT
+    for (std::size_t i = 0; i < m; ++i) {
+        sine[i] = std::sin(factor * x[i]);
+        cosine[i] = std::cos(factor * x[i]);
+    }
+}
+
+void FitShape::Values(const Directions& at, std::span<const double> parameters, const ShapeValues& out) const
+{
+    const bool degrees = ReadsDegrees();
+    const std::size_t m = at.size(), n = ParameterCount();
+    std::vector<double> byParameter(n);
+    for (std::size_t i = 0; i < m; ++i) {
+        const Direction d = degrees ? Direction(at.degrees[i], 0, 0) : Direction(0, at.sine[i], at.cosine[i]);
+        out.value[i] = Value(d, parameters, out.byAngle[i], byParameter);
+        for (std::size_t k = 0; k < n; ++k)
+            out.byParameter[k * m + i] = byParameter[k];
+    }
+}
 
 ExtraParameters ExtraIndices(const FitShape& shape)
 {
@@ -224,10 +440,9 @@ FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& 
     // unit length so that the test for a singular matrix does not depend on units.
     const auto m = static_cast<Eigen::Index>(result.pointsUsed);
     const auto n = static_cast<Eigen::Index>(freeIndex.size());
-    Eigen::VectorXd r(m);
-    Eigen::MatrixXd jacobian(m, n);
-    residuals.Evaluate(x, &r, &jacobian);
-    const Eigen::VectorXd norms = jacobian.colwise().norm().transpose();
+    if (!residuals.EvaluatedAt(x))
+        residuals.Evaluate(x);
+    const Eigen::VectorXd norms = residuals.gram.diagonal().cwiseSqrt();
     if (!(norms.array() > 0).all() || !norms.allFinite()) {
         Eigen::Index k = 0;
         norms.minCoeff(&k);
@@ -247,8 +462,8 @@ FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& 
         result.undetermined = extra.peak;
         return result;
     }
-    const Eigen::MatrixXd scaled = jacobian * norms.cwiseInverse().asDiagonal();
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(scaled.transpose() * scaled);
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(norms.cwiseInverse().asDiagonal() * residuals.gram *
+                                                               norms.cwiseInverse().asDiagonal());
     const Eigen::VectorXd lambda = eigen.eigenvalues(); // ascending
     if (eigen.info() != Eigen::Success || !(lambda[0] > 1e-12 * lambda[n - 1])) {
         Eigen::Index k = 0;
@@ -261,7 +476,7 @@ FitResult Fit(const FitShape& shape, const FitPoints& points, const FitRequest& 
                                     eigen.eigenvectors().transpose();
     const Eigen::MatrixXd covariance = norms.cwiseInverse().asDiagonal() * inverse * norms.cwiseInverse().asDiagonal();
 
-    const double chiSquare = r.squaredNorm();
+    const double chiSquare = residuals.squares;
     const double dof = static_cast<double>(m - n);
     result.reducedChiSquare = chiSquare / dof;
     // Without stated uncertainties the scatter about the curve stands for them.

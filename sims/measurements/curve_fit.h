@@ -24,6 +24,19 @@ struct Direction {
     double cosine;
 };
 
+// Every point's direction at once, one entry per point: the degrees for a
+// shape that reads them, else the sines and cosines.
+struct Directions {
+    std::span<const double> degrees, sine, cosine;
+    std::size_t size() const { return degrees.empty() ? sine.size() : degrees.size(); }
+};
+
+// Where a shape writes its values at many points: `byParameter` holds one
+// column of the points' length per parameter, one after another.
+struct ShapeValues {
+    std::span<double> value, byAngle, byParameter;
+};
+
 // The window's own curve as the fit sees it: a relative intensity at an angle
 // (1 at its highest), and its derivatives.
 class FitShape {
@@ -36,6 +49,8 @@ public:
     // byParameter[k] d/d(parameter k).
     virtual double Value(const Direction& at, std::span<const double> parameters, double& byAngle,
                          std::span<double> byParameter) const = 0;
+    // The same at every point at once, the fit's hot path; by default Value point by point.
+    virtual void Values(const Directions& at, std::span<const double> parameters, const ShapeValues& out) const;
     // The same parameters in their usual form (a width's sign, an angle modulo 180°).
     virtual void Normalise(std::span<double> parameters) const { (void)parameters; }
     // Where two sets of all the parameters (the shape's, peak, background,

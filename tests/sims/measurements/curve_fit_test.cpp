@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -94,6 +95,47 @@ TEST(FitShapeTest, PeaksAtOne)
     EXPECT_NEAR(analyser.Value(70, std::vector<double>{140}, ignored, scratch), 1.0, 1e-12);
 }
 
+// The fit's hot path takes every point at once: the same values as one at a
+// time, at 0 and where the quotients give way to the series, over a count
+// that fills no vector evenly.
+TEST(FitShapeTest, AllPointsAtOnceMatchOnePointAtATime)
+{
+    const diffraction::SingleSlitShape single(0.6328);
+    const diffraction::DoubleSlitShape twin(0.6328);
+    const polarization::AnalyserShape analyser;
+    struct Case {
+        const FitShape* shape;
+        std::vector<double> parameters;
+    };
+    const std::vector<Case> cases = {{&single, {6.0}}, {&single, {-40.0}}, {&twin, {5.0, 17.0}}, {&analyser, {30.0}}};
+    std::vector<double> angles = {0.0, 1e-7, -1e-6, 4.2e-4, -4.4e-4, 1e-3};
+    for (int i = 0; angles.size() < 37; ++i)
+        angles.push_back(-80 + 4.3 * i);
+    for (const Case& c : cases) {
+        const std::size_t n = c.shape->ParameterCount(), m = angles.size();
+        std::vector<double> sine, cosine;
+        for (const double a : angles) {
+            sine.push_back(measurements::Direction(a).sine);
+            cosine.push_back(measurements::Direction(a).cosine);
+        }
+        const measurements::Directions at = c.shape->ReadsDegrees()
+                                                ? measurements::Directions{.degrees = angles, .sine = {}, .cosine = {}}
+                                                : measurements::Directions{.degrees = {}, .sine = sine, .cosine = cosine};
+        std::vector<double> value(m), byAngle(m), byParameter(n * m);
+        c.shape->Values(at, c.parameters, {.value = value, .byAngle = byAngle, .byParameter = byParameter});
+        for (std::size_t i = 0; i < m; ++i) {
+            std::vector<double> one(n);
+            double oneByAngle = 0;
+            const double v = c.shape->Value(measurements::Direction(angles[i]), c.parameters, oneByAngle, one);
+            const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-12 * (1 + std::abs(b)); };
+            EXPECT_PRED2(near, value[i], v) << angles[i];
+            EXPECT_PRED2(near, byAngle[i], oneByAngle) << angles[i];
+            for (std::size_t k = 0; k < n; ++k)
+                EXPECT_PRED2(near, byParameter[k * m + i], one[k]) << angles[i] << " parameter " << k;
+        }
+    }
+}
+
 struct Recovery {
     const char* name;
     const FitShape* shape;
@@ -164,6 +206,39 @@ TEST(FitTest, UncertaintiesAreHonest)
             EXPECT_LT(share, 0.78) << "stated " << stated << " parameter " << k;
         }
     }
+}
+
+// The points are taken in blocks; their order, and where a block ends, change nothing.
+TEST(FitTest, PointsInAnyOrderFitAlike)
+{
+    const diffraction::DoubleSlitShape twin(632.8e-6);
+    const std::vector<double> truth = {0.04, 0.25, 60, 2, -0.3};
+    std::mt19937 random(11);
+    Measured m = Simulate(twin, Placement::Position, 1000, truth, -20, 20, 2601, 0.6, random, false);
+    std::uniform_real_distribution<double> sigma(0.3, 1.2);
+    for (std::size_t i = 0; i < m.positions.size(); ++i)
+        m.uncertainties.push_back(sigma(random));
+    Measured shuffled = m;
+    std::vector<std::size_t> order(m.positions.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        shuffled.positions[i] = m.positions[order[i]];
+        shuffled.intensities[i] = m.intensities[order[i]];
+        shuffled.uncertainties[i] = m.uncertainties[order[i]];
+    }
+    const std::vector<double> start = measurements::StartFromPoints(twin, std::vector<double>{0.045, 0.26}, m.Points(), true);
+    const FitRequest request = Request(Placement::Position, 1000, start, std::vector<bool>(5, true));
+    const FitResult a = Fit(twin, m.Points(), request), b = Fit(twin, shuffled.Points(), request);
+    ASSERT_EQ(a.outcome, FitOutcome::Converged);
+    ASSERT_EQ(b.outcome, FitOutcome::Converged);
+    for (std::size_t k = 0; k < truth.size(); ++k) {
+        EXPECT_NEAR(a.values[k], b.values[k], 1e-8 * std::abs(a.values[k])) << k;
+        EXPECT_NEAR(a.uncertainties[k], b.uncertainties[k], 1e-6 * a.uncertainties[k]) << k;
+        EXPECT_NEAR(a.values[k], truth[k], 3 * a.uncertainties[k]) << k;
+    }
+    EXPECT_NEAR(a.reducedChiSquare, b.reducedChiSquare, 1e-9);
 }
 
 TEST(FitTest, HeldParametersKeepTheirValueAndHaveNoUncertainty)
