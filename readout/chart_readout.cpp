@@ -25,6 +25,7 @@
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/guard.h"
+#include "platform/translation.h"
 #include "readout/curve_analysis.h"
 #include "readout/readout_accessible.h"
 
@@ -62,6 +63,16 @@ protected:
         placedByPointer_ = true;
         Run([&] { readout_->PointAt(client.x(), client.y()); });
     }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || event->modifiers() != Qt::ShiftModifier) {
+            event->ignore();
+            return;
+        }
+        const QPoint client = mapToParent(event->position().toPoint());
+        Run([&] { readout_->PointSecondAt(client.x(), client.y()); });
+        event->accept();
+    }
     void leaveEvent(QEvent*) override
     {
         // A marker the keys placed stays when the pointer leaves, or when a menu or dialog takes it away.
@@ -86,11 +97,18 @@ protected:
             Run([&] { readout_->MoveToEnd(true); });
             break;
         case Qt::Key_Escape:
-            if (!readout_->Marker()) {
+            if (!readout_->Marker() && !readout_->SecondMarker()) {
                 event->ignore();
                 return;
             }
-            Run([&] { readout_->Hide(); });
+            Run([&] { readout_->Clear(); });
+            break;
+        case Qt::Key_M:
+            if (!readout_->Marker() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+                event->ignore();
+                return;
+            }
+            Run([&] { readout_->DropSecond(); });
             break;
         case Qt::Key_F10:
             if (event->modifiers() != Qt::ShiftModifier) {
@@ -143,7 +161,11 @@ private:
         QPoint dot;     // on the curve
         QRect label;
         QString text;
+        bool second = false; // the second marker's, drawn dashed in blue
+        bool hasDot = true;  // the difference's label has neither dot nor line
     };
+    // The marks of one marker at sample i, one per curve, stacked clear of `marks`.
+    void AddMarks(std::vector<Mark>& marks, std::size_t i, const std::vector<std::string>& lines, bool second) const;
     std::vector<Mark> Marks() const;
     void PaintFocusMark(QPainter* painter) const;
     QRegion RegionOf(const std::vector<Mark>& marks) const; // in overlay coordinates
@@ -208,19 +230,16 @@ int Row(const ReadoutCurve& curve, double value)
 
 } // namespace
 
-std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
+void ReadoutOverlay::AddMarks(std::vector<Mark>& marks, std::size_t i, const std::vector<std::string>& lines,
+                              bool second) const
 {
-    std::vector<Mark> marks;
-    if (!readout_->marker_)
-        return marks;
     const ChartReadings& readings = readout_->readings_;
-    const std::size_t i = *readout_->marker_;
-    const std::vector<std::string>& lines = readout_->lines_;
     const QFontMetrics metrics(font());
-    for (std::size_t c = 0; c < readings.curves.size(); ++c) {
+    for (std::size_t c = 0; c < readings.curves.size() && c < lines.size(); ++c) {
         const ReadoutCurve& curve = readings.curves[c];
         const ReadoutAxis& axis = readings.axes[curve.axis];
         Mark mark;
+        mark.second = second;
         const int x = Column(axis, curve.box, axis.positions[i]);
         mark.dot = QPoint(x, Row(curve, curve.values[i]));
         mark.line = QLine(x, curve.box.top, x, curve.box.bottom);
@@ -228,6 +247,35 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
             mark.bandLine = QLine(x, readings.band.top(), x, readings.band.bottom());
         mark.text = QString::fromStdString(lines[c]);
         mark.label = LabelPlace(QSize(metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4), mark.dot,
+                                curve.box);
+        StackClearOf(mark.label, marks, curve.box);
+        marks.push_back(mark);
+    }
+}
+
+std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
+{
+    std::vector<Mark> marks;
+    const ChartReadings& readings = readout_->readings_;
+    if (readout_->second_)
+        AddMarks(marks, *readout_->second_, readout_->secondLines_, true);
+    if (!readout_->marker_)
+        return marks;
+    const std::size_t i = *readout_->marker_;
+    const std::vector<std::string>& lines = readout_->lines_;
+    const QFontMetrics metrics(font());
+    AddMarks(marks, i, lines, false);
+    // The difference at the top of the first box, between the two markers.
+    if (readout_->second_ && !readout_->differenceLine_.empty() && !readings.curves.empty()) {
+        const ReadoutCurve& curve = readings.curves.front();
+        const ReadoutAxis& axis = readings.axes[curve.axis];
+        Mark mark;
+        mark.hasDot = false;
+        mark.text = QString::fromStdString(readout_->differenceLine_);
+        const int middle = (Column(axis, curve.box, axis.positions[i]) +
+                            Column(axis, curve.box, axis.positions[*readout_->second_])) / 2;
+        const QSize size(metrics.horizontalAdvance(mark.text) + 8, metrics.height() + 4);
+        mark.label = LabelPlace(size, QPoint(middle - size.width() / 2 - 8, curve.box.top + size.height() + 6),
                                 curve.box);
         StackClearOf(mark.label, marks, curve.box);
         marks.push_back(mark);
@@ -257,10 +305,12 @@ QRegion ReadoutOverlay::RegionOf(const std::vector<Mark>& marks) const
                      QPoint(line.x1() + 1, std::max(line.y1(), line.y2()) + 1));
     };
     for (const Mark& mark : marks) {
-        region += lineArea(mark.line);
-        if (!mark.bandLine.isNull())
-            region += lineArea(mark.bandLine);
-        region += QRect(mark.dot - QPoint(6, 6), QSize(13, 13));
+        if (mark.hasDot) {
+            region += lineArea(mark.line);
+            if (!mark.bandLine.isNull())
+                region += lineArea(mark.bandLine);
+            region += QRect(mark.dot - QPoint(6, 6), QSize(13, 13));
+        }
         region += mark.label.adjusted(-1, -1, 1, 1);
     }
     return region.translated(-pos());
@@ -322,25 +372,32 @@ void ReadoutOverlay::paintEvent(QPaintEvent*)
     painter.translate(-pos()); // client coordinates, as the pass draws
     // Lines as thick as the chart's own: whole device pixels at any screen ratio.
     const int weight = kit::LineWeightAt(devicePixelRatioF());
-    auto linePen = [weight](const QColor& colour) {
-        QPen pen(colour, weight, Qt::SolidLine);
+    auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+        QPen pen(colour, weight, style);
         pen.setCosmetic(true);
         return pen;
     };
     if (hasFocus())
         PaintFocusMark(&painter);
-    const QColor markerColour(200, 0, 0);
+    // The second marker dashed and blue: apart from the first in grey and for colour-blind eyes.
+    const QColor markerColour(200, 0, 0), secondColour(0, 60, 200);
     for (const Mark& mark : Marks()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(linePen(markerColour));
-        painter.drawLine(mark.line);
-        if (!mark.bandLine.isNull())
-            painter.drawLine(mark.bandLine);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(markerColour);
-        painter.drawEllipse(QPointF(mark.dot.x() + 0.5, mark.dot.y() + 0.5), 3.5, 3.5);
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (mark.hasDot) {
+            const QColor colour = mark.second ? secondColour : markerColour;
+            painter.setPen(linePen(colour, mark.second ? Qt::DashLine : Qt::SolidLine));
+            painter.drawLine(mark.line);
+            if (!mark.bandLine.isNull())
+                painter.drawLine(mark.bandLine);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.setBrush(colour);
+            if (mark.second)
+                painter.drawRect(QRectF(mark.dot.x() - 3, mark.dot.y() - 3, 7, 7));
+            else
+                painter.drawEllipse(QPointF(mark.dot.x() + 0.5, mark.dot.y() + 0.5), 3.5, 3.5);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
         painter.setPen(linePen(QColor(64, 64, 64)));
         painter.setBrush(QColor(255, 255, 225));
         painter.drawRect(mark.label.adjusted(0, 0, -1, -1));
@@ -439,36 +496,48 @@ const std::string& ChartReadout::Description() const
 
 void ChartReadout::FrameDrawn()
 {
-    if (!marker_)
-        return; // nothing shows the values: read them when the marker does
+    if (!marker_ && !second_)
+        return; // nothing shows the values: read them when a marker does
     Read();
     // Read on demand: an animation announcing itself 60 times a second would
     // drown whatever else a screen reader has to say.
     Show(marker_, Heard::Silently);
 }
 
-void ChartReadout::Show(std::optional<std::size_t> marker, Heard heard)
+void ChartReadout::Show(std::optional<std::size_t> marker, Heard heard) { Show(marker, second_, heard); }
+
+void ChartReadout::Show(std::optional<std::size_t> marker, std::optional<std::size_t> second, Heard heard)
 {
     const std::size_t count = SampleCount();
-    if (marker && count == 0)
-        marker.reset();
-    else if (marker)
-        marker = std::min(*marker, count - 1);
-    const bool moved = marker != marker_;
+    for (std::optional<std::size_t>* m : {&marker, &second}) {
+        if (*m && count == 0)
+            m->reset();
+        else if (*m)
+            **m = std::min(**m, count - 1);
+    }
+    const bool moved = marker != marker_ || second != second_;
     // Only what is announced needs the old reading; frames show silently.
     const std::string before = heard == Heard::Aloud ? Text() : std::string();
     marker_ = marker;
+    second_ = second;
     lines_ = marker_ ? ReadoutLines(readings_, *marker_) : std::vector<std::string>();
-    if (moved || marker_)
+    differenceLine_ = marker_ && second_ ? DifferenceLine(readings_, *second_, *marker_) : std::string();
+    secondLines_.clear();
+    if (second_) {
+        // The curves' labels alone: the nearest measured point is read at the first marker.
+        secondLines_ = ReadoutLines(readings_, *second_);
+        secondLines_.resize(std::min(secondLines_.size(), readings_.curves.size()));
+        if (!secondLines_.empty())
+            secondLines_.front() = kit::Tr("ChartReadout", "δείκτης 2") + ": " + secondLines_.front();
+    }
+    if (moved || marker_ || second_)
         overlay_->Refresh();
     if (moved && heard == Heard::Aloud)
         AnnounceReading(overlay_, before, Text());
 }
 
-void ChartReadout::PointAt(int x, int y)
+std::optional<std::size_t> ChartReadout::SampleAt(int x, int y) const
 {
-    if (!marker_)
-        Read(); // frames drawn meanwhile were not read
     for (const ReadoutCurve& curve : readings_.curves) {
         const bool inBand = &curve == &readings_.curves.front() && readings_.band.contains(x, y);
         if (!curve.box.Contains(x, y) && !inBand)
@@ -476,11 +545,32 @@ void ChartReadout::PointAt(int x, int y)
         const ReadoutAxis& axis = readings_.axes[curve.axis];
         const int span = std::max(1, curve.box.right - curve.box.left);
         const double position = axis.min + (x - curve.box.left) * (axis.max - axis.min) / span;
-        Show(NearestSample(axis.positions, position), Heard::Aloud);
-        return;
+        return NearestSample(axis.positions, position);
     }
-    Show(std::nullopt, Heard::Aloud);
+    return std::nullopt;
 }
+
+void ChartReadout::PointAt(int x, int y)
+{
+    if (!marker_ && !second_)
+        Read(); // frames drawn meanwhile were not read
+    Show(SampleAt(x, y), Heard::Aloud);
+}
+
+void ChartReadout::PointSecondAt(int x, int y)
+{
+    if (!marker_ && !second_)
+        Read();
+    Show(marker_, SampleAt(x, y), Heard::Aloud);
+}
+
+void ChartReadout::DropSecond()
+{
+    if (marker_)
+        Show(marker_, marker_, Heard::Aloud);
+}
+
+void ChartReadout::Clear() { Show(std::nullopt, std::nullopt, Heard::Aloud); }
 
 void ChartReadout::MoveBy(int samples)
 {
@@ -512,8 +602,13 @@ void ChartReadout::Hide() { Show(std::nullopt, Heard::Aloud); }
 std::string ChartReadout::Text() const
 {
     std::string text;
+    auto add = [&text](const std::string& line) { text += (text.empty() ? "" : kReadoutSeparator) + line; };
     for (const std::string& line : lines_)
-        text += (text.empty() ? "" : kReadoutSeparator) + line;
+        add(line);
+    if (!differenceLine_.empty())
+        add(differenceLine_);
+    for (const std::string& line : secondLines_)
+        add(line);
     return text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reading values off a chart: a marker that snaps to the sample nearest the
-// pointer (or moved by the keys), a label with that sample's values, and the
-// chart as an accessible object. The marker is painted on top of the
+// pointer (or moved by the keys), a label with that sample's values, a second
+// marker left where the first stood (or Shift+click) with the difference
+// between the two, and the chart as an accessible object. The marker is painted on top of the
 // presented surface, never into it, so the pass's picture stays as it was.
 #include <cstddef>
 #include <optional>
@@ -39,9 +40,17 @@ public:
     void MoveByHundredth(int direction);
     void MoveToEnd(bool last);
     void Hide();
+    // The second marker: where the first stands (M), or at the sample
+    // nearest a client position (Shift+click; hidden outside the boxes).
+    void DropSecond();
+    void PointSecondAt(int x, int y);
+    // Hides both (Escape).
+    void Clear();
 
     std::optional<std::size_t> Marker() const { return marker_; }
-    // The label's text; empty while the marker is hidden.
+    std::optional<std::size_t> SecondMarker() const { return second_; }
+    // The label's text, the first marker's values, the difference and the
+    // second's; empty while both are hidden.
     std::string Text() const;
     // Where each curve's label is drawn, in client pixels; none while hidden.
     std::vector<QRect> LabelAreas() const;
@@ -56,6 +65,8 @@ private:
     void Place();
     enum class Heard { Silently, Aloud };
     void Show(std::optional<std::size_t> marker, Heard heard);
+    void Show(std::optional<std::size_t> marker, std::optional<std::size_t> second, Heard heard);
+    std::optional<std::size_t> SampleAt(int x, int y) const;
     std::size_t SampleCount() const;
 
     kit::Form* form_;
@@ -64,7 +75,10 @@ private:
     // Only a screen reader asks, so a pass does not pay for it.
     mutable std::optional<std::string> description_;
     std::optional<std::size_t> marker_;
-    std::vector<std::string> lines_; // the label of each curve at the marker
+    std::optional<std::size_t> second_;
+    std::vector<std::string> lines_;       // the label of each curve at the marker
+    std::string differenceLine_;           // between the markers, while both show
+    std::vector<std::string> secondLines_; // the label of each curve at the second marker
     ReadoutOverlay* overlay_;
 };
 

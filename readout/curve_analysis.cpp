@@ -62,6 +62,21 @@ int DecimalsToTellApart(const std::vector<double>& values, std::size_t i, int fe
     return most;
 }
 
+namespace {
+
+// The decimals a position label at sample i shows: only the neighbours matter.
+int PositionDecimals(const ReadoutAxis& axis, std::size_t i)
+{
+    const std::size_t from = i == 0 ? 0 : i - 1;
+    const std::size_t to = std::min(axis.positions.size(), i + 2);
+    std::vector<double> near;
+    for (std::size_t k = from; k < to; ++k)
+        near.push_back(axis.positions[k] * axis.scale);
+    return DecimalsToTellApart(near, i - from, kReadoutFewestDecimals, kReadoutMostDecimals);
+}
+
+} // namespace
+
 std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i)
 {
     std::vector<std::string> lines;
@@ -71,14 +86,8 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
         if (curve.axis < axisShown.size() && !axisShown[curve.axis]) {
             axisShown[curve.axis] = true;
             const ReadoutAxis& axis = readings.axes[curve.axis];
-            // Only the neighbours matter for the digits.
-            const std::size_t from = i == 0 ? 0 : i - 1;
-            const std::size_t to = std::min(axis.positions.size(), i + 2);
-            std::vector<double> near;
-            for (std::size_t k = from; k < to; ++k)
-                near.push_back(axis.positions[k] * axis.scale);
-            const int decimals = DecimalsToTellApart(near, i - from, kReadoutFewestDecimals, kReadoutMostDecimals);
-            line = axis.name + " = " + ReadoutNumber(near[i - from], decimals) + axis.unit + kReadoutSeparator;
+            line = axis.name + " = " + ReadoutNumber(axis.positions[i] * axis.scale, PositionDecimals(axis, i)) +
+                   axis.unit + kReadoutSeparator;
         }
         line += curve.name + " = " + ReadoutValue(curve.values[i]);
         lines.push_back(std::move(line));
@@ -91,6 +100,32 @@ std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t
                         kReadoutSeparator + readings.curves.front().name + " = " + ReadoutValue(points.values[*j]));
     }
     return lines;
+}
+
+std::string DifferenceLine(const ChartReadings& readings, std::size_t from, std::size_t to)
+{
+    std::string line;
+    std::vector<bool> axisShown(readings.axes.size(), false);
+    for (const ReadoutCurve& curve : readings.curves) {
+        if (curve.axis >= axisShown.size() || axisShown[curve.axis])
+            continue;
+        axisShown[curve.axis] = true;
+        const ReadoutAxis& axis = readings.axes[curve.axis];
+        if (from >= axis.positions.size() || to >= axis.positions.size())
+            continue;
+        // As many decimals as the finer of the two labels shows.
+        const int decimals = std::max(PositionDecimals(axis, from), PositionDecimals(axis, to));
+        const double delta = (axis.positions[to] - axis.positions[from]) * axis.scale;
+        line += (line.empty() ? "" : kReadoutSeparator) + std::string("Δ") + axis.name + " = " +
+                ReadoutNumber(delta, decimals) + axis.unit;
+    }
+    if (readings.valueDifference && !readings.curves.empty()) {
+        const ReadoutCurve& curve = readings.curves.front();
+        if (from < curve.values.size() && to < curve.values.size())
+            line += (line.empty() ? "" : kReadoutSeparator) + std::string("Δ") + curve.name + " = " +
+                    ReadoutValue(curve.values[to] - curve.values[from]);
+    }
+    return line;
 }
 
 std::optional<std::size_t> NearestPoint(const ChartReadings& readings, std::size_t i)

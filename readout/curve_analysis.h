@@ -45,6 +45,11 @@ std::optional<std::size_t> NearestPoint(const ChartReadings& readings, std::size
 // position; then the nearest measured point, where there are any.
 std::vector<std::string> ReadoutLines(const ChartReadings& readings, std::size_t i);
 
+// From sample `from` to sample `to`: "Δθ = 2,35°   ΔI = −0,412", each axis's
+// position, with the digits its labels show, and the first curve's value
+// where the chart reads that.
+std::string DifferenceLine(const ChartReadings& readings, std::size_t from, std::size_t to);
+
 // "θ = 41,81°   I = 0,000312": every curve's value at sample i, each axis's
 // position before the first curve on it.
 std::string ReadoutText(const ChartReadings& readings, std::size_t i);

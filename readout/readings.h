@@ -47,6 +47,9 @@ struct ChartReadings {
     // A band whose columns read like the first curve's (the intensity strip);
     // empty when there is none.
     QRect band;
+    // Between two markers, the first curve's value changes as well as the
+    // position; false where only the distance is read (a wave's panels).
+    bool valueDifference = true;
 };
 
 struct ReadoutSource {

@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>ChartReadout</name>
+    <message>
+        <source>δείκτης 2</source>
+        <translation>marker 2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--keep %1: %2</source>

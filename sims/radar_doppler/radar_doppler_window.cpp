@@ -425,6 +425,7 @@ ChartReadings RadarDopplerWindow::ReadingsOf(const rd::RadarState& state, bool w
         return axis;
     };
     readings.axes.push_back(axisOf(state.waveSpan, state.xEmitted));
+    readings.valueDifference = false; // two markers read a distance: a node spacing, a wavelength
     const bool sameAxis = state.resultantSpan == state.waveSpan;
     if (!sameAxis)
         readings.axes.push_back(axisOf(state.resultantSpan, state.xResultant));

@@ -279,6 +279,7 @@ ChartReadings StandingWavesWindow::ReadingsOf(const sw::AnimationState& animatio
     if (withValues)
         x.positions.assign(animation.xSamples.begin(), animation.xSamples.end());
     readings.axes.push_back(std::move(x));
+    readings.valueDifference = false; // two markers read a distance: a node spacing, a wavelength
     const struct {
         std::string name;
         const sw::Samples& values;

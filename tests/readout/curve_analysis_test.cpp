@@ -109,6 +109,33 @@ TEST_F(ReadoutRulesTest, TextNamesEveryCurveAndEachAxisOnce)
     EXPECT_EQ(ReadoutText(readings, 1), "x = 0,2 m   A = \u22121,30   B = 1,00   x = 50,0 km   C = \u22120,500");
 }
 
+// Between two markers: each axis's distance with the finer label's digits, and
+// the first curve's change where the chart reads values, with a true minus.
+TEST_F(ReadoutRulesTest, DifferencesGoFromTheSecondMarkerToTheFirst)
+{
+    ChartReadings slit;
+    slit.axes = {{"θ", "°", 1.0, {-1.0, -0.5, 0.0, 0.21, 0.24}, -1.0, 0.24}};
+    slit.curves = {{"I", {0.1, 0.4, 1.0, 0.8, 0.75}, 0, {}, 0.0, 1.0}, {"I", {0, 0, 0, 0, 0}, 0, {}, 0.0, 1.0}};
+    ChartReadings panels;
+    panels.axes = {{"x", " m", 1.0, {0.0, 0.2, 0.4}, 0.0, 0.4}, {"x", " km", 1e-3, {0.0, 5e4, 1e5}, 0.0, 1e5}};
+    panels.curves = {{"A", {0.5, -1.3, 2.0}, 0, {}, -2.0, 2.0}, {"C", {1.0, -0.5, 0.25}, 1, {}, -2.0, 2.0}};
+    panels.valueDifference = false;
+    const struct {
+        const ChartReadings* readings;
+        std::size_t from, to;
+        const char* line;
+    } cases[] = {
+        {&slit, 0, 2, "Δθ = 1,0°   ΔI = 0,900"},
+        {&slit, 2, 0, "Δθ = \u22121,0°   ΔI = \u22120,900"},
+        {&slit, 1, 4, "Δθ = 0,74°   ΔI = 0,350"}, // 0,24 needs two decimals beside 0,21
+        {&slit, 3, 3, "Δθ = 0,00°   ΔI = 0,00"},
+        {&panels, 0, 2, "Δx = 0,4 m   Δx = 100,0 km"},
+        {&slit, 1, 9, ""}, // past the samples: nothing to read
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DifferenceLine(*c.readings, c.from, c.to), c.line) << c.from << " to " << c.to;
+}
+
 TEST_F(ReadoutRulesTest, ZeroCrossingsAreInterpolatedAndZerosCountOnce)
 {
     const struct {

@@ -123,7 +123,8 @@ void ExpectLabelReads(const std::string& text, const Expected& expected, char se
     for (std::size_t k = 0; k < terms.size(); ++k) {
         EXPECT_EQ(terms[k].name, expected[k].first) << text;
         // Every value (not the positions) to the same figures, whole digits kept.
-        const bool position = terms[k].name == "x" || terms[k].name == "θ" || terms[k].name == "Θ";
+        const std::string_view bare = std::string_view(terms[k].name).substr(terms[k].name.rfind("Δ", 0) == 0 ? 2 : 0);
+        const bool position = bare == "x" || bare == "θ" || bare == "Θ";
         if (!position && terms[k].figures != 0 && !(terms[k].decimals == 0 && terms[k].figures > 3)) {
             EXPECT_EQ(terms[k].figures, kReadoutSignificantFigures) << text << ": " << terms[k].name;
         }
@@ -833,6 +834,80 @@ QString ReadingOf(QAccessibleInterface* chart)
 {
     QAccessibleTextInterface* text = chart->textInterface();
     return text ? text->text(0, text->characterCount()) : QString();
+}
+
+void ShiftClick(ChartReadout* readout, int x, int y)
+{
+    QWidget* overlay = readout->Widget();
+    const QPointF local = QPointF(x, y) - QPointF(overlay->pos());
+    QMouseEvent press(QEvent::MouseButtonPress, local, overlay->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::ShiftModifier);
+    QCoreApplication::sendEvent(overlay, &press);
+}
+
+// M leaves a second marker where the first stands, Shift+click puts it under
+// the pointer; the label and a screen reader then read both and the
+// difference, Δθ and ΔI on a curve, Δx alone on a wave's panels; Escape
+// clears both.
+TEST_F(ReadoutTest, TwoMarkersReadTheirDifferenceInEitherLanguage)
+{
+    for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
+        ASSERT_TRUE(kit::SetLanguage(language));
+        const std::string second = language == kit::Language::Greek ? "δείκτης 2: " : "marker 2: ";
+        for (const WindowCase& window : Cases()) {
+            SCOPED_TRACE(std::string(window.name) + (language == kit::Language::Greek ? ", el" : ", en"));
+            window.draw();
+            ChartReadout* readout = window.readout();
+            Press(readout, Qt::Key_M); // no marker yet: nothing to leave
+            EXPECT_FALSE(readout->SecondMarker());
+            Press(readout, Qt::Key_Home);
+            Press(readout, Qt::Key_M);
+            ASSERT_EQ(readout->SecondMarker(), std::optional<std::size_t>(0));
+            const std::size_t steps = window.samples / 7;
+            HeardLog log;
+            for (std::size_t k = 0; k < steps; ++k)
+                Press(readout, Qt::Key_Right);
+            ASSERT_EQ(readout->Marker(), std::optional<std::size_t>(steps));
+            const ChartReadings& readings = readout->Readings();
+            const std::string difference = DifferenceLine(readings, 0, steps);
+            const std::string& axis = readings.axes.front().name;
+            EXPECT_EQ(difference.rfind("Δ" + axis + " = ", 0), 0u) << difference;
+            // Δ of a value only where a curve is read, not between a wave's panels.
+            const bool animated = window.name == std::string("standing-waves") || window.name[0] == 'r';
+            EXPECT_EQ(difference.find("Δ" + readings.curves.front().name) != std::string::npos, !animated)
+                << difference;
+            const std::string text = readout->Text();
+            EXPECT_NE(text.find(difference), std::string::npos) << text;
+            EXPECT_NE(text.find(second + ReadoutLines(readings, 0).front()), std::string::npos) << text;
+            // The position's change is the positions' difference, to the digits shown.
+            const ReadoutAxis& x = readings.axes.front();
+            const Expected terms = {{"Δ" + axis, (x.positions[steps] - x.positions[0]) * x.scale}};
+            ExpectLabelReads(difference.substr(0, difference.find(kReadoutSeparator)), terms, ',');
+            ASSERT_FALSE(log.events.empty());
+            EXPECT_NE(log.events.back().inserted.toStdString().find(difference), std::string::npos);
+            // The label shows it too, apart from the markers' own.
+            EXPECT_EQ(readout->LabelAreas().size(), 2 * readings.curves.size() + 1 +
+                                                        (NearestPoint(readings, steps) ? 1u : 0u));
+
+            // Shift+click moves the second marker; the first stays.
+            const RectLTRB box = readings.curves.front().box;
+            ShiftClick(readout, box.left + 3 * (box.right - box.left) / 4, box.top + 2);
+            ASSERT_TRUE(readout->SecondMarker());
+            const double perPixel = double(window.samples - 1) / (box.right - box.left);
+            EXPECT_NEAR(double(*readout->SecondMarker()), 0.75 * double(window.samples - 1), perPixel + 1);
+            EXPECT_EQ(readout->Marker(), std::optional<std::size_t>(steps));
+            EXPECT_NE(readout->Text().find(DifferenceLine(readout->Readings(), *readout->SecondMarker(), steps)),
+                      std::string::npos);
+
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(readout->Widget(), &escape);
+            EXPECT_TRUE(escape.isAccepted());
+            EXPECT_FALSE(readout->Marker());
+            EXPECT_FALSE(readout->SecondMarker());
+            EXPECT_EQ(readout->Text(), "");
+        }
+    }
+    ASSERT_TRUE(kit::SetLanguage(kit::Language::Greek));
 }
 
 TEST_F(ReadoutTest, ScreenReadersGetNameDescriptionAndTheReadingAsText)
