@@ -614,6 +614,33 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>FigureRecord</name>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Κρατημένες καμπύλες για σύγκριση: %1.</source>
+        <translation>Curves kept for comparison: %1.</translation>
+    </message>
+    <message>
+        <source>Η στιγμή της κίνησης: t = %1 s.</source>
+        <translation>The moment of the animation: t = %1 s.</translation>
+    </message>
+    <message>
+        <source>Velorin %1.</source>
+        <translation>Velorin %1.</translation>
+    </message>
+    <message>
+        <source>Velorin %1· η ίδια εικόνα ξαναγίνεται με: %2</source>
+        <translation>Velorin %1; the same picture is made again with: %2</translation>
+    </message>
+</context>
+<context>
     <name>FitCommand</name>
     <message>
         <source>μέγιστη ένταση</source>
@@ -1030,6 +1057,10 @@ Measurements:
         <source>θd</source>
         <translation>θd</translation>
     </message>
+    <message>
+        <source>γωνία ανιχνευτή</source>
+        <translation>detector angle</translation>
+    </message>
 </context>
 <context>
     <name>RadarDopplerWindow</name>
@@ -1140,6 +1171,14 @@ Measurements:
     <message>
         <source>Συνιστάμενο</source>
         <translation>Resultant</translation>
+    </message>
+    <message>
+        <source>υ</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>μήκος του άξονα</source>
+        <translation>axis length</translation>
     </message>
 </context>
 <context>
