@@ -225,14 +225,15 @@ QByteArray ChartExport::PictureSvg()
     generator.setSize(rect.size());
     generator.setViewBox(rect); // client coordinates, as the pass draws them
     generator.setResolution(kDesignDpi);
-    generator.setTitle(QString::fromStdString(record.title));
-    generator.setDescription(QString::fromStdString(FigureSummary(record)));
+    // None of Qt's: it writes them unescaped. Ours go in with the metadata.
+    generator.setTitle(QString());
+    generator.setDescription(QString());
     {
         QPainter painter(&generator);
         kit::VectorTargetScope scope(form_->Canvas(), &painter, source_.surfaceToo);
         source_.drawAgain();
     }
-    return WithFigureMetadata(bytes, record);
+    return WithFigureRecord(bytes, record);
 }
 
 QByteArray ChartExport::DataCsv() const { return CsvOfColumns(Describe().columns); }

@@ -192,6 +192,14 @@ std::string PeopleText(const std::vector<FigureInput>& inputs)
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// Text an XML 1.0 file can hold: control characters but tab and line ends have no escape there.
+QString XmlText(const std::string& text)
+{
+    QString q = Q(text);
+    q.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
+    return q;
+}
+
 } // namespace
 
 std::string FigureCommand(const FigureRecord& record)
@@ -251,46 +259,66 @@ std::vector<std::pair<QString, QString>> FigurePngText(const FigureRecord& recor
         {QStringLiteral("Description"), Q(FigureSummary(record))},
         {QStringLiteral("Software"), Q("Velorin " + record.version)},
     };
-    const std::string command = FigureCommand(record);
-    if (command.empty())
-        return text;
-    text.emplace_back(QStringLiteral("Source"), Q(command));
-    text.emplace_back(QStringLiteral("Velorin window"), Q(record.window));
-    for (const FigureInput& input : record.inputs)
-        text.emplace_back(Q("Velorin input " + input.name), Q(input.value));
-    for (std::size_t i = 0; i < record.kept.size(); ++i)
-        text.emplace_back(Q("Velorin kept " + std::to_string(i + 1)), Q(PairsText(record.kept[i])));
-    if (!record.time.empty())
-        text.emplace_back(QStringLiteral("Velorin time"), Q(record.time));
-    text.emplace_back(QStringLiteral("Velorin size"), Q(SizeText(record.size)));
-    text.emplace_back(QStringLiteral("Velorin scale"), Q(NumberText(record.scale)));
-    text.emplace_back(QStringLiteral("Velorin language"), Q(record.language));
-    text.emplace_back(QStringLiteral("Velorin version"), Q(record.version));
+    // Keys without spaces or colons: Qt reads such a key back as part of the description.
+    if (const std::string command = FigureCommand(record); !command.empty()) {
+        text.emplace_back(QStringLiteral("Source"), Q(command));
+        text.emplace_back(QStringLiteral("Velorin.window"), Q(record.window));
+        for (const FigureInput& input : record.inputs)
+            text.emplace_back(Q("Velorin.input." + input.name), Q(input.value));
+        for (std::size_t i = 0; i < record.kept.size(); ++i)
+            text.emplace_back(Q("Velorin.kept." + std::to_string(i + 1)), Q(PairsText(record.kept[i])));
+        if (!record.time.empty())
+            text.emplace_back(QStringLiteral("Velorin.time"), Q(record.time));
+        text.emplace_back(QStringLiteral("Velorin.size"), Q(SizeText(record.size)));
+        text.emplace_back(QStringLiteral("Velorin.scale"), Q(NumberText(record.scale)));
+        text.emplace_back(QStringLiteral("Velorin.language"), Q(record.language));
+        text.emplace_back(QStringLiteral("Velorin.version"), Q(record.version));
+    }
+    // Qt reads a PNG's text back with its white space simplified: written so, it reads back as written.
+    for (auto& [key, value] : text)
+        value = value.simplified();
     return text;
 }
 
-QByteArray WithFigureMetadata(const QByteArray& svg, const FigureRecord& record)
+QByteArray WithFigureRecord(const QByteArray& svg, const FigureRecord& record)
 {
+    // Where the root element's opening tag ends, past any '>' in a quoted value.
+    qsizetype at = svg.indexOf("<svg");
+    for (char quote = 0; at >= 0 && at < svg.size(); ++at) {
+        const char c = svg[at];
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            break;
+    }
+    if (at < 0 || at >= svg.size())
+        return svg;
+    ++at;
+
     static const QString ns = QStringLiteral("urn:velorin:figure");
-    QByteArray metadata;
+    QByteArray inserted;
     {
-        QXmlStreamWriter xml(&metadata);
+        QXmlStreamWriter xml(&inserted);
         xml.setAutoFormatting(true);
+        xml.writeTextElement(QStringLiteral("title"), XmlText(record.title));
+        xml.writeTextElement(QStringLiteral("desc"), XmlText(FigureSummary(record)));
         xml.writeStartElement(QStringLiteral("metadata"));
         xml.writeNamespace(ns, QStringLiteral("velorin"));
         xml.writeStartElement(ns, QStringLiteral("figure"));
-        xml.writeAttribute(QStringLiteral("window"), Q(record.window));
-        xml.writeAttribute(QStringLiteral("version"), Q(record.version));
-        xml.writeAttribute(QStringLiteral("language"), Q(record.language));
+        xml.writeAttribute(QStringLiteral("window"), XmlText(record.window));
+        xml.writeAttribute(QStringLiteral("version"), XmlText(record.version));
+        xml.writeAttribute(QStringLiteral("language"), XmlText(record.language));
         xml.writeAttribute(QStringLiteral("size"), Q(SizeText(record.size)));
         xml.writeAttribute(QStringLiteral("scale"), Q(NumberText(record.scale)));
         if (!record.time.empty())
-            xml.writeAttribute(QStringLiteral("time"), Q(record.time));
+            xml.writeAttribute(QStringLiteral("time"), XmlText(record.time));
         auto writeInputs = [&xml](const std::vector<FigureInput>& inputs) {
             for (const FigureInput& input : inputs) {
                 xml.writeEmptyElement(ns, QStringLiteral("input"));
-                xml.writeAttribute(QStringLiteral("name"), Q(input.name));
-                xml.writeAttribute(QStringLiteral("value"), Q(input.value));
+                xml.writeAttribute(QStringLiteral("name"), XmlText(input.name));
+                xml.writeAttribute(QStringLiteral("value"), XmlText(input.value));
             }
         };
         writeInputs(record.inputs);
@@ -301,29 +329,19 @@ QByteArray WithFigureMetadata(const QByteArray& svg, const FigureRecord& record)
         }
         const std::string command = FigureCommand(record);
         if (!command.empty())
-            xml.writeTextElement(ns, QStringLiteral("command"), Q(command));
+            xml.writeTextElement(ns, QStringLiteral("command"), XmlText(command));
         xml.writeEndElement();
         xml.writeEndElement();
     }
-    if (!metadata.endsWith('\n'))
-        metadata += '\n';
-    // After the description, where a reader of the file looks; else right
-    // inside the root element.
-    qsizetype at = svg.indexOf("</desc>");
-    if (at >= 0) {
-        at += 7;
-    } else {
-        const qsizetype root = svg.indexOf("<svg");
-        at = root < 0 ? -1 : svg.indexOf('>', root);
-        if (at < 0)
-            return svg;
-        ++at;
-    }
+    while (inserted.startsWith('\n'))
+        inserted.remove(0, 1);
     if (at < svg.size() && svg[at] == '\n')
         ++at;
     else
-        metadata.prepend('\n');
+        inserted.prepend('\n');
+    if (!inserted.endsWith('\n'))
+        inserted += '\n';
     QByteArray result = svg;
-    result.insert(at, metadata);
+    result.insert(at, inserted);
     return result;
 }

@@ -60,9 +60,9 @@ std::string FigureSummary(const FigureRecord& record);
 // The PNG text chunks: Title, Description, Software and Source (the command)
 // for people and viewers, then "Velorin …" keys for programs.
 std::vector<std::pair<QString, QString>> FigurePngText(const FigureRecord& record);
-// `svg` with a <metadata> element after its <desc> (or its opening tag),
-// every value escaped.
-QByteArray WithFigureMetadata(const QByteArray& svg, const FigureRecord& record);
+// `svg` with the record as its <title>, <desc> and a <metadata> element,
+// first in its root element, every text escaped.
+QByteArray WithFigureRecord(const QByteArray& svg, const FigureRecord& record);
 
 // The pixels a canvas Rectangle(x1, y1, x2, y2) covers, corners in any order.
 QRect RectangleArea(int x1, int y1, int x2, int y2);
