@@ -183,6 +183,8 @@ FigureRecord ChartExport::Figure(const ChartDescription& description, ExportForm
     record.inputs = description.inputs;
     record.kept = description.kept;
     record.time = description.time;
+    record.measuredFile = description.measuredFile;
+    record.measuredPoints = description.measuredPoints;
     record.size = QSize(form_->ClientWidth(), form_->ClientHeight());
     record.scale = form_->Canvas()->DeviceRatio();
     if (!description.fileStem.empty())

@@ -244,6 +244,10 @@ std::string FigureSummary(const FigureRecord& record)
         std::replace(time.begin(), time.end(), '.', kit::DecimalSeparator());
         summary += " " + kit::Fill(kit::Tr("FigureRecord", "Η στιγμή της κίνησης: t = %1 s."), {time});
     }
+    if (record.measuredPoints > 0)
+        summary += " " + kit::Fill(kit::Tr("FigureRecord", "Μετρήσεις από το αρχείο «%1» (%2 σημεία), που η εντολή "
+                                                           "δεν ξαναφέρνει."),
+                                   {record.measuredFile, std::to_string(record.measuredPoints)});
     const std::string command = FigureCommand(record);
     summary += " " + (command.empty()
                           ? kit::Fill(kit::Tr("FigureRecord", "Velorin %1."), {record.version})
@@ -269,6 +273,10 @@ std::vector<std::pair<QString, QString>> FigurePngText(const FigureRecord& recor
             text.emplace_back(Q("Velorin.kept." + std::to_string(i + 1)), Q(PairsText(record.kept[i])));
         if (!record.time.empty())
             text.emplace_back(QStringLiteral("Velorin.time"), Q(record.time));
+        if (record.measuredPoints > 0) {
+            text.emplace_back(QStringLiteral("Velorin.measured.file"), Q(record.measuredFile));
+            text.emplace_back(QStringLiteral("Velorin.measured.points"), Q(std::to_string(record.measuredPoints)));
+        }
         text.emplace_back(QStringLiteral("Velorin.size"), Q(SizeText(record.size)));
         text.emplace_back(QStringLiteral("Velorin.scale"), Q(NumberText(record.scale)));
         text.emplace_back(QStringLiteral("Velorin.language"), Q(record.language));
@@ -314,6 +322,10 @@ QByteArray WithFigureRecord(const QByteArray& svg, const FigureRecord& record)
         xml.writeAttribute(QStringLiteral("scale"), Q(NumberText(record.scale)));
         if (!record.time.empty())
             xml.writeAttribute(QStringLiteral("time"), XmlText(record.time));
+        if (record.measuredPoints > 0) {
+            xml.writeAttribute(QStringLiteral("measured-file"), XmlText(record.measuredFile));
+            xml.writeAttribute(QStringLiteral("measured-points"), Q(std::to_string(record.measuredPoints)));
+        }
         auto writeInputs = [&xml](const std::vector<FigureInput>& inputs) {
             for (const FigureInput& input : inputs) {
                 xml.writeEmptyElement(ns, QStringLiteral("input"));

@@ -2,6 +2,7 @@
 // The files a window's picture and data go into: PNG, SVG and CSV by the file
 // name, numbers that read back exactly, and writing that never leaves a
 // partial file. No dialogs.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ struct ChartDescription {
     std::vector<FigureInput> inputs;
     std::vector<std::vector<FigureInput>> kept; // each kept curve's own inputs, oldest first
     std::string time; // an animation's moment in seconds ('.'); empty for a still window
+    // Measured points drawn over the curve, which no command brings back: their file and count.
+    std::string measuredFile;
+    std::size_t measuredPoints = 0;
 };
 
 // What a picture file says of itself, so that the figure can be made again.
@@ -47,6 +51,8 @@ struct FigureRecord {
     std::vector<FigureInput> inputs;
     std::vector<std::vector<FigureInput>> kept;
     std::string time;
+    std::string measuredFile;
+    std::size_t measuredPoints = 0;
     QSize size;           // the client size, logical pixels
     double scale = 1;     // device pixels per logical pixel
     std::string output;   // the file name the command writes: "single_slit_lambda4_d6.png"

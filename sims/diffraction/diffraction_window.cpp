@@ -310,6 +310,10 @@ ChartDescription DescribePlot(const DrawnPlot& plot)
         description.inputs.push_back({"max", RoundTripText(plot.pattern.range.max, false), "Θ max", "°"});
         for (const KeptCurve& kept : plot.kept)
             description.kept.push_back(kept.inputs);
+        if (plot.measured.points.Loaded()) {
+            description.measuredFile = plot.measured.points.fileName.toStdString();
+            description.measuredPoints = plot.measured.points.table.positions.size();
+        }
     }
     return description;
 }

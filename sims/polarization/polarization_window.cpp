@@ -323,6 +323,10 @@ ChartDescription PolarizationWindow::Describe() const
         description.inputs = {DetectorInput(typedAngle_)};
         for (const KeptCurve& kept : kept_)
             description.kept.push_back({DetectorInput(kept.typedAngle)});
+        if (measured_.points.Loaded()) {
+            description.measuredFile = measured_.points.fileName.toStdString();
+            description.measuredPoints = measured_.points.table.positions.size();
+        }
         // The rows the axis shows: the first sample lies left of it, outside the plot.
         SampleColumn angles{"theta_deg", {}, false};
         SampleColumn intensities{"intensity", {}, false};
