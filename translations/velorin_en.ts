@@ -639,6 +639,10 @@ Measurements:
         <source>Velorin %1· η ίδια εικόνα ξαναγίνεται με: %2</source>
         <translation>Velorin %1; the same picture is made again with: %2</translation>
     </message>
+    <message>
+        <source>Μετρήσεις από το αρχείο «%1» (%2 σημεία), που η εντολή δεν ξαναφέρνει.</source>
+        <translation>Measured points from the file “%1” (%2 points), which the command does not bring back.</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>
