@@ -26,6 +26,7 @@
 #include "export/chart_export.h"
 #include "export/export_formats.h"
 #include "export/save_dialog.h"
+#include "sims/common/measured_points.h"
 #include "sims/double_slit/double_slit_model.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_model.h"
@@ -895,6 +896,41 @@ TEST_F(FigureFileTest, TheRecordIsOfTheDrawingNotOfTheFieldsAndKeptCurvesAreInIt
     standingWavesWindow->startButton->Click();
     EXPECT_TRUE(standingWavesWindow->chartExport->Describe().inputs.empty());
     EXPECT_TRUE(standingWavesWindow->chartExport->Picture().text("Source").isEmpty());
+}
+
+// Points loaded from a file are drawn but no command brings them back: the
+// files name the file and the count, and the description says so.
+TEST_F(FigureFileTest, MeasuredPointsAreNamedAsWhatTheCommandCannotRemake)
+{
+    const QString name = QStringLiteral("run <1> & \"2\".txt");
+    QFile table(PathOf(name));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("angle I\n-10 0.2\n-5 0.6\n0 1\n5 0.6\n10 0.2\n");
+    table.close();
+    const OpenNameSink previous = SetOpenNameSink([this, name](const QString&) { return PathOf(name); });
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->OnLoadMeasurements();
+    SetOpenNameSink(previous);
+    ASSERT_TRUE(boxes.empty());
+    ChartExport* chart = singleSlitWindow->chartExport;
+    const QImage picture = chart->Picture();
+    EXPECT_EQ(picture.text("Velorin.measured.file"), name);
+    EXPECT_EQ(picture.text("Velorin.measured.points"), "5");
+    EXPECT_NE(picture.text("Description").indexOf("«" + name + "» (5 σημεία)"), -1)
+        << picture.text("Description").toStdString();
+    ASSERT_EQ(chart->WriteTo(PathOf("measured.svg")), "");
+    QFile svg(PathOf("measured.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QString file;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("figure"))
+            file = xml.attributes().value("measured-file").toString();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(file, name);
+    // Cleared, the record says nothing of them.
+    singleSlitWindow->OnClearMeasurements();
+    EXPECT_TRUE(chart->Picture().text("Velorin.measured.file").isEmpty());
 }
 
 TEST_F(FigureFileTest, ATitleOfMarkupCharactersStaysTextInBothFiles)

@@ -85,6 +85,8 @@ TEST(FigureRecordTest, TheDescriptionFollowsTheLanguageAndTheLocalesDecimalMark)
     FigureRecord record = SlitRecord();
     record.kept = {{{"lambda", "2.5", "λ", ""}}};
     record.time = "0.7";
+    record.measuredFile = "run.txt";
+    record.measuredPoints = 12;
     const std::string command = FigureCommand(record);
     const struct {
         kit::Language language;
@@ -93,11 +95,13 @@ TEST(FigureRecordTest, TheDescriptionFollowsTheLanguageAndTheLocalesDecimalMark)
     } cases[] = {
         {kit::Language::Greek, ',',
          "Περίθλαση από μονή σχισμή: λ = 4,5; d = 6; Θ min = -0,5°. Κρατημένες καμπύλες για σύγκριση: (λ = 2,5). "
-         "Η στιγμή της κίνησης: t = 0,7 s. Velorin 0.1.0· η ίδια εικόνα ξαναγίνεται με: " +
+         "Η στιγμή της κίνησης: t = 0,7 s. Μετρήσεις από το αρχείο «run.txt» (12 σημεία), που η εντολή δεν "
+         "ξαναφέρνει. Velorin 0.1.0· η ίδια εικόνα ξαναγίνεται με: " +
              command},
         {kit::Language::English, '.',
          "Περίθλαση από μονή σχισμή: λ = 4.5, d = 6, Θ min = -0.5°. Curves kept for comparison: (λ = 2.5). "
-         "The moment of the animation: t = 0.7 s. Velorin 0.1.0; the same picture is made again with: " +
+         "The moment of the animation: t = 0.7 s. Measured points from the file “run.txt” (12 points), which the "
+         "command does not bring back. Velorin 0.1.0; the same picture is made again with: " +
              command},
     };
     for (const auto& c : cases) {
