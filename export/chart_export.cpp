@@ -169,12 +169,36 @@ bool ChartExport::OpenMenuAt(const QPoint& clientPos)
 
 void ChartExport::Run(const std::function<void()>& command) { kit::RunGuarded(form_, kit::HandlerKind::Input, command); }
 
+#ifndef VELORIN_VERSION
+#define VELORIN_VERSION "0"
+#endif
+
+FigureRecord ChartExport::Figure(const ChartDescription& description, ExportFormat format) const
+{
+    FigureRecord record;
+    record.window = windowName_;
+    record.title = form_->Caption();
+    record.language = kit::LanguageCode(kit::CurrentLanguage());
+    record.version = VELORIN_VERSION;
+    record.inputs = description.inputs;
+    record.kept = description.kept;
+    record.time = description.time;
+    record.measuredFile = description.measuredFile;
+    record.measuredPoints = description.measuredPoints;
+    record.size = QSize(form_->ClientWidth(), form_->ClientHeight());
+    record.scale = form_->Canvas()->DeviceRatio();
+    if (!description.fileStem.empty())
+        record.output = description.fileStem + SuffixOf(format).toStdString();
+    return record;
+}
+
 QImage ChartExport::Picture() const
 {
     const QImage& surface = form_->Surface();
     const kit::Canvas* canvas = form_->Canvas();
     const double ratio = canvas->DeviceRatio();
-    const QRect rect = Describe().picture.intersected(QRect(0, 0, form_->ClientWidth(), form_->ClientHeight()));
+    const ChartDescription description = Describe();
+    const QRect rect = description.picture.intersected(QRect(0, 0, form_->ClientWidth(), form_->ClientHeight()));
     // The device pixels the logical rectangle covers, as the canvas maps them.
     const QRect device(QPoint(canvas->ToDevice(rect.left()), canvas->ToDevice(rect.top())),
                        QPoint(canvas->ToDevice(rect.left() + rect.width()) - 1,
@@ -184,12 +208,17 @@ QImage ChartExport::Picture() const
     const int dotsPerMetre = qRound(kDesignDpi * ratio * kInchesPerMetre);
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
+    if (!description.columns.empty())
+        for (const auto& [key, value] : FigurePngText(Figure(description, ExportFormat::Png)))
+            picture.setText(key, value);
     return picture;
 }
 
 QByteArray ChartExport::PictureSvg()
 {
-    const QRect rect = Describe().picture;
+    const ChartDescription description = Describe();
+    const FigureRecord record = Figure(description, ExportFormat::Svg);
+    const QRect rect = description.picture;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -198,14 +227,15 @@ QByteArray ChartExport::PictureSvg()
     generator.setSize(rect.size());
     generator.setViewBox(rect); // client coordinates, as the pass draws them
     generator.setResolution(kDesignDpi);
-    generator.setTitle(QString::fromStdString(form_->Caption()));
-    generator.setDescription(QString::fromStdString(Describe().fileStem));
+    // None of Qt's: it writes them unescaped. Ours go in with the metadata.
+    generator.setTitle(QString());
+    generator.setDescription(QString());
     {
         QPainter painter(&generator);
         kit::VectorTargetScope scope(form_->Canvas(), &painter, source_.surfaceToo);
         source_.drawAgain();
     }
-    return bytes;
+    return WithFigureRecord(bytes, record);
 }
 
 QByteArray ChartExport::DataCsv() const { return CsvOfColumns(Describe().columns); }

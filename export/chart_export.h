@@ -4,6 +4,7 @@
 // window only declares what it has, through a ChartSource.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -38,10 +39,18 @@ public:
 
     ChartDescription Describe() const { return source_.describe(); }
 
-    // The picture on the surface, at its device pixel ratio.
+    // The window's name on the command line, which the picture files name
+    // in the command that makes them again.
+    void SetWindowName(std::string name) { windowName_ = std::move(name); }
+    // What a file of `format` says of the picture described.
+    FigureRecord Figure(const ChartDescription& description, ExportFormat format) const;
+
+    // The picture on the surface, at its device pixel ratio, with the
+    // figure's record as its text.
     QImage Picture() const;
     // The same picture as a vector drawing: the drawing runs once more with
-    // the canvas's vector target attached. Raises what the drawing raises.
+    // the canvas's vector target attached; the figure's record is its title,
+    // description and metadata. Raises what the drawing raises.
     QByteArray PictureSvg();
     QByteArray DataCsv() const;
     // The bytes of `format` (Unknown, or nothing drawn, gives none).
@@ -88,6 +97,7 @@ private:
 
     kit::Form* form_;
     ChartSource source_;
+    std::string windowName_;
     QMenu* menu_;
     QAction* save_;
     QAction* copy_;

@@ -9,7 +9,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
+#include "platform/convert.h"
 #include "platform/translation.h"
 
 namespace {
@@ -133,4 +135,225 @@ std::string WriteFileSafely(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return FailureMessage(path, FailureReason(errno, file));
     return {};
+}
+
+namespace {
+
+// The shortest text that reads back to `value`, '.' as the decimal point.
+std::string NumberText(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// One argument as a POSIX shell reads it back: plain where nothing in it is special.
+std::string ShellWord(const std::string& word)
+{
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::strchr("_.,=+-:/@%", c) != nullptr;
+    });
+    if (plain)
+        return word;
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// "lambda=6,d=4": a kept curve as --keep takes it.
+std::string PairsText(const std::vector<FigureInput>& inputs)
+{
+    std::string text;
+    for (const FigureInput& input : inputs)
+        text += (text.empty() ? "" : ",") + input.name + "=" + input.value;
+    return text;
+}
+
+std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+// The scale --scale can give: a whole number of device pixels per pixel.
+bool WholeScale(double scale) { return scale >= 1 && scale <= 4 && scale == static_cast<int>(scale); }
+
+// "λ = 4,5; d = 6": as a person reads them, with the locale's decimal mark,
+// apart with "; " where that mark is a comma.
+std::string PeopleText(const std::vector<FigureInput>& inputs)
+{
+    const char mark = kit::DecimalSeparator();
+    std::string text;
+    for (const FigureInput& input : inputs) {
+        std::string value = input.value;
+        std::replace(value.begin(), value.end(), '.', mark);
+        text += (text.empty() ? "" : (mark == ',' ? "; " : ", ")) + input.label + " = " + value + input.unit;
+    }
+    return text;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Text an XML 1.0 file can hold: control characters but tab and line ends have no escape there.
+QString XmlText(const std::string& text)
+{
+    QString q = Q(text);
+    q.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
+    return q;
+}
+
+} // namespace
+
+std::string FigureCommand(const FigureRecord& record)
+{
+    if (record.window.empty())
+        return {};
+    std::vector<std::string> words{"velorin"};
+    if (!record.language.empty())
+        words.insert(words.end(), {"--language", record.language});
+    words.insert(words.end(), {"export", record.window});
+    for (const FigureInput& input : record.inputs)
+        words.insert(words.end(), {"--set", input.name + "=" + input.value});
+    for (const std::vector<FigureInput>& kept : record.kept)
+        words.insert(words.end(), {"--keep", PairsText(kept)});
+    if (!record.time.empty())
+        words.insert(words.end(), {"--time", record.time});
+    if (!record.size.isEmpty())
+        words.insert(words.end(), {"--size", SizeText(record.size)});
+    if (WholeScale(record.scale) && record.scale != 1)
+        words.insert(words.end(), {"--scale", std::to_string(static_cast<int>(record.scale))});
+    if (!record.output.empty())
+        words.insert(words.end(), {"-o", record.output});
+    std::string command;
+    for (const std::string& word : words)
+        command += (command.empty() ? "" : " ") + ShellWord(word);
+    return command;
+}
+
+std::string FigureSummary(const FigureRecord& record)
+{
+    std::string summary = record.inputs.empty()
+                              ? kit::Fill(kit::Tr("FigureRecord", "%1."), {record.title})
+                              : kit::Fill(kit::Tr("FigureRecord", "%1: %2."), {record.title, PeopleText(record.inputs)});
+    if (!record.kept.empty()) {
+        std::string curves;
+        for (const std::vector<FigureInput>& kept : record.kept)
+            curves += (curves.empty() ? "" : ", ") + ("(" + PeopleText(kept) + ")");
+        summary += " " + kit::Fill(kit::Tr("FigureRecord", "Κρατημένες καμπύλες για σύγκριση: %1."), {curves});
+    }
+    if (!record.time.empty()) {
+        std::string time = record.time;
+        std::replace(time.begin(), time.end(), '.', kit::DecimalSeparator());
+        summary += " " + kit::Fill(kit::Tr("FigureRecord", "Η στιγμή της κίνησης: t = %1 s."), {time});
+    }
+    if (record.measuredPoints > 0)
+        summary += " " + kit::Fill(kit::Tr("FigureRecord", "Μετρήσεις από το αρχείο «%1» (%2 σημεία), που η εντολή "
+                                                           "δεν ξαναφέρνει."),
+                                   {record.measuredFile, std::to_string(record.measuredPoints)});
+    const std::string command = FigureCommand(record);
+    summary += " " + (command.empty()
+                          ? kit::Fill(kit::Tr("FigureRecord", "Velorin %1."), {record.version})
+                          : kit::Fill(kit::Tr("FigureRecord", "Velorin %1· η ίδια εικόνα ξαναγίνεται με: %2"),
+                                      {record.version, command}));
+    return summary;
+}
+
+std::vector<std::pair<QString, QString>> FigurePngText(const FigureRecord& record)
+{
+    std::vector<std::pair<QString, QString>> text = {
+        {QStringLiteral("Title"), Q(record.title)},
+        {QStringLiteral("Description"), Q(FigureSummary(record))},
+        {QStringLiteral("Software"), Q("Velorin " + record.version)},
+    };
+    // Keys without spaces or colons: Qt reads such a key back as part of the description.
+    if (const std::string command = FigureCommand(record); !command.empty()) {
+        text.emplace_back(QStringLiteral("Source"), Q(command));
+        text.emplace_back(QStringLiteral("Velorin.window"), Q(record.window));
+        for (const FigureInput& input : record.inputs)
+            text.emplace_back(Q("Velorin.input." + input.name), Q(input.value));
+        for (std::size_t i = 0; i < record.kept.size(); ++i)
+            text.emplace_back(Q("Velorin.kept." + std::to_string(i + 1)), Q(PairsText(record.kept[i])));
+        if (!record.time.empty())
+            text.emplace_back(QStringLiteral("Velorin.time"), Q(record.time));
+        if (record.measuredPoints > 0) {
+            text.emplace_back(QStringLiteral("Velorin.measured.file"), Q(record.measuredFile));
+            text.emplace_back(QStringLiteral("Velorin.measured.points"), Q(std::to_string(record.measuredPoints)));
+        }
+        text.emplace_back(QStringLiteral("Velorin.size"), Q(SizeText(record.size)));
+        text.emplace_back(QStringLiteral("Velorin.scale"), Q(NumberText(record.scale)));
+        text.emplace_back(QStringLiteral("Velorin.language"), Q(record.language));
+        text.emplace_back(QStringLiteral("Velorin.version"), Q(record.version));
+    }
+    // Qt reads a PNG's text back with its white space simplified: written so, it reads back as written.
+    for (auto& [key, value] : text)
+        value = value.simplified();
+    return text;
+}
+
+QByteArray WithFigureRecord(const QByteArray& svg, const FigureRecord& record)
+{
+    // Where the root element's opening tag ends, past any '>' in a quoted value.
+    qsizetype at = svg.indexOf("<svg");
+    for (char quote = 0; at >= 0 && at < svg.size(); ++at) {
+        const char c = svg[at];
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            break;
+    }
+    if (at < 0 || at >= svg.size())
+        return svg;
+    ++at;
+
+    static const QString ns = QStringLiteral("urn:velorin:figure");
+    QByteArray inserted;
+    {
+        QXmlStreamWriter xml(&inserted);
+        xml.setAutoFormatting(true);
+        xml.writeTextElement(QStringLiteral("title"), XmlText(record.title));
+        xml.writeTextElement(QStringLiteral("desc"), XmlText(FigureSummary(record)));
+        xml.writeStartElement(QStringLiteral("metadata"));
+        xml.writeNamespace(ns, QStringLiteral("velorin"));
+        xml.writeStartElement(ns, QStringLiteral("figure"));
+        xml.writeAttribute(QStringLiteral("window"), XmlText(record.window));
+        xml.writeAttribute(QStringLiteral("version"), XmlText(record.version));
+        xml.writeAttribute(QStringLiteral("language"), XmlText(record.language));
+        xml.writeAttribute(QStringLiteral("size"), Q(SizeText(record.size)));
+        xml.writeAttribute(QStringLiteral("scale"), Q(NumberText(record.scale)));
+        if (!record.time.empty())
+            xml.writeAttribute(QStringLiteral("time"), XmlText(record.time));
+        if (record.measuredPoints > 0) {
+            xml.writeAttribute(QStringLiteral("measured-file"), XmlText(record.measuredFile));
+            xml.writeAttribute(QStringLiteral("measured-points"), Q(std::to_string(record.measuredPoints)));
+        }
+        auto writeInputs = [&xml](const std::vector<FigureInput>& inputs) {
+            for (const FigureInput& input : inputs) {
+                xml.writeEmptyElement(ns, QStringLiteral("input"));
+                xml.writeAttribute(QStringLiteral("name"), XmlText(input.name));
+                xml.writeAttribute(QStringLiteral("value"), XmlText(input.value));
+            }
+        };
+        writeInputs(record.inputs);
+        for (const std::vector<FigureInput>& kept : record.kept) {
+            xml.writeStartElement(ns, QStringLiteral("kept"));
+            writeInputs(kept);
+            xml.writeEndElement();
+        }
+        const std::string command = FigureCommand(record);
+        if (!command.empty())
+            xml.writeTextElement(ns, QStringLiteral("command"), XmlText(command));
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    while (inserted.startsWith('\n'))
+        inserted.remove(0, 1);
+    if (at < svg.size() && svg[at] == '\n')
+        ++at;
+    else
+        inserted.prepend('\n');
+    if (!inserted.endsWith('\n'))
+        inserted += '\n';
+    QByteArray result = svg;
+    result.insert(at, inserted);
+    return result;
 }

@@ -621,6 +621,37 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>FigureRecord</name>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Κρατημένες καμπύλες για σύγκριση: %1.</source>
+        <translation>Curves kept for comparison: %1.</translation>
+    </message>
+    <message>
+        <source>Η στιγμή της κίνησης: t = %1 s.</source>
+        <translation>The moment of the animation: t = %1 s.</translation>
+    </message>
+    <message>
+        <source>Velorin %1.</source>
+        <translation>Velorin %1.</translation>
+    </message>
+    <message>
+        <source>Velorin %1· η ίδια εικόνα ξαναγίνεται με: %2</source>
+        <translation>Velorin %1; the same picture is made again with: %2</translation>
+    </message>
+    <message>
+        <source>Μετρήσεις από το αρχείο «%1» (%2 σημεία), που η εντολή δεν ξαναφέρνει.</source>
+        <translation>Measured points from the file “%1” (%2 points), which the command does not bring back.</translation>
+    </message>
+</context>
+<context>
     <name>FitCommand</name>
     <message>
         <source>μέγιστη ένταση</source>
@@ -1037,6 +1068,10 @@ Measurements:
         <source>θd</source>
         <translation>θd</translation>
     </message>
+    <message>
+        <source>γωνία ανιχνευτή</source>
+        <translation>detector angle</translation>
+    </message>
 </context>
 <context>
     <name>RadarDopplerWindow</name>
@@ -1147,6 +1182,14 @@ Measurements:
     <message>
         <source>Συνιστάμενο</source>
         <translation>Resultant</translation>
+    </message>
+    <message>
+        <source>υ</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>μήκος του άξονα</source>
+        <translation>axis length</translation>
     </message>
 </context>
 <context>

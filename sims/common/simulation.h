@@ -98,6 +98,7 @@ public:
     kit::Form* Create(MenuReturn returnToMenu) const override
     {
         kit::App()->CreateForm(instance_, std::move(returnToMenu));
+        instance_->chartExport->SetWindowName(std::string(Name()));
         return instance_;
     }
     kit::Form* Window() const override { return instance_; }

@@ -235,6 +235,7 @@ void RunPlotPass(const PlotWindow& window)
         window.drawn->patternOf = std::move(slits.patternOf);
         window.drawn->inputsStem = std::move(slits.inputsStem);
         window.drawn->legend = std::move(slits.legend);
+        window.drawn->inputs = std::move(slits.inputs);
         window.drawn->drawn = true;
     }
 }
@@ -271,7 +272,7 @@ bool KeepDrawnCurve(DrawnPlot& plot)
 {
     if (!plot.drawn)
         return false;
-    KeepNewest(plot.kept, KeptCurve{plot.legend, plot.inputsStem, plot.patternOf, plot.pattern});
+    KeepNewest(plot.kept, KeptCurve{plot.legend, plot.inputsStem, plot.patternOf, plot.inputs, plot.pattern});
     return true;
 }
 
@@ -304,6 +305,15 @@ ChartDescription DescribePlot(const DrawnPlot& plot)
                 {"intensity_" + kept.inputsStem, {kept.pattern.intensities.begin(), kept.pattern.intensities.end()},
                  false});
         AppendMeasuredColumns(plot.measured.points, description.columns);
+        description.inputs = plot.inputs;
+        description.inputs.push_back({"min", RoundTripText(plot.pattern.range.min, false), "Θ min", "°"});
+        description.inputs.push_back({"max", RoundTripText(plot.pattern.range.max, false), "Θ max", "°"});
+        for (const KeptCurve& kept : plot.kept)
+            description.kept.push_back(kept.inputs);
+        if (plot.measured.points.Loaded()) {
+            description.measuredFile = plot.measured.points.fileName.toStdString();
+            description.measuredPoints = plot.measured.points.table.positions.size();
+        }
     }
     return description;
 }

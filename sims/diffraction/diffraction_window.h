@@ -50,6 +50,7 @@ struct SlitInputs {
     std::string inputsStem; // the inputs alone, for a kept curve's column: "lambda4_d6"
     std::string legend;     // the inputs as the legend shows them: "λ = 4, d = 6"
     SlitSetup setup;        // for the description's extrema
+    std::vector<FigureInput> inputs; // the slit inputs by their command-line names, for the picture's record
 };
 
 // A curve kept to compare against: it stays on its own inputs and is computed
@@ -58,6 +59,7 @@ struct KeptCurve {
     std::string legend;
     std::string inputsStem;
     PatternOfRange patternOf;
+    std::vector<FigureInput> inputs;
     Pattern pattern;     // over the range last drawn
     std::size_t pen = 0; // KeptCurvePen's number, for as long as it is kept
 };
@@ -74,6 +76,7 @@ struct DrawnPlot {
     PatternOfRange patternOf;
     std::string inputsStem;
     std::string legend;
+    std::vector<FigureInput> inputs;
     bool drawn = false;
     // The kept curves outlive the passes; each pass computes them over its range.
     std::vector<KeptCurve> kept;

@@ -195,6 +195,9 @@ diffraction::PlotWindow DoubleSlitWindow::Plot()
                     .inputsStem = inputsStem,
                     .legend = InputsLegend({{"λ", slits.wavelength}, {"d", slits.width}, {"D", slits.separation}}),
                     .setup = {.width = slits.width, .separation = slits.separation, .wavelength = slits.wavelength},
+                    .inputs = {{"lambda", RoundTripText(slits.wavelength, false), "λ", ""},
+                               {"d", RoundTripText(slits.width, false), "d", ""},
+                               {"D", RoundTripText(slits.separation, false), "D", ""}},
                 };
             },
         .drawn = &drawn_,

@@ -197,7 +197,9 @@ void PolarizationWindow::OnKeepCurve()
 {
     if (!drawn_)
         return;
-    KeepNewest(kept_, KeptCurve{LegendOf(typedAngle_), "detector" + RoundTripText(typedAngle_, true), curve_});
+    KeptCurve kept{LegendOf(typedAngle_), "detector" + RoundTripText(typedAngle_, true), curve_};
+    kept.typedAngle = typedAngle_;
+    KeepNewest(kept_, std::move(kept));
     RedrawWithReadout();
 }
 
@@ -218,6 +220,11 @@ void PolarizationWindow::RedrawWithReadout()
 std::string PolarizationWindow::LegendOf(Extended typedAngle) const
 {
     return kit::Fill(kit::Tr("PolarizationWindow", "γωνία ανιχνευτή %1°"), {TypedNumber(typedAngle)});
+}
+
+FigureInput PolarizationWindow::DetectorInput(Extended typedAngle)
+{
+    return {"detector", RoundTripText(typedAngle, true), kit::Tr("PolarizationWindow", "γωνία ανιχνευτή"), "°"};
 }
 
 void PolarizationWindow::OnExit() { Close(); }
@@ -313,6 +320,13 @@ ChartDescription PolarizationWindow::Describe() const
     description.picture = RectangleArea(frame.left, frame.top, frame.right, frame.bottom);
     if (drawn_) {
         description.fileStem = "polarization_detector" + RoundTripText(typedAngle_, true);
+        description.inputs = {DetectorInput(typedAngle_)};
+        for (const KeptCurve& kept : kept_)
+            description.kept.push_back({DetectorInput(kept.typedAngle)});
+        if (measured_.points.Loaded()) {
+            description.measuredFile = measured_.points.fileName.toStdString();
+            description.measuredPoints = measured_.points.table.positions.size();
+        }
         // The rows the axis shows: the first sample lies left of it, outside the plot.
         SampleColumn angles{"theta_deg", {}, false};
         SampleColumn intensities{"intensity", {}, false};

@@ -54,10 +54,13 @@ private:
         std::string inputsStem;
         polarization::Curve curve;
         std::size_t pen = 0; // KeptCurvePen's number, for as long as it is kept
+        Extended typedAngle = 0;
     };
 
     MenuReturn returnToMenu_;
     std::string LegendOf(Extended typedAngle) const;
+    // The detector angle as the picture's record names it.
+    static FigureInput DetectorInput(Extended typedAngle);
     void RedrawWithReadout();
     ChartDescription Describe() const;
     void ClearDrawingArea();

@@ -459,6 +459,11 @@ ChartDescription RadarDopplerWindow::Describe() const
     if (frameShown_) {
         description.fileStem = "radar_speed" + RoundTripText(speed_, false) + "_length" +
                                LengthName(state_->resultantSpan) + "_t" + RoundTripText(state_->simTime, false);
+        description.inputs = {
+            {"speed", std::to_string(static_cast<long long>(speed_)), kit::Tr("RadarDopplerWindow", "υ"), " km/h"},
+            {"length", LengthName(state_->resultantSpan), kit::Tr("RadarDopplerWindow", "μήκος του άξονα"), ""}};
+        // The command rounds the time to whole ticks: float digits name the tick.
+        description.time = RoundTripText(state_->simTime, false);
         const rd::RadarState& s = *state_;
         // Single precision like the other windows' data: far finer than any
         // pixel, without twenty digits of which most say nothing.

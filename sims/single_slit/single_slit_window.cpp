@@ -170,6 +170,8 @@ diffraction::PlotWindow SingleSlitWindow::Plot()
                     .inputsStem = inputsStem,
                     .legend = InputsLegend({{"λ", wavelength}, {"d", slitWidth}}),
                     .setup = {.width = slitWidth, .separation = 0.0, .wavelength = wavelength},
+                    .inputs = {{"lambda", RoundTripText(wavelength, false), "λ", ""},
+                               {"d", RoundTripText(slitWidth, false), "d", ""}},
                 };
             },
         .drawn = &drawn_,

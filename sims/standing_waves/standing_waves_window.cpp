@@ -259,6 +259,9 @@ ChartDescription StandingWavesWindow::Describe() const
     if (frameShown_) {
         description.fileStem = "standing_waves_lambda" + RoundTripText(animation_.wavelength, false) + "_t" +
                                RoundTripText(animation_.simTime, false);
+        description.inputs = {{"lambda", RoundTripText(animation_.wavelength, false), "λ", ""}};
+        // The command rounds the time to whole ticks: float digits name the tick.
+        description.time = RoundTripText(animation_.simTime, false);
         auto column = [](const char* name, const sw::Samples& samples) {
             return SampleColumn{name, {samples.begin(), samples.end()}, false};
         };

@@ -139,3 +139,45 @@ TEST_F(CatalogueTest, AWholeNumberIsSetAndSteppedWithinItsRange)
 }
 
 } // namespace
+
+namespace {
+
+// A picture's record names what was drawn by the command line's names: every
+// input of the entry, in its order, and only those; a kept curve only the
+// inputs a kept curve has of its own; the time only in a window that moves.
+TEST_F(CatalogueTest, APicturesRecordNamesEveryInputAsTheCommandLineDoes)
+{
+    for (const Simulation* simulation : Simulations()) {
+        const std::string name(simulation->Name());
+        SCOPED_TRACE(name);
+        simulation->Pass();
+        if (simulation->TimeStep() > 0)
+            simulation->Tick();
+        simulation->KeepCurve();
+        const ChartDescription description = simulation->Export()->Describe();
+        ASSERT_FALSE(description.columns.empty());
+        std::vector<std::string> named, expected, keptNamed, keptExpected;
+        for (const FigureInput& input : description.inputs) {
+            named.push_back(input.name);
+            EXPECT_FALSE(input.value.empty()) << input.name;
+            EXPECT_EQ(input.value.find(','), std::string::npos) << input.name << " = " << input.value;
+        }
+        for (const NamedInput& input : simulation->Inputs()) {
+            expected.push_back(input.name);
+            if (input.kept)
+                keptExpected.push_back(input.name);
+        }
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(description.kept.size(), simulation->KeepsCurves() ? 1u : 0u);
+        for (const std::vector<FigureInput>& kept : description.kept)
+            for (const FigureInput& input : kept)
+                keptNamed.push_back(input.name);
+        EXPECT_EQ(keptNamed, simulation->KeepsCurves() ? keptExpected : std::vector<std::string>());
+        EXPECT_EQ(description.time.empty(), simulation->TimeStep() <= 0);
+        // The window's own name, which the record's command starts from.
+        EXPECT_EQ(simulation->Export()->Figure(description, ExportFormat::Png).window, name);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+} // namespace

@@ -13,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "export/chart_export.h"
 #include "platform/convert.h"
@@ -246,6 +248,67 @@ TEST_F(ExportCommandTest, WritesWhatTheWindowExportsForTheSameInputs)
             EXPECT_TRUE(boxes.empty());
             kit::App()->DestroyForms();
             CreateVelorinForms();
+        }
+    }
+}
+
+// The command an SVG's metadata names.
+QString SvgCommand(const QByteArray& svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == QLatin1String("urn:velorin:figure") &&
+            xml.name() == QLatin1String("command"))
+            return xml.readElementText();
+    return {};
+}
+
+// A figure found in a report is made again from what its file says: the
+// command in its record, run as it stands, writes the same picture, which
+// says the same of itself. In both languages; at scale 2 too (ctest runs this
+// once more on a high-density screen).
+TEST_F(ExportCommandTest, ThePicturesOwnCommandMakesTheSamePictureAgain)
+{
+    struct GreekBack {
+        ~GreekBack() { kit::SetLanguage(kit::Language::Greek); }
+    } greekBack;
+    for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
+        ASSERT_TRUE(kit::SetLanguage(language));
+        kit::App()->DestroyForms();
+        CreateVelorinForms();
+        for (const SameAsWindow& row : WindowRows()) {
+            for (const bool png : {true, false}) {
+                SCOPED_TRACE(std::string(row.name) + (png ? ", png, " : ", svg, ") + kit::LanguageCode(language));
+                ChartExport* chart = row.window();
+                QImage picture;
+                QByteArray svg;
+                QString command;
+                if (png) {
+                    picture = chart->Picture();
+                    command = picture.text("Source");
+                } else {
+                    svg = chart->PictureSvg();
+                    command = SvgCommand(svg);
+                }
+                const QStringList words = command.split(' ');
+                ASSERT_GE(words.size(), 4) << command.toStdString();
+                // Plain words: nothing here needs a shell's quotes.
+                ASSERT_FALSE(command.contains('\'')) << command.toStdString();
+                EXPECT_EQ(words.front(), "velorin");
+                EXPECT_EQ(words.mid(1, 2), QStringList({"--language", kit::LanguageCode(language)}));
+                const QString output = words.last();
+                const ProcessRun run = Velorin(words.mid(1), folder.path());
+                ASSERT_EQ(run.exitCode, 0) << command.toStdString() << "\n" << run.err.toStdString();
+                if (png) {
+                    EXPECT_EQ(export_checks::DifferingPixels(QImage(PathOf(output)), picture), 0);
+                    EXPECT_EQ(QImageReader(PathOf(output)).text("Source"), command);
+                } else {
+                    EXPECT_EQ(ReadAll(PathOf(output)), svg);
+                }
+                EXPECT_TRUE(boxes.empty());
+                kit::App()->DestroyForms();
+                CreateVelorinForms();
+            }
         }
     }
 }

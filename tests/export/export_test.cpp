@@ -13,17 +13,20 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include "app/system.h"
 #include "export/chart_export.h"
 #include "export/export_formats.h"
 #include "export/save_dialog.h"
+#include "sims/common/measured_points.h"
 #include "sims/double_slit/double_slit_model.h"
 #include "sims/double_slit/double_slit_window.h"
 #include "sims/polarization/polarization_model.h"
@@ -735,6 +738,216 @@ TEST_F(ExportMomentTest, TheDialogStartsInTheFolderUsedLast)
     EXPECT_EQ(requests[1].suggestedPath, requests[0].suggestedPath);
     EXPECT_EQ(requests[2].suggestedPath, PathOf("report/single_slit_lambda4_d6.csv"));
     EXPECT_EQ(requests[3].suggestedPath, PathOf("report/polarization_detector0.png"));
+}
+
+} // namespace
+
+namespace {
+
+class FigureFileTest : public ExportTest {
+protected:
+    void TearDown() override
+    {
+        kit::SetLanguage(kit::Language::Greek);
+        ExportTest::TearDown();
+    }
+    // The windows made again in `language`, as a start in it would make them.
+    static void MakeWindowsIn(kit::Language language)
+    {
+        ASSERT_TRUE(kit::SetLanguage(language));
+        kit::App()->DestroyForms();
+        CreateVelorinForms();
+    }
+};
+
+// The SVG's own title, description and the metadata's window and command.
+struct SvgRecord {
+    QString title, desc, window, command, time;
+    bool wellFormed = false;
+};
+
+SvgRecord ReadSvgRecord(const QString& path)
+{
+    QFile file(path);
+    SvgRecord read;
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    QXmlStreamReader xml(&file);
+    const QString svg = QStringLiteral("http://www.w3.org/2000/svg");
+    const QString figure = QStringLiteral("urn:velorin:figure");
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.namespaceUri() == svg && xml.name() == QLatin1String("title"))
+            read.title = xml.readElementText();
+        else if (xml.namespaceUri() == svg && xml.name() == QLatin1String("desc"))
+            read.desc = xml.readElementText();
+        else if (xml.namespaceUri() == figure && xml.name() == QLatin1String("figure")) {
+            read.window = xml.attributes().value("window").toString();
+            read.time = xml.attributes().value("time").toString();
+        } else if (xml.namespaceUri() == figure && xml.name() == QLatin1String("command"))
+            read.command = xml.readElementText();
+    }
+    read.wellFormed = !xml.hasError();
+    return read;
+}
+
+TEST_F(FigureFileTest, EveryWindowsPngAndSvgSayWhatTheyShowInEitherLanguage)
+{
+    for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
+        MakeWindowsIn(language);
+        const std::string code = kit::LanguageCode(language);
+        for (const WindowCase& c : Cases()) {
+            SCOPED_TRACE(std::string(c.name) + " in " + code);
+            kit::Form* form = c.draw();
+            ChartExport* chart = c.chart();
+            const ChartDescription description = chart->Describe();
+            const bool animated = std::string(c.name) == "standing-waves" || std::string(c.name) == "radar";
+            EXPECT_EQ(description.time.empty(), !animated);
+            const double ratio = form->Canvas()->DeviceRatio();
+            const std::string begins = "velorin --language " + code + " export " + c.name + " --set ";
+            const std::string size = " --size " + std::to_string(form->ClientWidth()) + "x" +
+                                     std::to_string(form->ClientHeight());
+            const std::string scale = ratio == 2 ? " --scale 2" : "";
+
+            const QString png = PathOf(QString::fromLatin1(c.name) + ".png");
+            ASSERT_EQ(chart->WriteTo(png), "");
+            QImageReader reader(png);
+            const FigureRecord pngRecord = chart->Figure(description, ExportFormat::Png);
+            const std::string command = reader.text("Source").toStdString();
+            EXPECT_EQ(command, FigureCommand(pngRecord));
+            EXPECT_EQ(command.rfind(begins, 0), 0u) << command;
+            EXPECT_NE(command.find(size + scale + " -o " + description.fileStem + ".png"), std::string::npos)
+                << command;
+            // As Qt reads a PNG's text: white space simplified ("Στάσιμα  Κύματα" has two).
+            EXPECT_EQ(reader.text("Title"), QString::fromStdString(form->Caption()).simplified());
+            EXPECT_EQ(reader.text("Description"), QString::fromStdString(FigureSummary(pngRecord)).simplified());
+            EXPECT_EQ(reader.text("Software"), "Velorin " + QString::fromStdString(pngRecord.version));
+            EXPECT_EQ(reader.text("Velorin.window"), QString::fromLatin1(c.name));
+            EXPECT_EQ(reader.text("Velorin.language").toStdString(), code);
+            EXPECT_EQ(reader.text("Velorin.scale").toDouble(), ratio);
+            EXPECT_EQ(reader.text("Velorin.time").toStdString(), description.time);
+            for (const FigureInput& input : description.inputs)
+                EXPECT_EQ(reader.text(QString::fromStdString("Velorin.input." + input.name)).toStdString(),
+                          input.value);
+            // The picture itself is unchanged by its text.
+            EXPECT_EQ(export_checks::DifferingPixels(reader.read(), SurfaceCut(form, description.picture)), 0);
+
+            const QString svg = PathOf(QString::fromLatin1(c.name) + ".svg");
+            ASSERT_EQ(chart->WriteTo(svg), "");
+            const SvgRecord read = ReadSvgRecord(svg);
+            const FigureRecord svgRecord = chart->Figure(description, ExportFormat::Svg);
+            ASSERT_TRUE(read.wellFormed);
+            EXPECT_EQ(read.title.toStdString(), form->Caption());
+            EXPECT_EQ(read.desc.toStdString(), FigureSummary(svgRecord));
+            EXPECT_EQ(read.window, QString::fromLatin1(c.name));
+            EXPECT_EQ(read.time.toStdString(), description.time);
+            EXPECT_EQ(read.command.toStdString(), FigureCommand(svgRecord));
+            EXPECT_TRUE(read.command.endsWith(QString::fromStdString(" -o " + description.fileStem + ".svg")));
+            // Written once more, the files are the same: the record holds no moment of the clock.
+            EXPECT_EQ(chart->WriteTo(PathOf("again.svg")), "");
+            EXPECT_EQ(ReadAllOf(PathOf("again.svg")), ReadAllOf(svg));
+        }
+    }
+}
+
+TEST_F(FigureFileTest, TheRecordIsOfTheDrawingNotOfTheFieldsAndKeptCurvesAreInIt)
+{
+    singleSlitWindow->wavelengthEdit->SetText("2.5");
+    singleSlitWindow->minAngleEdit->SetText("-30");
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->OnKeepCurve();
+    singleSlitWindow->wavelengthEdit->SetText("5");
+    singleSlitWindow->slitWidthEdit->SetText("7");
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->wavelengthEdit->SetText("9"); // typed, not drawn
+    ASSERT_TRUE(boxes.empty());
+    const std::string command =
+        "velorin --language el export single-slit --set lambda=5 --set d=7 --set min=-30 --set max=60 "
+        "--keep lambda=2.5,d=6 --size " +
+        std::to_string(singleSlitWindow->ClientWidth()) + "x" + std::to_string(singleSlitWindow->ClientHeight());
+    const double ratio = singleSlitWindow->Canvas()->DeviceRatio();
+    const std::string scale = ratio == 2 ? " --scale 2" : "";
+    EXPECT_EQ(singleSlitWindow->chartExport->Picture().text("Source").toStdString(),
+              command + scale + " -o single_slit_lambda5_d7.png");
+    // The menu writes what the command names: the same code under both.
+    answer = PathOf("menu.png");
+    singleSlitWindow->chartExport->SavePictureAction()->trigger();
+    EXPECT_EQ(QImageReader(PathOf("menu.png")).text("Source").toStdString(),
+              command + scale + " -o single_slit_lambda5_d7.png");
+    EXPECT_EQ(QImageReader(PathOf("menu.png")).text("Velorin.kept.1"), "lambda=2.5,d=6");
+    // The clipboard's picture carries it too.
+    singleSlitWindow->chartExport->CopyPicture();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().text("Velorin.window"), "single-slit");
+
+    // The angle as typed, beyond a turn, and the kept curve its own.
+    polarizationWindow->detectorAngleEdit->SetText("-12.5");
+    polarizationWindow->calculateButton->Click();
+    polarizationWindow->OnKeepCurve();
+    polarizationWindow->detectorAngleEdit->SetText("400");
+    polarizationWindow->calculateButton->Click();
+    const ChartDescription polarization = polarizationWindow->chartExport->Describe();
+    ASSERT_EQ(polarization.inputs.size(), 1u);
+    EXPECT_EQ(polarization.inputs[0].value, "400");
+    ASSERT_EQ(polarization.kept.size(), 1u);
+    EXPECT_EQ(polarization.kept[0].at(0).value, "-12.5");
+
+    // Nothing drawn: a picture with no record of inputs.
+    standingWavesWindow->startButton->Click();
+    EXPECT_TRUE(standingWavesWindow->chartExport->Describe().inputs.empty());
+    EXPECT_TRUE(standingWavesWindow->chartExport->Picture().text("Source").isEmpty());
+}
+
+// Points loaded from a file are drawn but no command brings them back: the
+// files name the file and the count, and the description says so.
+TEST_F(FigureFileTest, MeasuredPointsAreNamedAsWhatTheCommandCannotRemake)
+{
+    const QString name = QStringLiteral("run <1> & \"2\".txt");
+    QFile table(PathOf(name));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("angle I\n-10 0.2\n-5 0.6\n0 1\n5 0.6\n10 0.2\n");
+    table.close();
+    const OpenNameSink previous = SetOpenNameSink([this, name](const QString&) { return PathOf(name); });
+    singleSlitWindow->calculateButton->Click();
+    singleSlitWindow->OnLoadMeasurements();
+    SetOpenNameSink(previous);
+    ASSERT_TRUE(boxes.empty());
+    ChartExport* chart = singleSlitWindow->chartExport;
+    const QImage picture = chart->Picture();
+    EXPECT_EQ(picture.text("Velorin.measured.file"), name);
+    EXPECT_EQ(picture.text("Velorin.measured.points"), "5");
+    EXPECT_NE(picture.text("Description").indexOf("«" + name + "» (5 σημεία)"), -1)
+        << picture.text("Description").toStdString();
+    ASSERT_EQ(chart->WriteTo(PathOf("measured.svg")), "");
+    QFile svg(PathOf("measured.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QString file;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("figure"))
+            file = xml.attributes().value("measured-file").toString();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(file, name);
+    // Cleared, the record says nothing of them.
+    singleSlitWindow->OnClearMeasurements();
+    EXPECT_TRUE(chart->Picture().text("Velorin.measured.file").isEmpty());
+}
+
+TEST_F(FigureFileTest, ATitleOfMarkupCharactersStaysTextInBothFiles)
+{
+    const std::string caption = "Slit <b>&amp; \"one\" & 'two'</b> ]]>";
+    singleSlitWindow->SetCaption(caption);
+    singleSlitWindow->calculateButton->Click();
+    ASSERT_EQ(singleSlitWindow->chartExport->WriteTo(PathOf("odd.svg")), "");
+    ASSERT_EQ(singleSlitWindow->chartExport->WriteTo(PathOf("odd.png")), "");
+    const SvgRecord read = ReadSvgRecord(PathOf("odd.svg"));
+    ASSERT_TRUE(read.wellFormed);
+    EXPECT_EQ(read.title.toStdString(), caption);
+    EXPECT_EQ(read.desc.toStdString().rfind(caption + ": ", 0), 0u) << read.desc.toStdString();
+    EXPECT_EQ(read.window, "single-slit");
+    EXPECT_EQ(QImageReader(PathOf("odd.png")).text("Title").toStdString(), caption);
+    // Still a drawing a renderer reads.
+    EXPECT_TRUE(QSvgRenderer(PathOf("odd.svg")).isValid());
 }
 
 } // namespace
