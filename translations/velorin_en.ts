@@ -377,6 +377,13 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>DesignedValues</name>
+    <message>
+        <source>Αρχικές τιμές</source>
+        <translation>Initial Values</translation>
+    </message>
+</context>
+<context>
     <name>DiffractionReadout</name>
     <message>
         <source>m = ±%1 στις ±%2</source>

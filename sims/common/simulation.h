@@ -12,6 +12,7 @@
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
+#include "sims/common/designed_values.h"
 #include "sims/common/measured_points.h"
 #include "sims/common/window_rules.h"
 
@@ -99,6 +100,7 @@ public:
     {
         kit::App()->CreateForm(instance_, std::move(returnToMenu));
         instance_->chartExport->SetWindowName(std::string(Name()));
+        AddDesignedValuesCommand(*instance_, *instance_->chartExport, [this] { Pass(); });
         return instance_;
     }
     kit::Form* Window() const override { return instance_; }

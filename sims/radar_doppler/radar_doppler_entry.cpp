@@ -46,7 +46,17 @@ public:
     }
     std::string Entered(std::string_view input) const override
     {
-        return input == "speed" ? Instance().speedEdit->Text() : std::string();
+        RadarDopplerWindow& window = Instance();
+        if (input == "speed")
+            return window.speedEdit->Text();
+        if (input == "length") {
+            const kit::RadioButton* radios[] = {window.lengthHalfMetreRadio, window.length100kmRadio,
+                                                window.length500kmRadio, window.length1000kmRadio};
+            for (std::size_t i = 0; i < std::size(kLengths); ++i)
+                if (radios[i]->Checked())
+                    return std::string(kLengths[i]);
+        }
+        return {};
     }
     void Step(std::string_view input, int direction) const override
     {

@@ -19,9 +19,10 @@ from atspi_client import (application, check, children, control, has, key, press
 MENU = "Velorin  -  Αρχική Φόρμα"
 EXIT = "ΕΞΟΔΟΣ"
 BUTTON, CHART = "push button", "chart"
-# The single slit's chart menu: the exports, then after separators the kept-curve and the measurement commands.
+# The single slit's chart menu: the exports, then after separators the kept-curve and the measurement
+# commands, and the designed values.
 MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης", "Καθαρισμός",
-              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων"]
+              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές"]
 
 # The windows read here: the menu button that opens each, its title and its chart's name.
 SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",

@@ -4,9 +4,13 @@
 #include <sstream>
 #include <string>
 
+#include <QAction>
+#include <QImage>
+#include <QMenu>
 #include <QString>
 
 #include "app/command_help.h"
+#include "export/chart_export.h"
 #include "app/main_menu.h"
 #include "app/simulations.h"
 #include "sims/common/simulation.h"
@@ -136,6 +140,75 @@ TEST_F(CatalogueTest, AWholeNumberIsSetAndSteppedWithinItsRange)
             EXPECT_LT(stepped, input.most);
             EXPECT_GE(stepped, input.least);
         }
+}
+
+void Pick(ChartExport* chart, const QString& text)
+{
+    for (QAction* action : chart->Menu()->actions())
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no command " << text.toStdString();
+}
+
+// «Αρχικές τιμές» brings every input back as the window was made, with the
+// picture it drew then; a kept curve stays until it is cleared.
+TEST_F(CatalogueTest, TheDesignedValuesComeBackWithTheirPictureInEitherLanguage)
+{
+    for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
+        kit::App()->DestroyForms();
+        ASSERT_TRUE(kit::SetLanguage(language));
+        CreateVelorinForms();
+        const bool greek = language == kit::Language::Greek;
+        for (const Simulation* simulation : Simulations()) {
+            SCOPED_TRACE(std::string(simulation->Name()) + (greek ? ", el" : ", en"));
+            simulation->Window()->Show();
+            // An animation's pass starts it; its first tick draws.
+            const auto pass = [simulation] {
+                simulation->Pass();
+                if (simulation->TimeStep() > 0)
+                    simulation->Tick();
+            };
+            pass();
+            const QImage designed = simulation->Export()->Picture();
+            std::vector<std::string> entered;
+            for (const NamedInput& input : simulation->Inputs())
+                entered.push_back(simulation->Entered(input.name));
+            for (const NamedInput& input : simulation->Inputs()) {
+                const std::string before = simulation->Entered(input.name);
+                if (input.kind == InputKind::Choice)
+                    simulation->Enter(input.name, before == input.choices.back() ? input.choices.front()
+                                                                                 : input.choices.back());
+                else if (input.kind == InputKind::WholeNumber)
+                    simulation->Enter(input.name, std::to_string(input.most));
+                else
+                    simulation->Step(input.name, +1);
+                if (simulation->Entered(input.name) == before)
+                    simulation->Enter(input.name, "2");
+                EXPECT_NE(simulation->Entered(input.name), before) << input.name;
+            }
+            pass();
+            EXPECT_NE(simulation->Export()->Picture(), designed);
+            if (simulation->KeepsCurves())
+                simulation->KeepCurve();
+            Pick(simulation->Export(), greek ? "Αρχικές τιμές" : "Initial Values");
+            if (simulation->TimeStep() > 0)
+                simulation->Tick();
+            EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
+            for (std::size_t k = 0; k < entered.size(); ++k)
+                EXPECT_EQ(simulation->Entered(simulation->Inputs()[k].name), entered[k]) << simulation->Inputs()[k].name;
+            if (simulation->KeepsCurves()) {
+                EXPECT_EQ(simulation->Export()->Describe().kept.size(), 1u);
+                Pick(simulation->Export(), greek ? "Καθαρισμός" : "Clear Kept Curves");
+            }
+            EXPECT_EQ(simulation->Export()->Picture(), designed);
+            simulation->Window()->Close();
+        }
+    }
+    kit::App()->DestroyForms();
+    ASSERT_TRUE(kit::SetLanguage(kit::Language::Greek));
+    CreateVelorinForms();
 }
 
 } // namespace

@@ -1186,13 +1186,14 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         QObject::disconnect(counting);
         QObject::disconnect(asking);
         // The exports, then (where curves can be kept) a separator and the two kept-curve
-        // commands, another and the three for measured points.
+        // commands, another and the three for measured points; last, apart, the designed values.
         const bool keepsCurves = form != standingWavesWindow && form != radarWindow;
         const std::vector<std::string> expected =
             keepsCurves ? std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
                                                    "Κράτηση καμπύλης", "Καθαρισμός", "", "Φόρτωση μετρήσεων…",
-                                                   "Προσαρμογή", "Καθαρισμός μετρήσεων"}
-                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
+                                                   "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές"}
+                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
+                                                   "Αρχικές τιμές"};
         std::vector<std::string> texts;
         for (const QAction* action : menu->actions())
             texts.push_back(action->text().toStdString());
