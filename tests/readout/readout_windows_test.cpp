@@ -1111,13 +1111,17 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         QObject::disconnect(counting);
         QObject::disconnect(asking);
         // The exports, then (where curves can be kept) a separator and the two kept-curve
-        // commands, another and the three for measured points.
-        const bool keepsCurves = form != standingWavesWindow && form != radarWindow;
-        const std::vector<std::string> expected =
-            keepsCurves ? std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
-                                                   "Κράτηση καμπύλης", "Καθαρισμός", "", "Φόρτωση μετρήσεων…",
-                                                   "Προσαρμογή", "Καθαρισμός μετρήσεων"}
-                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
+        // commands, another and the three for measured points; in the animated windows
+        // a separator and the steps, after the radar's pause (its standing waves' is a button).
+        std::vector<std::string> expected;
+        if (form == radarWindow)
+            expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
+                        "Βήμα πίσω"};
+        else if (form == standingWavesWindow)
+            expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω"};
+        else
+            expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης",
+                        "Καθαρισμός", "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων"};
         std::vector<std::string> texts;
         for (const QAction* action : menu->actions())
             texts.push_back(action->text().toStdString());
