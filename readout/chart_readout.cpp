@@ -87,7 +87,28 @@ protected:
         case Qt::Key_Left:
         case Qt::Key_Right: {
             const int direction = event->key() == Qt::Key_Left ? -1 : 1;
-            Run([&] { shift ? readout_->MoveByHundredth(direction) : readout_->MoveBy(direction); });
+            // Plain arrows are a paused animation's steps first; Ctrl+arrow always moves the marker.
+            const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+            Run([&] {
+                const auto& step = readout_->animationKeys_.step;
+                if (plain && step && step(direction))
+                    return;
+                shift ? readout_->MoveByHundredth(direction) : readout_->MoveBy(direction);
+            });
+            break;
+        }
+        case Qt::Key_Space: {
+            const auto& pause = readout_->animationKeys_.pause;
+            if (event->modifiers() != Qt::NoModifier || !pause) {
+                event->ignore();
+                return;
+            }
+            bool taken = false;
+            Run([&] { taken = pause(); });
+            if (!taken) {
+                event->ignore();
+                return;
+            }
             break;
         }
         case Qt::Key_Home:
@@ -502,6 +523,18 @@ void ChartReadout::FrameDrawn()
     // Read on demand: an animation announcing itself 60 times a second would
     // drown whatever else a screen reader has to say.
     Show(marker_, Heard::Silently);
+}
+
+void ChartReadout::FrameStepped()
+{
+    if (!marker_ && !second_)
+        return;
+    const std::string before = Text();
+    Read();
+    Show(marker_, Heard::Silently);
+    // The marker stayed on its sample: only its values changed, and they are what was asked for.
+    if (Text() != before)
+        AnnounceReading(overlay_, before, Text());
 }
 
 void ChartReadout::Show(std::optional<std::size_t> marker, Heard heard) { Show(marker, second_, heard); }

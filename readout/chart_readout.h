@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QRect>
@@ -30,6 +31,11 @@ public:
     // After every animation frame: the marker follows the new values,
     // silently; a screen reader reads them when asked.
     void FrameDrawn();
+    // After a frame a person asked for (a step of a paused animation): the
+    // marker follows it as after FrameDrawn, and a changed reading is announced.
+    void FrameStepped();
+    // The keys an animated chart takes before the marker's.
+    void SetAnimationKeys(AnimationKeys keys) { animationKeys_ = std::move(keys); }
 
     // What a person does. Each that moves the marker to another sample, or
     // shows or hides it, announces the new reading once.
@@ -71,6 +77,7 @@ private:
 
     kit::Form* form_;
     ReadoutSource source_;
+    AnimationKeys animationKeys_;
     ChartReadings readings_;
     // Only a screen reader asks, so a pass does not pay for it.
     mutable std::optional<std::string> description_;

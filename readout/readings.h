@@ -58,3 +58,12 @@ struct ReadoutSource {
     // A short summary of the curves, read after every pass.
     std::function<std::string()> description;
 };
+
+// An animation's own keys on its chart, asked before the marker's; each
+// returns whether it took the key. Space: pause or resume. Left and Right
+// (direction −1, +1) without a modifier: a tick back or forward, taken only
+// while paused, so that they move the marker while the time runs.
+struct AnimationKeys {
+    std::function<bool()> pause;
+    std::function<bool(int direction)> step;
+};

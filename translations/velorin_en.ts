@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>AnimationSteps</name>
+    <message>
+        <source>Παύση</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Βήμα εμπρός</source>
+        <translation>Step Forward</translation>
+    </message>
+    <message>
+        <source>Βήμα πίσω</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>Συνέχεια</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>Δεν υπάρχουν δεδομένα για εξαγωγή: το παράθυρο δεν έχει σχεδιάσει καμπύλη.</source>

@@ -133,6 +133,12 @@ void RadarSkip(RadarScene& scene, std::uint64_t steps, bool againstSteps)
         Check(s.simTime == stepped.simTime && SameArray(s.yEmitted, stepped.yEmitted) &&
                   SameArray(s.yEcho, stepped.yEcho) && SameArray(s.yResultant, stepped.yResultant),
               "radar: skip gives the values of as many steps");
+        // And back: the step count and the time it came from, or t = 0 kept.
+        stepped.StepBack();
+        Check(stepped.stepCount == (steps == 1 ? count : count == 0 ? 0 : count - 1) &&
+                  (steps == 0 || stepped.simTime == time) && (stepped.stepCount != 0 || stepped.simTime == 0),
+              "radar: a step back gives the time of one step fewer");
+        CheckRadarSamples(stepped);
     } else {
         Extended sum = time;
         for (std::uint64_t i = 0; i < steps; ++i)

@@ -100,6 +100,15 @@ void StandingSkip(StandingScene& scene, long long ticks, bool againstTicks)
         Check(s.simTime == ticked.simTime && SameArray(s.yTravelling, ticked.yTravelling) &&
                   SameArray(s.yReflected, ticked.yReflected) && SameArray(s.yStanding, ticked.yStanding),
               "standing waves: skip gives the frame of as many ticks");
+        // And back: the time it came from, or t = 0 kept.
+        if (ticks > 0) {
+            ticked.TickBack();
+            sw::AnimationState once = before;
+            once.Skip(ticks - 1);
+            Check(ticked.simTime == once.simTime && ticked.clock.Tick() == once.clock.Tick(),
+                  "standing waves: a tick back gives the time of one tick fewer");
+            CheckWaves(ticked);
+        }
     } else {
         float time = before.simTime;
         for (long long i = 0; i < ticks; ++i)

@@ -194,6 +194,7 @@ void RadarState::SetWaveParameters(const Doppler& doppler)
 void RadarState::ResetAndSample()
 {
     ++samplingCount;
+    clock.GoTo(0);
     stepCount = 0;
     simTime = 0;
     for (int i = 0; i < kSampleCount; ++i) {
@@ -206,8 +207,9 @@ void RadarState::ResetAndSample()
 
 void RadarState::Step()
 {
-    ++stepCount;
-    simTime += kTimeStep;
+    clock.GoTo(stepCount + 1);
+    stepCount = clock.Tick();
+    simTime = clock.Now();
     yEmittedPrev = yEmitted;
     yEchoPrev = yEcho;
     yResultantPrev = yResultant;
@@ -218,9 +220,19 @@ void RadarState::Skip(std::uint64_t steps)
 {
     if (steps == 0)
         return;
-    stepCount += steps;
-    for (std::uint64_t i = 0; i < steps; ++i)
-        simTime += kTimeStep; // summed as Step() sums it, rounding included
+    clock.GoTo(stepCount + steps); // summed as Step() sums it, rounding included
+    stepCount = clock.Tick();
+    simTime = clock.Now();
+    SampleAll(*this);
+}
+
+void RadarState::StepBack()
+{
+    if (stepCount == 0)
+        return;
+    clock.GoTo(stepCount - 1);
+    stepCount = clock.Tick();
+    simTime = clock.Now();
     SampleAll(*this);
 }
 } // namespace radar_doppler

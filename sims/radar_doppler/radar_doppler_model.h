@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/extended.h"
+#include "sims/common/tick_clock.h"
 
 namespace radar_doppler {
 
@@ -68,6 +69,9 @@ Extended ResultantSpan(ResultantLength length); // metres
 
 using Samples = std::array<Extended, kSampleCount>;
 
+// The time one step after `t`, as every step sums it.
+inline Extended NextTime(Extended t) { return t + kTimeStep; }
+
 enum class Panel { emitted, echo, resultant };
 
 // The simulation state of the window. About 170 KB: keep it off the stack.
@@ -93,7 +97,9 @@ struct RadarState {
     Samples yEchoPrev{};
     // Let a PanelTrack tell whether it holds the frame just before the current one.
     std::uint64_t samplingCount = 0; // ResetAndSample calls
-    std::uint64_t stepCount = 0;     // Steps since the last ResetAndSample
+    std::uint64_t stepCount = 0;     // Steps since the last ResetAndSample, less those stepped back
+    // simTime and stepCount as the steps sum them, kept for the steps back.
+    TickClock<Extended, NextTime> clock;
 
     // Takes kEmitted, kEcho, omegaEmitted and omegaEcho from `doppler`.
     void SetWaveParameters(const Doppler& doppler);
@@ -109,6 +115,9 @@ struct RadarState {
     // sampling only the last frame; the previous samples are left as they
     // were, for the next Step() replaces them.
     void Skip(std::uint64_t steps);
+    // The time, step count and current samples of one Step() call fewer; at
+    // t = 0 it stays there. The previous samples are left as they were.
+    void StepBack();
 
 };
 

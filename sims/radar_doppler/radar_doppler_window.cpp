@@ -214,6 +214,11 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
     OnPaint = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     OnResize = std::bind_front(&RadarDopplerWindow::OnRestart, this);
     OnShow = std::bind_front(&RadarDopplerWindow::OnRestart, this);
+    animationSteps = Make<AnimationSteps>(chartExport, AnimationCommands{
+        .paused = [this] { return paused_; },
+        .pauseOrResume = [this] { OnPauseOrResume(); },
+        .step = [this](int direction) { direction < 0 ? OnStepBack() : OnStepForward(); },
+    });
     ApplyTabOrder();
     readout = Make<ChartReadout>(ReadoutSource{
         .title = kit::Tr("RadarDopplerWindow", "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα"),
@@ -253,11 +258,12 @@ RadarDopplerWindow::RadarDopplerWindow(MenuReturn returnToMenu)
                                   resultantWave});
             },
     });
+    readout->SetAnimationKeys(animationSteps->Keys());
 }
 
 void RadarDopplerWindow::AdvanceTicks(long long ticks)
 {
-    if (ticks <= 0)
+    if (ticks <= 0 || paused_)
         return;
     state_->Skip(static_cast<std::uint64_t>(ticks - 1));
     OnTick();
@@ -265,6 +271,9 @@ void RadarDopplerWindow::AdvanceTicks(long long ticks)
 
 void RadarDopplerWindow::OnTick()
 {
+    // A tick already queued when the timer stopped.
+    if (paused_)
+        return;
     EnforceMinimumSize(this, kAnimatedWindowMinimum);
     state_->Step();
     DrawPanel(rd::Panel::emitted, layout_.emittedPanel, (*tracks_)[0]);
@@ -277,8 +286,44 @@ void RadarDopplerWindow::OnTick()
 
 void RadarDopplerWindow::OnRestart()
 {
-    animationTimer->SetEnabled(true);
+    animationTimer->SetEnabled(!paused_);
     PrepareRadarScene();
+}
+
+void RadarDopplerWindow::OnPauseOrResume()
+{
+    paused_ = !paused_;
+    animationTimer->SetEnabled(!paused_);
+    // Drawn whole, without the gaps a tick's erasing leaves, as every step draws it;
+    // before the first tick, the frame at t = 0.
+    if (paused_)
+        ShowPausedFrame();
+}
+
+void RadarDopplerWindow::OnStepForward()
+{
+    if (!paused_)
+        return;
+    state_->Step();
+    ShowPausedFrame();
+}
+
+void RadarDopplerWindow::OnStepBack()
+{
+    if (!paused_ || state_->stepCount == 0)
+        return;
+    state_->StepBack();
+    ShowPausedFrame();
+}
+
+void RadarDopplerWindow::ShowPausedFrame()
+{
+    // The frame is drawn whole, so the tracks no longer hold what the next tick erases.
+    *tracks_ = {};
+    frameShown_ = true;
+    DrawFrameAgain();
+    if (readout)
+        readout->FrameStepped();
 }
 
 void RadarDopplerWindow::OnExit() { Close(); }
@@ -290,8 +335,10 @@ void RadarDopplerWindow::OnLength1000km() { SetResultantLength(rd::ResultantLeng
 
 void RadarDopplerWindow::OnClosing(kit::CloseAction&)
 {
-    // Stopped before the menu comes back, so no tick draws on a hidden window.
+    // Stopped before the menu comes back, so no tick draws on a hidden window;
+    // opened again it runs, as at first.
     animationTimer->SetEnabled(false);
+    paused_ = false;
     if (returnToMenu_)
         returnToMenu_();
 }
@@ -337,6 +384,13 @@ void RadarDopplerWindow::OnSpeedStep()
 {
     const ReadoutPassScope readoutPass(readout);
     ApplySpeed();
+    // Paused, the new speed shows at once, at the same moment.
+    if (paused_) {
+        const std::uint64_t steps = state_->stepCount;
+        state_->ResetAndSample();
+        state_->Skip(steps);
+        ShowPausedFrame();
+    }
 }
 
 void RadarDopplerWindow::ApplySpeed()
@@ -363,11 +417,17 @@ void RadarDopplerWindow::PrepareRadarScene()
     layout_ = rd::ComputePanelLayout(
         {ClientWidth(), ClientHeight(), exitButton->Left(), exitButton->Width(), statusBar->Height()});
 
-    frameShown_ = false;
     ApplySpeed();
 
     DrawBackground();
+    // Paused, a new size, speed or length redraws the same moment; running, the animation starts again.
+    const std::uint64_t steps = paused_ ? state_->stepCount : 0;
+    frameShown_ = false;
     state_->ResetAndSample();
+    if (paused_) {
+        state_->Skip(steps);
+        ShowPausedFrame();
+    }
 }
 
 void RadarDopplerWindow::DrawBackground()

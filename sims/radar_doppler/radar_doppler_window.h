@@ -10,6 +10,7 @@
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
+#include "sims/common/animation_steps.h"
 #include "sims/common/window_rules.h"
 #include "sims/radar_doppler/radar_doppler_layout.h"
 #include "sims/radar_doppler/radar_doppler_model.h"
@@ -59,6 +60,13 @@ public:
     void OnLength500km();
     void OnLength1000km();
     void OnClosing(kit::CloseAction& action);
+    // Space on the chart, or its menu: the time stops at the frame shown, or runs on from it.
+    void OnPauseOrResume();
+    // While paused (Right and Left on the chart, or its menu): one tick on or
+    // back, the frame there drawn; back from t = 0 stays at t = 0.
+    void OnStepForward();
+    void OnStepBack();
+    bool Paused() const { return paused_; }
 
     // What the ticks have computed and where they draw (read by tests and benchmarks).
     const radar_doppler::RadarState& State() const { return *state_; }
@@ -71,6 +79,8 @@ public:
     ChartExport* chartExport;
     // Values read off the three panels by pointer, keys and screen reader.
     ChartReadout* readout = nullptr;
+    // Pause, resume and the steps, on the chart's keys and in its menu.
+    AnimationSteps* animationSteps = nullptr;
 
 private:
     MenuReturn returnToMenu_;
@@ -92,6 +102,8 @@ private:
     void DrawPanel(radar_doppler::Panel panel, const RectLTRB& bounds, radar_doppler::PanelTrack& track);
     // The panel's title over its top, on screen and in exported pictures.
     void WritePanelTitle(radar_doppler::Panel panel, const RectLTRB& bounds);
+    // The state's current frame over empty boxes, while paused; the readout follows it.
+    void ShowPausedFrame();
 
     // About 215 KB together: on the heap, so a form on the stack stays small.
     std::unique_ptr<radar_doppler::RadarState> state_;
@@ -102,6 +114,7 @@ private:
     PanelDrawing drawing_ = PanelDrawing::Fast;
     Extended speed_ = 0; // km/h, as the scene was prepared
     bool frameShown_ = false; // a tick has drawn since the scene was prepared
+    bool paused_ = false;     // the time stands at the frame shown until resumed
 };
 
 // The program's one instance, made by its catalogue entry (radar_doppler_entry.cpp).

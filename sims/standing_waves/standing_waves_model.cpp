@@ -79,6 +79,7 @@ void AnimationState::Start(float checkedWavelength)
     xMax = kXMax;
     ampMin = kAmpMin;
     ampMax = kAmpMax;
+    clock.GoTo(0);
     simTime = 0.0f;
     const Extended span = static_cast<Extended>(xMax) - xMin;
     for (int i = 0; i < kSampleCount; ++i)
@@ -88,7 +89,8 @@ void AnimationState::Start(float checkedWavelength)
 
 void AnimationState::Tick()
 {
-    simTime = static_cast<float>(static_cast<double>(simTime) + kTimeStep);
+    clock.GoTo(clock.Tick() + 1);
+    simTime = clock.Now();
     yTravellingPrev = yTravelling;
     yReflectedPrev = yReflected;
     yStandingPrev = yStanding;
@@ -99,8 +101,17 @@ void AnimationState::Skip(long long ticks)
 {
     if (ticks <= 0)
         return;
-    for (long long i = 0; i < ticks; ++i)
-        simTime = static_cast<float>(static_cast<double>(simTime) + kTimeStep);
+    clock.GoTo(clock.Tick() + static_cast<std::uint64_t>(ticks));
+    simTime = clock.Now();
+    SampleFrame(*this);
+}
+
+void AnimationState::TickBack()
+{
+    if (clock.Tick() == 0)
+        return;
+    clock.GoTo(clock.Tick() - 1);
+    simTime = clock.Now();
     SampleFrame(*this);
 }
 } // namespace standing_waves

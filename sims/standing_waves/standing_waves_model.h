@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/extended.h"
+#include "sims/common/tick_clock.h"
 
 namespace standing_waves {
 
@@ -51,6 +52,9 @@ StartShape ShapeAtStart(float wavelength);
 
 using Samples = std::array<float, kSampleCount>;
 
+// The time one tick after `t`: the step added in double precision, kept in single.
+inline float NextTime(float t) { return static_cast<float>(static_cast<double>(t) + kTimeStep); }
+
 enum class Wave { travelling, reflected, standing };
 
 // The whole animation state of the window, all single precision, zero until
@@ -71,6 +75,8 @@ struct AnimationState {
     float ampMax = 0.0f;
     float xMin = 0.0f;
     float xMax = 0.0f;
+    // simTime as the ticks sum it, kept for the ticks back.
+    TickClock<float, NextTime> clock;
 
     // Takes an already checked wavelength: sets k = ω = 2π/λ and the ranges,
     // rewinds to t = 0 and samples the three waves there. The previous-frame
@@ -84,6 +90,9 @@ struct AnimationState {
     // step by step as they sum it), sampling only that frame; the previous
     // frame is left as it was, for the next Tick() replaces it.
     void Skip(long long ticks);
+    // The time and current frame of one Tick() call fewer since the start; at
+    // t = 0 it stays there. The previous frame is left as it was.
+    void TickBack();
 };
 
 

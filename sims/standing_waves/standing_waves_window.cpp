@@ -90,6 +90,12 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
         .surfaceToo = false,
     });
 
+    animationSteps = Make<AnimationSteps>(chartExport, AnimationCommands{
+        .paused = [this] { return paused_; },
+        .pauseOrResume = {},
+        .step = [this](int direction) { direction < 0 ? OnStepBack() : OnStepForward(); },
+    });
+
     OnClose = std::bind_front(&StandingWavesWindow::OnClosing, this);
     OnPaint = std::bind_front(&StandingWavesWindow::OnStart, this);
     OnResize = std::bind_front(&StandingWavesWindow::OnStart, this);
@@ -122,6 +128,7 @@ StandingWavesWindow::StandingWavesWindow(MenuReturn returnToMenu) : returnToMenu
                                   ReadoutNumber(animation_.wavelength, 2), wave});
             },
     });
+    readout->SetAnimationKeys(animationSteps->Keys());
 }
 
 sw::PanelLayout StandingWavesWindow::CurrentLayout() const
@@ -160,6 +167,8 @@ void StandingWavesWindow::OnStart()
     }
     restoring_ = false;
     unseenTicks_ = 0;
+    // A start, whatever asked for it, runs or waits for a better λ; either way the steps stop.
+    paused_ = false;
 
     // Read before anything is disabled, so that the keyboard stays in λ while its box shows.
     float wavelength = 0.0f;
@@ -204,13 +213,16 @@ void StandingWavesWindow::OnStart()
 
 void StandingWavesWindow::AdvanceTicks(long long ticks)
 {
-    if (ticks <= 0)
+    if (ticks <= 0 || paused_)
         return;
     DrawTicks(ticks);
 }
 
 void StandingWavesWindow::OnTick()
 {
+    // A tick already queued when the timer stopped: paused, only the steps move the time.
+    if (paused_)
+        return;
     // Nothing can be seen: only count, so that the time still moves on (about 4 % of a core otherwise).
     if (Minimised()) {
         ++unseenTicks_;
@@ -319,6 +331,9 @@ void StandingWavesWindow::DrawFrameAgain()
 
 void StandingWavesWindow::OnPause()
 {
+    // Only a started animation has a time to step.
+    const bool stopping = animationTimer->Enabled();
+    paused_ = paused_ || stopping;
     // Paused, the timer no longer counts: what it counted is drawn now, or on restoring.
     if (unseenTicks_ > 0 && !Minimised()) {
         DrawBackground(CurrentLayout());
@@ -331,6 +346,33 @@ void StandingWavesWindow::OnPause()
         startButton->Focus();
     pauseButton->SetEnabled(false);
     animationTimer->SetEnabled(false);
+    // Drawn whole, without the gaps a tick's erasing leaves, as every step draws it.
+    if (stopping && !Minimised())
+        ShowPausedFrame();
+}
+
+void StandingWavesWindow::OnStepForward()
+{
+    if (!paused_)
+        return;
+    animation_.Tick();
+    ShowPausedFrame();
+}
+
+void StandingWavesWindow::OnStepBack()
+{
+    if (!paused_ || animation_.clock.Tick() == 0)
+        return;
+    animation_.TickBack();
+    ShowPausedFrame();
+}
+
+void StandingWavesWindow::ShowPausedFrame()
+{
+    frameShown_ = true;
+    DrawFrameAgain();
+    if (readout)
+        readout->FrameStepped();
 }
 
 void StandingWavesWindow::OnExit() { Close(); }
@@ -339,6 +381,7 @@ void StandingWavesWindow::OnClosing(kit::CloseAction&)
 {
     // A hidden window has nothing to show; the next showing restarts the animation anyway.
     animationTimer->SetEnabled(false);
+    paused_ = false;
     if (returnToMenu_)
         returnToMenu_();
 }

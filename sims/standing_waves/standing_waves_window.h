@@ -8,6 +8,7 @@
 #include "export/chart_export.h"
 #include "platform/kit.h"
 #include "readout/chart_readout.h"
+#include "sims/common/animation_steps.h"
 #include "sims/common/input_report.h"
 #include "sims/common/window_rules.h"
 #include "sims/standing_waves/standing_waves_layout.h"
@@ -33,6 +34,11 @@ public:
     // picture, without the frames on the way.
     void AdvanceTicks(long long ticks);
     void OnPause(); // pause
+    // While paused after a start (Right and Left on the chart, or its menu):
+    // one tick on or back, the frame there drawn; back from t = 0 stays at t = 0.
+    void OnStepForward();
+    void OnStepBack();
+    bool Paused() const { return paused_; }
     void OnExit(); // exit
     void OnClosing(kit::CloseAction& action);
 
@@ -44,6 +50,8 @@ public:
     ChartExport* chartExport;
     // Values read off the three panels by pointer, keys and screen reader.
     ChartReadout* readout = nullptr;
+    // The steps on the chart's keys and in its menu; the buttons pause and start.
+    AnimationSteps* animationSteps = nullptr;
 
 private:
     MenuReturn returnToMenu_;
@@ -57,10 +65,13 @@ private:
     standing_waves::PanelLayout CurrentLayout() const;
     // The navy clearing right of the controls and the three white boxes.
     void DrawBackground(const standing_waves::PanelLayout& layout);
+    // The state's current frame over empty boxes, while paused; the readout follows it.
+    void ShowPausedFrame();
 
     standing_waves::AnimationState animation_;
     PanelDrawing drawing_ = PanelDrawing::Fast;
     bool frameShown_ = false; // a tick has drawn since the last start
+    bool paused_ = false;     // paused while running: the steps move its time
     bool Minimised() const;
     // Advances `ticks` and draws only the last frame, over whatever is on the panels.
     void DrawTicks(long long ticks);

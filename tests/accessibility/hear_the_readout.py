@@ -3,7 +3,8 @@
 Usage: hear_the_readout.py PID
 Checks: the chart's reading is its text, and each key that moves the marker is heard as
 one change of it; an animated window with the marker shown says nothing while nobody
-acts; Shift+F10 and the menu key open the chart's Greek export menu. Ends the program.
+acts; Shift+F10 and the menu key open the chart's Greek menu; the radar paused by Space
+steps by Right and is heard once. Ends the program.
 (accessibility_test.sh reads what the program wrote to standard error.)
 Exit 0 on success, 1 on the first failure.
 """
@@ -23,12 +24,18 @@ BUTTON, CHART = "push button", "chart"
 # commands, and the designed values.
 MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης", "Καθαρισμός",
               "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές"]
+# The animated windows' chart menus: the exports, then after a separator the steps, after the radar's pause,
+# and the designed values.
+STANDING_WAVES_MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός",
+                             "Βήμα πίσω", "", "Αρχικές τιμές"]
+RADAR_MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
+                    "Βήμα πίσω", "", "Αρχικές τιμές"]
 
 # The windows read here: the menu button that opens each, its title and its chart's name.
 SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",
                "Διάγραμμα της έντασης I(θ) ως προς τη γωνία θ")
-STANDING_WAVES = ("Στάσιμα κύματα", "Στάσιμα  Κύματα", "Οδεύων, ανακλώμενο και στάσιμο κύμα")
-RADAR = ("Radar Doppler", "Radar Doppler", "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα")
+STANDING_WAVES = ("Στάσιμα κύματα", "Στάσιμα  Κύματα", "Οδεύων, ανακλώμενο και στάσιμο κύμα", STANDING_WAVES_MENU_ITEMS)
+RADAR = ("Radar Doppler", "Radar Doppler", "Εκπεμπόμενο, ανακλώμενο και συνιστάμενο κύμα", RADAR_MENU_ITEMS)
 
 QUIET_SECONDS = 2.0
 
@@ -123,7 +130,30 @@ def quiet_while_animated(app, chart):
     check(f"the reading follows the animation when read ({len(read)} different)", len(read) > 1)
 
 
-def menu_from_keys(app, chart):
+def paused_steps_heard(app, chart):
+    # Space pauses the radar; Right then steps its time, and the marker's new values are heard once.
+    def home_shows_the_marker():
+        key("Home")
+        pump(0.2)
+        return reading(chart) != ""
+    wait_for("Home shows the marker", home_shows_the_marker)
+    key("space")
+    pump(0.5)
+    paused = reading(chart)
+    pump(0.5)
+    check(f"paused, the reading stands ({paused})", paused != "" and reading(chart) == paused)
+    heard = Heard(app)
+    key("Right")
+    wait_for("Right while paused is heard", lambda: heard.of("object:text-changed:insert", chart))
+    pump(0.5)
+    heard.stop()
+    inserted = [e[3] for e in heard.of("object:text-changed:insert", chart)]
+    check(f"one step, one new reading heard ({inserted})", len(inserted) == 1 and inserted[0] == reading(chart))
+    check("the step changed the reading", reading(chart) != paused)
+    key("space")
+
+
+def menu_from_keys(app, chart, expected=MENU_ITEMS):
     # A popup menu is no child of the application in Qt's tree: a screen reader learns of
     # it from its events, as here.
     for keys in ["shift+F10", "Menu"]:
@@ -132,7 +162,7 @@ def menu_from_keys(app, chart):
         shown = wait_for(f"{keys} shows a menu", lambda: menus_shown(heard, 1))
         menu = shown[0][5]
         items = [item.name for item in children(menu)]
-        check(f"{keys} opens the menu with its Greek commands ({items})", items == MENU_ITEMS)
+        check(f"{keys} opens the menu with its Greek commands ({items})", items == expected)
         key("Escape")
         wait_for(f"Escape closes the menu opened by {keys}", lambda: menus_shown(heard, 0))
         wait_for("the chart has the focus again", lambda: has(chart, pyatspi.STATE_FOCUSED))
@@ -155,9 +185,12 @@ def run(pid):
     menu_from_keys(app, chart)
     close_window(app, window, SINGLE_SLIT[1])
 
-    for opened_by, title, chart_name in [STANDING_WAVES, RADAR]:
+    for opened_by, title, chart_name, menu_items in [STANDING_WAVES, RADAR]:
         window, chart = open_window(app, menu, opened_by, title, chart_name)
         quiet_while_animated(app, chart)
+        menu_from_keys(app, chart, menu_items)
+        if menu_items == RADAR_MENU_ITEMS:
+            paused_steps_heard(app, chart)
         close_window(app, window, title)
 
     print("\n== Leaving")

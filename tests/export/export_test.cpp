@@ -348,6 +348,33 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
     }
 }
 
+// The animated windows' own commands take no shortcut: Space and the arrows
+// are the chart's alone, where a window-wide one would take them from buttons and boxes.
+TEST_F(ExportTest, TheAnimatedWindowsMenusEndWithTheirStepsWithoutShortcuts)
+{
+    const struct {
+        const char* name;
+        std::function<ChartExport*()> chart;
+        std::vector<std::string> texts;
+    } windows[] = {
+        {"radar", [] { return radarWindow->chartExport; },
+         {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός", "Βήμα πίσω"}},
+        {"standing waves", [] { return standingWavesWindow->chartExport; },
+         {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω"}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        const QList<QAction*> actions = w.chart()->Menu()->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(w.texts.size()));
+        EXPECT_TRUE(actions[3]->isSeparator());
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            EXPECT_EQ(actions[i]->text().toStdString(), w.texts[static_cast<std::size_t>(i)]);
+            if (i > 3)
+                EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << w.texts[static_cast<std::size_t>(i)];
+        }
+    }
+}
+
 TEST_F(ExportTest, ShortcutsWorkWhereverTheWindowIsActive)
 {
     polarizationWindow->Show();

@@ -1186,14 +1186,20 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         QObject::disconnect(counting);
         QObject::disconnect(asking);
         // The exports, then (where curves can be kept) a separator and the two kept-curve
-        // commands, another and the three for measured points; last, apart, the designed values.
-        const bool keepsCurves = form != standingWavesWindow && form != radarWindow;
-        const std::vector<std::string> expected =
-            keepsCurves ? std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
-                                                   "Κράτηση καμπύλης", "Καθαρισμός", "", "Φόρτωση μετρήσεων…",
-                                                   "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές"}
-                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
-                                                   "Αρχικές τιμές"};
+        // commands, another and the three for measured points; in the animated windows
+        // a separator and the steps, after the radar's pause (its standing waves' is a button);
+        // last, apart, the designed values.
+        std::vector<std::string> expected;
+        if (form == radarWindow)
+            expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
+                        "Βήμα πίσω", "", "Αρχικές τιμές"};
+        else if (form == standingWavesWindow)
+            expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω",
+                        "", "Αρχικές τιμές"};
+        else
+            expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης",
+                        "Καθαρισμός", "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "",
+                        "Αρχικές τιμές"};
         std::vector<std::string> texts;
         for (const QAction* action : menu->actions())
             texts.push_back(action->text().toStdString());

@@ -231,6 +231,47 @@ TEST(RadarDopplerState, StepKeepsCurrentAsPreviousAndAbscissaeFixed)
     EXPECT_NEAR(static_cast<double>(s->simTime), 1e-8, 1e-20);
 }
 
+// A step back gives exactly the state of one step fewer from t = 0: the
+// time as the steps summed it, the step count and every current sample.
+TEST(RadarDopplerState, StepBackGivesTheStateOfOneStepFewer)
+{
+    const std::uint64_t k = rd::RadarState{}.clock.kMarkSpacing;
+    const struct {
+        const char* name;
+        std::uint64_t steps; // Step() calls before the steps back
+        std::uint64_t back;
+    } cases[] = {
+        {"one back from one", 1, 1},
+        {"three back", 5, 3},
+        {"back across a kept sum", k + 2, 4},
+        {"back past t = 0 stays at 0", 2, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Prepared(300, rd::ResultantLength::km100);
+        s->Skip(c.steps - 1);
+        s->Step();
+        const rd::Samples emittedPrev = s->yEmittedPrev;
+        for (std::uint64_t i = 0; i < c.back; ++i)
+            s->StepBack();
+        const std::uint64_t reached = c.back > c.steps ? 0 : c.steps - c.back;
+        auto fresh = Prepared(300, rd::ResultantLength::km100);
+        for (std::uint64_t i = 0; i < reached; ++i)
+            fresh->Step();
+        EXPECT_EQ(s->stepCount, reached);
+        EXPECT_EQ(s->simTime, fresh->simTime);
+        EXPECT_EQ(s->yEmitted, fresh->yEmitted);
+        EXPECT_EQ(s->yEcho, fresh->yEcho);
+        EXPECT_EQ(s->yResultant, fresh->yResultant);
+        EXPECT_EQ(s->yEmittedPrev, emittedPrev) << "the previous values wait for the next step";
+        // And on again: the step it went back from, the same time to the last digit.
+        s->Step();
+        fresh->Step();
+        EXPECT_EQ(s->simTime, fresh->simTime);
+        EXPECT_EQ(s->yResultant, fresh->yResultant);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pixel mapping
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -262,6 +264,40 @@ TEST(StandingWavesState, TickAdvancesTimeByTheStep)
 
 // ---------------------------------------------------------------------------
 // Pixel mapping of a frame
+
+// A tick back gives exactly the frame of one tick fewer from the start.
+TEST(StandingWavesState, TickBackGivesTheFrameOfOneTickFewer)
+{
+    const struct {
+        const char* name;
+        long long ticks; // Tick() calls before the ticks back
+        long long back;
+    } cases[] = {
+        {"one back from one", 1, 1},
+        {"two back", 40, 2},
+        {"back across a kept sum", 4097, 3},
+        {"back past t = 0 stays at 0", 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Started(1.3f);
+        s->Skip(c.ticks - 1);
+        s->Tick();
+        const sw::Samples standingPrev = s->yStandingPrev;
+        for (long long i = 0; i < c.back; ++i)
+            s->TickBack();
+        const long long reached = std::max(0LL, c.ticks - c.back);
+        auto fresh = Started(1.3f);
+        for (long long i = 0; i < reached; ++i)
+            fresh->Tick();
+        EXPECT_EQ(s->simTime, fresh->simTime);
+        EXPECT_EQ(s->clock.Tick(), static_cast<std::uint64_t>(reached));
+        EXPECT_EQ(s->yTravelling, fresh->yTravelling);
+        EXPECT_EQ(s->yReflected, fresh->yReflected);
+        EXPECT_EQ(s->yStanding, fresh->yStanding);
+        EXPECT_EQ(s->yStandingPrev, standingPrev) << "the previous frame waits for the next tick";
+    }
+}
 
 TEST(StandingWavesStart, NodesAndCrestLieWhereTheFormulaPutsThem)
 {
