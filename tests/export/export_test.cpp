@@ -350,7 +350,7 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
 
 // The animated windows' own commands take no shortcut: Space and the arrows
 // are the chart's alone, where a window-wide one would take them from buttons and boxes.
-TEST_F(ExportTest, TheAnimatedWindowsMenusEndWithTheirStepsWithoutShortcuts)
+TEST_F(ExportTest, TheAnimatedWindowsMenusHaveTheirStepsWithoutShortcuts)
 {
     const struct {
         const char* name;
@@ -358,9 +358,11 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusEndWithTheirStepsWithoutShortcuts)
         std::vector<std::string> texts;
     } windows[] = {
         {"radar", [] { return radarWindow->chartExport; },
-         {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός", "Βήμα πίσω"}},
+         {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός", "Βήμα πίσω", "",
+          "Αρχικές τιμές"}},
         {"standing waves", [] { return standingWavesWindow->chartExport; },
-         {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω"}},
+         {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω", "",
+          "Αρχικές τιμές"}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
@@ -371,6 +373,7 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusEndWithTheirStepsWithoutShortcuts)
             EXPECT_EQ(actions[i]->text().toStdString(), w.texts[static_cast<std::size_t>(i)]);
             if (i > 3)
                 EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << w.texts[static_cast<std::size_t>(i)];
+            EXPECT_EQ(actions[i]->isSeparator(), w.texts[static_cast<std::size_t>(i)].empty());
         }
     }
 }

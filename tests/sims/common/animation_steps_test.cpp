@@ -400,13 +400,15 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
         MakeFormsIn(language);
         const std::string pause = greek ? "Παύση" : "Pause", resume = greek ? "Συνέχεια" : "Resume";
         const std::string forward = greek ? "Βήμα εμπρός" : "Step Forward", back = greek ? "Βήμα πίσω" : "Step Back";
+        const std::string designed = greek ? "Αρχικές τιμές" : "Initial Values"; // last, in every window
         const Animated& radar = Windows()[0];
         radar.open();
         Ticks(radar, 3);
         EXPECT_EQ(MenuTexts(radar.chart(), true), (std::vector<std::string>{
                                                       greek ? "Αποθήκευση εικόνας…" : "Save Picture…",
                                                       greek ? "Αντιγραφή εικόνας" : "Copy Picture",
-                                                      greek ? "Εξαγωγή δεδομένων…" : "Export Data…", pause}))
+                                                      greek ? "Εξαγωγή δεδομένων…" : "Export Data…", pause,
+                                                      designed}))
             << "running: no steps";
         const struct {
             const char* how;
@@ -421,15 +423,15 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
             EXPECT_TRUE(radar.paused());
             EXPECT_FALSE(radar.timer()->Enabled());
             const std::vector<std::string> paused = MenuTexts(radar.chart(), true);
-            EXPECT_EQ(std::vector<std::string>(paused.end() - 3, paused.end()),
-                      (std::vector<std::string>{resume, forward, back}));
+            EXPECT_EQ(std::vector<std::string>(paused.end() - 4, paused.end()),
+                      (std::vector<std::string>{resume, forward, back, designed}));
             Press(radar.readout(), Qt::Key_Right);
             const std::uint64_t at = radar.ticks();
             t.toggle();
             EXPECT_FALSE(radar.paused());
             EXPECT_TRUE(radar.timer()->Enabled());
-            EXPECT_EQ(MenuTexts(radar.chart(), false).back(), back);
-            EXPECT_EQ(MenuTexts(radar.chart(), true).back(), pause);
+            EXPECT_EQ(MenuTexts(radar.chart(), false).end()[-2], back);
+            EXPECT_EQ(MenuTexts(radar.chart(), true).end()[-2], pause);
             Ticks(radar, 1);
             EXPECT_EQ(radar.ticks(), at + 1) << "on from the frame shown";
             EXPECT_TRUE(radar.samplesAre(at + 1));
@@ -444,7 +446,7 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
         Press(standing.readout(), Qt::Key_Space);
         EXPECT_FALSE(standing.paused());
         EXPECT_TRUE(standing.timer()->Enabled());
-        EXPECT_EQ(MenuTexts(standing.chart(), false).back(), back);
+        EXPECT_EQ(MenuTexts(standing.chart(), false).end()[-2], back);
     }
 }
 
