@@ -25,8 +25,8 @@ struct NamedInput {
     std::string name;                  // "lambda"
     InputKind kind = InputKind::Number;
     int least = 0, most = 0;           // a whole number's range
-    std::string unit;                  // a whole number's unit, as the help names it
-    std::vector<std::string> choices;  // a choice's values, as the command line writes them
+    std::string unit{};                // a whole number's unit, as the help names it
+    std::vector<std::string> choices{}; // a choice's values, as the command line writes them
     bool kept = false;                 // a kept curve has its own value of it
 };
 

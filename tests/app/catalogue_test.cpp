@@ -115,9 +115,10 @@ TEST_F(CatalogueTest, EachTypedInputHasAFieldOfItsOwn)
             if (input.kind == InputKind::Number)
                 simulation->Enter(input.name, std::to_string(++typed * 11));
         int read = 0;
-        for (const NamedInput& input : simulation->Inputs())
+        for (const NamedInput& input : simulation->Inputs()) {
             if (input.kind == InputKind::Number)
                 EXPECT_EQ(simulation->Entered(input.name), std::to_string(++read * 11)) << input.name;
+        }
         EXPECT_EQ(simulation->Entered("nowhere"), "");
     }
 }
