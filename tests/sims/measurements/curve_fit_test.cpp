@@ -47,16 +47,18 @@ FitRequest Request(Placement placement, double screenDistance, std::vector<doubl
     return {.placement = placement, .screenDistance = screenDistance, .start = std::move(start), .free = std::move(free)};
 }
 
+// The three windows' curves, a wavelength of 0.6328 for the slits, and parameters to try them at.
+const diffraction::SingleSlitShape single(0.6328);
+const diffraction::DoubleSlitShape twin(0.6328);
+const polarization::AnalyserShape analyser;
+struct Case {
+    const FitShape* shape;
+    std::vector<double> parameters;
+};
+
 // Every analytic derivative against a central difference, where the curve is smooth.
 TEST(FitShapeTest, DerivativesMatchDifferences)
 {
-    const diffraction::SingleSlitShape single(0.6328);
-    const diffraction::DoubleSlitShape twin(0.6328);
-    const polarization::AnalyserShape analyser;
-    struct Case {
-        const FitShape* shape;
-        std::vector<double> parameters;
-    };
     const std::vector<Case> cases = {
         {&single, {6.0}}, {&single, {100.0}}, {&twin, {5.0, 17.0}}, {&analyser, {30.0}}, {&analyser, {120.0}}};
     for (const Case& c : cases) {
@@ -100,13 +102,6 @@ TEST(FitShapeTest, PeaksAtOne)
 // that fills no vector evenly.
 TEST(FitShapeTest, AllPointsAtOnceMatchOnePointAtATime)
 {
-    const diffraction::SingleSlitShape single(0.6328);
-    const diffraction::DoubleSlitShape twin(0.6328);
-    const polarization::AnalyserShape analyser;
-    struct Case {
-        const FitShape* shape;
-        std::vector<double> parameters;
-    };
     const std::vector<Case> cases = {{&single, {6.0}}, {&single, {-40.0}}, {&twin, {5.0, 17.0}}, {&analyser, {30.0}}};
     std::vector<double> angles = {0.0, 1e-7, -1e-6, 4.2e-4, -4.4e-4, 1e-3};
     for (int i = 0; angles.size() < 37; ++i)
