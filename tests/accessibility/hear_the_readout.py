@@ -21,7 +21,7 @@ EXIT = "ΕΞΟΔΟΣ"
 BUTTON, CHART = "push button", "chart"
 # The single slit's chart menu: the exports, then after separators the kept-curve and the measurement commands.
 MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης", "Καθαρισμός",
-              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων"]
+              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Βοήθεια"]
 
 # The windows read here: the menu button that opens each, its title and its chart's name.
 SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",

@@ -328,15 +328,18 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
         {"Φόρτωση μετρήσεων…", QKeySequence("Ctrl+O")},
         {"Προσαρμογή", QKeySequence("Ctrl+F")},
         {"Καθαρισμός μετρήσεων", QKeySequence("Ctrl+Shift+O")},
+        {"", QKeySequence()},
+        {"Βοήθεια", QKeySequence("F1")}, // last, every window's
     };
     const QList<QAction*> actions = chart->Menu()->actions();
-    ASSERT_EQ(actions.size(), 10);
+    ASSERT_EQ(actions.size(), 12);
     EXPECT_EQ(actions[0], chart->SavePictureAction());
     EXPECT_EQ(actions[1], chart->CopyPictureAction());
     EXPECT_EQ(actions[2], chart->ExportDataAction());
     EXPECT_TRUE(actions[3]->isSeparator());
     EXPECT_TRUE(actions[6]->isSeparator());
-    for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(actions[10]->isSeparator());
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(actions[i]->text().toStdString(), items[i].text);
         EXPECT_EQ(actions[i]->shortcut(), items[i].keys);
     }

@@ -1111,13 +1111,14 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         QObject::disconnect(counting);
         QObject::disconnect(asking);
         // The exports, then (where curves can be kept) a separator and the two kept-curve
-        // commands, another and the three for measured points.
+        // commands, another and the three for measured points; last, apart, help.
         const bool keepsCurves = form != standingWavesWindow && form != radarWindow;
         const std::vector<std::string> expected =
             keepsCurves ? std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
                                                    "Κράτηση καμπύλης", "Καθαρισμός", "", "Φόρτωση μετρήσεων…",
-                                                   "Προσαρμογή", "Καθαρισμός μετρήσεων"}
-                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…"};
+                                                   "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Βοήθεια"}
+                        : std::vector<std::string>{"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "",
+                                                   "Βοήθεια"};
         std::vector<std::string> texts;
         for (const QAction* action : menu->actions())
             texts.push_back(action->text().toStdString());
