@@ -39,6 +39,8 @@ MENU_BUTTONS = [
     "Πόλωση",
     EXIT,
 ]
+# After them, and never disabled: the About page's button.
+ABOUT = "Σχετικά"
 
 # Each window: the menu button that opens it, its title, and the controls that take the
 # focus as (role, name), in tab order from the one the window opens on, its chart last.
@@ -221,9 +223,9 @@ def run(pid):
     check("the menu is read as a frame", menu.getRoleName() == "frame")
     inner = [n.name for n in descendants(menu) if n.getRoleName() == "frame"]
     check(f"no frame, which a screen reader takes for a window, inside the menu ({inner})", not inner)
-    for name in MENU_BUTTONS:
+    for name in MENU_BUTTONS + [ABOUT]:
         check(f"menu button {name!r}", control(menu, BUTTON, name) is not None)
-    check_tab_order(menu, [(BUTTON, name) for name in MENU_BUTTONS])
+    check_tab_order(menu, [(BUTTON, name) for name in MENU_BUTTONS + [ABOUT]])
 
     for expected in WINDOWS:
         title = expected["title"]
