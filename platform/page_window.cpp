@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/accessible_role.h"
 #include "platform/guard.h"
 
 namespace kit {
 
 namespace {
 
-constexpr int kPageWidth = 560, kPageHeight = 520;
+constexpr int kPageWidth = 560, kPageHeight = 520, kMargin = 12;
 
 class PageWindowWidget : public QWidget {
 public:
@@ -19,9 +20,11 @@ public:
     {
         // A window of its own: the owner stays usable, and it closes with its owner.
         setWindowModality(Qt::NonModal);
+        SetAccessibleRole(this, QAccessible::Window); // a window to a screen reader, as every form is
         text_ = new QTextBrowser(this);
         text_->setOpenLinks(false); // no network, nothing to follow
         text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        text_->document()->setDocumentMargin(kMargin);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(text_);

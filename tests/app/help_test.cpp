@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -173,6 +174,9 @@ TEST_F(HelpTest, ThePageIsNeverModalTakesTheKeyboardIsSelectableAndClosesWithEsc
 
         QTextBrowser* text = kit::PageText(page);
         EXPECT_EQ(page->focusWidget(), text) << "the text takes the keyboard";
+        const QAccessibleInterface* readAs = QAccessible::queryAccessibleInterface(page);
+        ASSERT_NE(readAs, nullptr);
+        EXPECT_EQ(readAs->role(), QAccessible::Window) << "a screen reader announces a window";
         EXPECT_TRUE(text->isReadOnly());
         EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
         QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
