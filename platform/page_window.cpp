@@ -30,11 +30,21 @@ public:
         layout->addWidget(text_);
         setFocusProxy(text_);
         resize(kPageWidth, kPageHeight);
+        // A page about a window goes when the window does: none is left behind about nothing.
+        owner->installEventFilter(this);
     }
 
     QTextBrowser* Text() const { return text_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Not a minimised owner's (spontaneous) hiding: only a close or hide the program asked for.
+        if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+            RunGuarded(nullptr, HandlerKind::Close, [this] { close(); });
+        return false;
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

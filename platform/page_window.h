@@ -28,7 +28,7 @@ QString PageHtml(const Page& page);
 // Shows `page` in a top-level window of `owner`'s, named `key`: a second call
 // with the same key shows the same window again (with the page's texts as
 // they read now) rather than another. The text takes the keyboard; Escape
-// closes the window. Returns the page window.
+// closes the window, and so does the owner's closing. Returns the page window.
 QWidget* ShowPage(QWidget* owner, const QString& key, const Page& page);
 // The page window `key` of `owner`, open or closed; null until first shown.
 QWidget* PageWindow(const QWidget* owner, const QString& key);

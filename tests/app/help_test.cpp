@@ -189,7 +189,14 @@ TEST_F(HelpTest, ThePageIsNeverModalTakesTheKeyboardIsSelectableAndClosesWithEsc
         QTest::keyClick(text, Qt::Key_Escape);
         EXPECT_FALSE(page->isVisible()) << "Escape closes the page";
         EXPECT_TRUE(simulation->Window()->Visible()) << "and only the page";
+
+        // Closing the window closes its page: none is left about a window no longer there.
+        ShowHelp(*simulation);
+        ASSERT_TRUE(page->isVisible());
         simulation->Window()->Close();
+        ProcessEvents();
+        EXPECT_FALSE(simulation->Window()->Visible());
+        EXPECT_FALSE(page->isVisible());
     }
 }
 
