@@ -21,10 +21,10 @@ kit::Page PolarizationHelp()
                              "100 δείγματα, από −1° έως 177,2° ανά 1,8°.")),
                 Heading(InputsHeading()),
                 Item(kit::Tr("PolarizationHelp",
-                             "ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ: η θd σε μοίρες. Δέχεται κάθε αριθμό και τον παίρνει modulo 180°· τα "
+                             "«ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ»: η θd σε μοίρες. Δέχεται κάθε αριθμό και τον παίρνει modulo 180°· τα "
                              "βελάκια πάνε από 0 έως 180 ανά 1.")),
                 Item(kit::Tr("PolarizationHelp",
-                             "ΥΠΟΛΟΓΙΣΜΟΣ, ή Return στο πεδίο, σχεδιάζει με τη γωνία του πεδίου.")),
+                             "«ΥΠΟΛΟΓΙΣΜΟΣ», ή Return στο πεδίο, σχεδιάζει με τη γωνία του πεδίου.")),
                 Heading(TryHeading()),
                 Item(kit::Tr("PolarizationHelp", "θd = 0: η καμπύλη είναι ημ⁴Θ, με ένα μόνο μέγιστο στις 90°.")),
                 Item(kit::Tr("PolarizationHelp",
