@@ -545,20 +545,20 @@ Measurements:
         <translation>d: the width of each slit; D: the distance between the two slits, centre to centre; λ: the wavelength. The cos² γ term gives interference maxima where D sin θ = mλ; the envelope is zero where d sin θ = nλ (n = ±1, ±2, …). Where a maximum falls on a zero of the envelope, when m = n·D/d, order m is missing.</translation>
     </message>
     <message>
-        <source>λ =: το μήκος κύματος της ακτινοβολίας.</source>
-        <translation>λ =: the wavelength of the radiation.</translation>
+        <source>«λ =»: το μήκος κύματος της ακτινοβολίας.</source>
+        <translation>“λ =”: the wavelength of the radiation.</translation>
     </message>
     <message>
-        <source>d =: το πλάτος κάθε σχισμής· D =: η απόσταση των σχισμών, τουλάχιστον ίση με το d, αλλιώς οι σχισμές επικαλύπτονται. Τα λ, d και D στην ίδια μονάδα, όποια κι αν είναι.</source>
-        <translation>d =: the width of each slit; D =: the distance between the slits, at least d, or the slits would overlap. λ, d and D in the same unit, whichever it is.</translation>
+        <source>«d =»: το πλάτος κάθε σχισμής· «D =»: η απόσταση των σχισμών, τουλάχιστον ίση με το d, αλλιώς οι σχισμές επικαλύπτονται. Τα λ, d και D στην ίδια μονάδα, όποια κι αν είναι.</source>
+        <translation>“d =”: the width of each slit; “D =”: the distance between the slits, at least d, or the slits would overlap. λ, d and D in the same unit, whichever it is.</translation>
     </message>
     <message>
-        <source>min =, max =: η περιοχή σχεδίασης της γωνίας θ, σε μοίρες, από −90 έως 90· το min μικρότερο από το max.</source>
-        <translation>min =, max =: the range of the angle θ drawn, in degrees, within −90 to 90; min less than max.</translation>
+        <source>«min =», «max =»: η περιοχή σχεδίασης της γωνίας θ, σε μοίρες, από −90 έως 90· το min μικρότερο από το max.</source>
+        <translation>“min =”, “max =”: the range of the angle θ drawn, in degrees, within −90 to 90; min less than max.</translation>
     </message>
     <message>
-        <source>Νέος Υπολογισμός, ή Return σε ένα πεδίο, σχεδιάζει με ό,τι γράφουν τα πεδία.</source>
-        <translation>New Calculation, or Return in a field, draws with what the fields hold.</translation>
+        <source>«Νέος Υπολογισμός», ή Return σε ένα πεδίο, σχεδιάζει με ό,τι γράφουν τα πεδία.</source>
+        <translation>“New Calculation”, or Return in a field, draws with what the fields hold.</translation>
     </message>
     <message>
         <source>Με τις αρχικές τιμές (λ = 3, d = 5, D = 10, άρα D/d = 2) λείπει η δεύτερη τάξη, στις ±36,9°: εκεί ακριβώς μηδενίζεται η περιβάλλουσα (d ημ θ = λ).</source>
@@ -1073,12 +1073,12 @@ Measurements:
         <translation>Θ: the analyser&apos;s angle, on the horizontal axis; θd: the detector&apos;s angle; Imax: the largest value of sin²Θ · sin²(Θ − θd) over the samples. The intensity is zero at Θ = 0°, at 180° and at Θ = θd; the maxima fall at Θ = θd/2 and θd/2 + 90°. The curve has 100 samples, from −1° to 177.2° in steps of 1.8°.</translation>
     </message>
     <message>
-        <source>ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ: η θd σε μοίρες. Δέχεται κάθε αριθμό και τον παίρνει modulo 180°· τα βελάκια πάνε από 0 έως 180 ανά 1.</source>
-        <translation>DETECTOR ANGLE: θd in degrees. Any number is taken, modulo 180°; the arrows go from 0 to 180 in steps of 1.</translation>
+        <source>«ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ»: η θd σε μοίρες. Δέχεται κάθε αριθμό και τον παίρνει modulo 180°· τα βελάκια πάνε από 0 έως 180 ανά 1.</source>
+        <translation>“DETECTOR ANGLE”: θd in degrees. Any number is taken, modulo 180°; the arrows go from 0 to 180 in steps of 1.</translation>
     </message>
     <message>
-        <source>ΥΠΟΛΟΓΙΣΜΟΣ, ή Return στο πεδίο, σχεδιάζει με τη γωνία του πεδίου.</source>
-        <translation>CALCULATE, or Return in the field, draws with the field&apos;s angle.</translation>
+        <source>«ΥΠΟΛΟΓΙΣΜΟΣ», ή Return στο πεδίο, σχεδιάζει με τη γωνία του πεδίου.</source>
+        <translation>“CALCULATE”, or Return in the field, draws with the field&apos;s angle.</translation>
     </message>
     <message>
         <source>θd = 0: η καμπύλη είναι ημ⁴Θ, με ένα μόνο μέγιστο στις 90°.</source>
@@ -1206,16 +1206,16 @@ Measurements:
         <translation>k = 2πf/c and ω = 2πf for the emitted wave, k&apos; and ω&apos; from f&apos; for the reflected one. As f&apos; ≠ f, the resultant shows a beat: an envelope that falls to zero every c/(f&apos; − f) along x. Over 0.5 m it does not show; over 100 km and more the envelope shows.</translation>
     </message>
     <message>
-        <source>υ =: η ταχύτητα του στόχου προς το ραντάρ, σε km/h, από 0 έως 500 ανά 10, με τα βελάκια ή τα πλήκτρα Πάνω και Κάτω.</source>
-        <translation>v =: the target&apos;s speed towards the radar, in km/h, from 0 to 500 in steps of 10, with the arrows or the Up and Down keys.</translation>
+        <source>«υ =»: η ταχύτητα του στόχου προς το ραντάρ, σε km/h, από 0 έως 500 ανά 10, με τα βελάκια ή τα πλήκτρα Πάνω και Κάτω.</source>
+        <translation>“v =”: the target&apos;s speed towards the radar, in km/h, from 0 to 500 in steps of 10, with the arrows or the Up and Down keys.</translation>
     </message>
     <message>
-        <source>f =: η εκπεμπόμενη συχνότητα, σταθερή, σε GHz· f&apos; =: η συχνότητα της ηχούς, σε GHz, όπως την υπολογίζει το παράθυρο.</source>
-        <translation>f =: the emitted frequency, fixed, in GHz; f&apos; =: the echo&apos;s frequency, in GHz, as the window computes it.</translation>
+        <source>«f =»: η εκπεμπόμενη συχνότητα, σταθερή, σε GHz· «f&apos; =»: η συχνότητα της ηχούς, σε GHz, όπως την υπολογίζει το παράθυρο.</source>
+        <translation>“f =”: the emitted frequency, fixed, in GHz; “f&apos; =”: the echo&apos;s frequency, in GHz, as the window computes it.</translation>
     </message>
     <message>
-        <source>Μήκος σχεδίασης του συνιστάμενου κύματος: 0,5 m, 100 km, 500 km ή 1000 km. Κάθε αλλαγή ξεκινά την κίνηση από την αρχή.</source>
-        <translation>Horizontal extent of the resultant wave: 0.5 m, 100 km, 500 km or 1000 km. Every change starts the motion again.</translation>
+        <source>«Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος»: 0,5 m, 100 km, 500 km ή 1000 km. Κάθε αλλαγή ξεκινά την κίνηση από την αρχή.</source>
+        <translation>“Horizontal extent of the resultant wave”: 0.5 m, 100 km, 500 km or 1000 km. Every change starts the motion again.</translation>
     </message>
     <message>
         <source>Στα 0 km/h το f&apos; ισούται με το f: το συνιστάμενο είναι στάσιμο κύμα, με δεσμούς ανά λ/2 = 1,5 cm.</source>
@@ -1356,20 +1356,20 @@ Measurements:
         <translation>d: the width of the slit; λ: the wavelength; θ: the diffraction angle; I₀: the intensity at θ = 0. The intensity is zero where d sin θ = mλ, for m = ±1, ±2, …</translation>
     </message>
     <message>
-        <source>λ =: το μήκος κύματος της ακτινοβολίας.</source>
-        <translation>λ =: the wavelength of the radiation.</translation>
+        <source>«λ =»: το μήκος κύματος της ακτινοβολίας.</source>
+        <translation>“λ =”: the wavelength of the radiation.</translation>
     </message>
     <message>
-        <source>d =: το πλάτος της σχισμής, στην ίδια μονάδα με το λ, όποια κι αν είναι: μετράει μόνο ο λόγος d/λ.</source>
-        <translation>d =: the width of the slit, in the same unit as λ, whichever it is: only the ratio d/λ counts.</translation>
+        <source>«d =»: το πλάτος της σχισμής, στην ίδια μονάδα με το λ, όποια κι αν είναι: μετράει μόνο ο λόγος d/λ.</source>
+        <translation>“d =”: the width of the slit, in the same unit as λ, whichever it is: only the ratio d/λ counts.</translation>
     </message>
     <message>
-        <source>min =, max =: η περιοχή σχεδίασης της γωνίας θ, σε μοίρες, από −90 έως 90· το min μικρότερο από το max.</source>
-        <translation>min =, max =: the range of the angle θ drawn, in degrees, within −90 to 90; min less than max.</translation>
+        <source>«min =», «max =»: η περιοχή σχεδίασης της γωνίας θ, σε μοίρες, από −90 έως 90· το min μικρότερο από το max.</source>
+        <translation>“min =”, “max =”: the range of the angle θ drawn, in degrees, within −90 to 90; min less than max.</translation>
     </message>
     <message>
-        <source>Νέος Υπολογισμός, ή Return σε ένα πεδίο, σχεδιάζει με ό,τι γράφουν τα πεδία· τα βελάκια ενός πεδίου το αλλάζουν κατά 1.</source>
-        <translation>New Calculation, or Return in a field, draws with what the fields hold; a field&apos;s arrows change it by 1.</translation>
+        <source>«Νέος Υπολογισμός», ή Return σε ένα πεδίο, σχεδιάζει με ό,τι γράφουν τα πεδία· τα βελάκια ενός πεδίου το αλλάζουν κατά 1.</source>
+        <translation>“New Calculation”, or Return in a field, draws with what the fields hold; a field&apos;s arrows change it by 1.</translation>
     </message>
     <message>
         <source>Διπλασιάστε το λ από 2 σε 4, με d = 6: πού πάνε τα ελάχιστα; Τα πρώτα απομακρύνονται από ±19,5° σε ±41,8° (ημ θ = λ/d). Με λ = 8, μεγαλύτερο από το d, δεν μένει κανένα.</source>
@@ -1377,7 +1377,7 @@ Measurements:
     </message>
     <message>
         <source>Διπλασιάστε μαζί λ και d (8 και 12): η καμπύλη δεν αλλάζει, γιατί μετράει μόνο ο λόγος d/λ. Με «Κράτηση καμπύλης» (Ctrl+K) η προηγούμενη μένει για σύγκριση.</source>
-        <translation>Double λ and d together (8 and 12): the curve does not change, as only the ratio d/λ counts. With Keep Curve (Ctrl+K) the one before stays to compare.</translation>
+        <translation>Double λ and d together (8 and 12): the curve does not change, as only the ratio d/λ counts. With “Keep Curve” (Ctrl+K) the one before stays to compare.</translation>
     </message>
     <message>
         <source>Βάλτε d ίσο με λ, στην περιοχή −90 έως 90: τα πρώτα ελάχιστα πέφτουν στις ±90°.</source>
@@ -1470,24 +1470,24 @@ Measurements:
         <translation>The standing wave does not run: each point x oscillates in place with amplitude 2|sin kx|. Nodes, where y = 0 always, at x = 0 and at every multiple of λ/2; antinodes halfway between them. Here ω has the same value as k, so a shorter λ also oscillates faster.</translation>
     </message>
     <message>
-        <source>λ =: το μήκος κύματος, από 0,5 έως 5, στη μονάδα του x. Έξω από αυτό ένα μήνυμα το λέει και τα κύματα τρέχουν με λ = 1.</source>
-        <translation>λ =: the wavelength, from 0.5 to 5, in the unit of x. Outside it a message says so and the waves run with λ = 1.</translation>
-    </message>
-    <message>
-        <source>Έναρξη, ή Return στο πεδίο, ξεκινά τα κύματα από t = 0 με το λ του πεδίου· Παύση τα σταματά όπως είναι.</source>
-        <translation>Start, or Return in the field, starts the waves from t = 0 with the field&apos;s λ; Pause stops them as they are.</translation>
+        <source>«λ =»: το μήκος κύματος, από 0,5 έως 5, στη μονάδα του x. Έξω από αυτό ένα μήνυμα το λέει και τα κύματα τρέχουν με λ = 1.</source>
+        <translation>“λ =”: the wavelength, from 0.5 to 5, in the unit of x. Outside it a message says so and the waves run with λ = 1.</translation>
     </message>
     <message>
         <source>Με λ = 1 μετρήστε τους δεσμούς: 11 από το 0 ως το 5, ανά 0,5 = λ/2. Διπλασιάστε το λ: πού πάνε οι δεσμοί; Απέχουν τώρα 1 και είναι 6.</source>
         <translation>With λ = 1 count the nodes: 11 from 0 to 5, every 0.5 = λ/2. Double λ: where do the nodes go? They now lie 1 apart, and there are 6.</translation>
     </message>
     <message>
-        <source>Πατήστε Παύση και συγκρίνετε τα πάνελ: σε κάθε x η κάτω καμπύλη είναι το άθροισμα των δύο επάνω· σε έναν δεσμό τα δύο κύματα είναι πάντα αντίθετα.</source>
-        <translation>Press Pause and compare the panels: at every x the lower curve is the sum of the two above; at a node the two waves are always opposite.</translation>
+        <source>Πατήστε «Παύση» και συγκρίνετε τα πάνελ: σε κάθε x η κάτω καμπύλη είναι το άθροισμα των δύο επάνω· σε έναν δεσμό τα δύο κύματα είναι πάντα αντίθετα.</source>
+        <translation>Press “Pause” and compare the panels: at every x the lower curve is the sum of the two above; at a node the two waves are always opposite.</translation>
     </message>
     <message>
         <source>Βάλτε λ = 0,5 και μετά λ = 5: 21 δεσμοί και έπειτα 3 (στο 0, 2,5 και 5).</source>
         <translation>Set λ = 0.5, then λ = 5: 21 nodes, then 3 (at 0, 2.5 and 5).</translation>
+    </message>
+    <message>
+        <source>«Έναρξη», ή Return στο πεδίο, ξεκινά τα κύματα από t = 0 με το λ του πεδίου· «Παύση» τα σταματά όπως είναι.</source>
+        <translation>“Start”, or Return in the field, starts the waves from t = 0 with the field&apos;s λ; “Pause” stops them as they are.</translation>
     </message>
 </context>
 <context>
