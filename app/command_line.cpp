@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "app/about.h"
 #include "app/command_help.h"
 #include "app/export_request.h"
 #include "app/export_run.h"
@@ -16,10 +17,6 @@
 #include "app/language.h"
 #include "app/system.h"
 #include "platform/kit.h"
-
-#ifndef VELORIN_VERSION
-#define VELORIN_VERSION "0"
-#endif
 
 std::string NoDisplayMessage()
 {
@@ -81,7 +78,7 @@ std::optional<int> RunCommandLine(int argc, char** argv)
             return 0;
         }
         if (parser.isSet(version)) {
-            WriteText(stdout, "velorin " VELORIN_VERSION "\n");
+            WriteText(stdout, "velorin " + VelorinVersion() + "\n");
             return 0;
         }
         const QStringList positional = parser.positionalArguments();

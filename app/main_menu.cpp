@@ -4,6 +4,11 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+#include "app/about.h"
 #include "app/simulations.h"
 #include "sims/common/simulation.h"
 #include "sims/common/window_rules.h"
@@ -35,6 +40,10 @@ constexpr int kExitTop = std::ranges::max(kMenuPlaces, {}, &MenuPlace::top).top 
 constexpr int kClientHeight = kExitTop + kFormBelowExit;
 // ΕΞΟΔΟΣ comes last in the keyboard's order.
 constexpr int kExitTabOrder = std::ranges::max(kMenuPlaces, {}, &MenuPlace::tabOrder).tabOrder + 1;
+// «Σχετικά» on ΕΞΟΔΟΣ's row, its right edge on the right column's, after it in the keyboard's order.
+constexpr int kAboutWidth = 105;
+constexpr int kAboutLeft = std::ranges::max(kMenuPlaces, {}, &MenuPlace::left).left + kButtonWidth - kAboutWidth;
+constexpr int kAboutTabOrder = kExitTabOrder + 1;
 
 const MenuPlace& PlaceOf(const Simulation& simulation)
 {
@@ -71,6 +80,16 @@ MainMenu::MainMenu() : kit::Form(kit::FrameStyle::Fixed)
     }
     exitButton = makeButton(kExitLeft, kExitTop, kit::Tr("MainMenu", "ΕΞΟΔΟΣ"), kExitTabOrder);
     exitButton->OnClick = std::bind_front(&MainMenu::OnExit, this);
+    aboutButton = makeButton(kAboutLeft, kExitTop, kit::Tr("MainMenu", "Σχετικά"), kAboutTabOrder);
+    aboutButton->SetBounds(kAboutLeft, kExitTop, kAboutWidth, kButtonHeight);
+    aboutButton->OnClick = std::bind_front(&MainMenu::OnAbout, this);
+    QWidget* client = ClientWidget();
+    auto* aboutKey = new QAction(client);
+    aboutKey->setShortcut(QKeySequence(Qt::Key_F1));
+    aboutKey->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(aboutKey, &QAction::triggered, client,
+                     [this] { kit::RunGuarded(this, kit::HandlerKind::Input, [this] { OnAbout(); }); });
+    client->addAction(aboutKey);
 
     titlePanel = Make<kit::Panel>();
     titlePanel->SetBounds(83, 24, 425, 73);
@@ -125,6 +144,8 @@ void MainMenu::GiveBack()
 }
 
 void MainMenu::OnExit() { Close(); }
+
+void MainMenu::OnAbout() { kit::ShowPage(ClientWidget()->window(), QStringLiteral("about"), AboutPage()); }
 
 void EnableMenuButtons()
 {

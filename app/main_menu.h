@@ -12,6 +12,7 @@ public:
     MainMenu();
 
     kit::Button* exitButton;
+    kit::Button* aboutButton;
     kit::Panel* titlePanel;
     kit::Label* titleLabel;
     kit::Label* courseLabel;
@@ -24,6 +25,8 @@ public:
 
     void OnOpen(const Simulation& simulation);
     void OnExit();
+    // «Σχετικά», and F1 anywhere in the menu: the About page, never modal.
+    void OnAbout();
 
     // Every button enabled again, the keyboard on the one that opened the window.
     void GiveBack();

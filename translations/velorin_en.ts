@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>About</name>
+    <message>
+        <source>Σχετικά με το Velorin</source>
+        <translation>About Velorin</translation>
+    </message>
+    <message>
+        <source>Velorin, έκδοση %1.</source>
+        <translation>Velorin, version %1.</translation>
+    </message>
+    <message>
+        <source>Πρόγραμμα διδασκαλίας των κυματικών φαινομένων για φοιτητές: πέντε προσομοιώσεις, η περίθλαση από απλή και από διπλή σχισμή, τα στάσιμα κύματα, το Radar Doppler και η πόλωση, σχεδιάζουν τον τύπο τους για τις τιμές που δίνετε. F1 σε κάθε παράθυρο ανοίγει τη βοήθειά του.</source>
+        <translation>A program for teaching wave phenomena to university students: five simulations, single-slit and double-slit diffraction, standing waves, the Doppler radar and polarization, draw their formula for the values you give. F1 in any window opens its help.</translation>
+    </message>
+    <message>
+        <source>Το Velorin δεν συνδέεται στο δίκτυο.</source>
+        <translation>Velorin does not use the network.</translation>
+    </message>
+    <message>
+        <source>Άδειες</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Το Velorin περιέχει μέρη άλλων έργων, το καθένα με την άδειά του:</source>
+        <translation>Velorin carries parts of other projects, each under its own licence:</translation>
+    </message>
+    <message>
+        <source>Qt 6 (Qt Core, Qt Gui, Qt Widgets, Qt Svg): GNU Lesser General Public License, έκδοση 3 (LGPLv3).</source>
+        <translation>Qt 6 (Qt Core, Qt Gui, Qt Widgets, Qt Svg): GNU Lesser General Public License, version 3 (LGPLv3).</translation>
+    </message>
+    <message>
+        <source>Οι γραμματοσειρές Liberation Sans και Liberation Serif, ενσωματωμένες στο πρόγραμμα: GNU General Public License, έκδοση 2, με την εξαίρεση για γραμματοσειρές.</source>
+        <translation>The Liberation Sans and Liberation Serif fonts, built into the program: GNU General Public License, version 2, with the font exception.</translation>
+    </message>
+    <message>
+        <source>Μόνο στα Windows, το runtime του MinGW-w64: libstdc++ και libgcc υπό GNU General Public License, έκδοση 3, με την εξαίρεση GCC Runtime Library, και libwinpthread υπό την άδεια MIT.</source>
+        <translation>On Windows only, the MinGW-w64 runtime: libstdc++ and libgcc under the GNU General Public License, version 3, with the GCC Runtime Library Exception, and libwinpthread under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>Στα Windows τα πλήρη κείμενα των αδειών είναι στον φάκελο licenses, δίπλα στο velorin.exe.</source>
+        <translation>On Windows the licences&apos; full texts are in the licenses folder beside velorin.exe.</translation>
+    </message>
+</context>
+<context>
     <name>AnimationSteps</name>
     <message>
         <source>Παύση</source>
@@ -517,6 +560,53 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>DoubleSlitHelp</name>
+    <message>
+        <source>Η σχετική ένταση I(θ) από δύο ίσες σχισμές, ως προς τη γωνία θ σε μοίρες: η καμπύλη περίθλασης μίας σχισμής (η περιβάλλουσα) επί τον όρο συμβολής των δύο. Επάνω ως καμπύλη, κάτω ως λωρίδα, πιο φωτεινή όπου η ένταση είναι μεγαλύτερη· 1 στο θ = 0.</source>
+        <translation>The relative intensity I(θ) from two equal slits against the angle θ in degrees: the diffraction curve of one slit (the envelope) times the interference term of the two. Above as a curve, below as a strip, brighter where the intensity is higher; 1 at θ = 0.</translation>
+    </message>
+    <message>
+        <source>I/I₀ = (ημ β / β)² · συν² γ</source>
+        <translation>I/I₀ = (sin β / β)² · cos² γ</translation>
+    </message>
+    <message>
+        <source>β = π d ημ θ / λ,   γ = π D ημ θ / λ</source>
+        <translation>β = π d sin θ / λ,   γ = π D sin θ / λ</translation>
+    </message>
+    <message>
+        <source>d: το πλάτος κάθε σχισμής· D: η απόσταση των δύο σχισμών, από κέντρο σε κέντρο· λ: το μήκος κύματος. Ο όρος συν² γ δίνει μέγιστα συμβολής όπου D ημ θ = mλ· η περιβάλλουσα μηδενίζεται όπου d ημ θ = nλ (n = ±1, ±2, …). Όπου ένα μέγιστο πέφτει σε μηδενισμό της περιβάλλουσας, όταν m = n·D/d, η τάξη m λείπει.</source>
+        <translation>d: the width of each slit; D: the distance between the two slits, centre to centre; λ: the wavelength. The cos² γ term gives interference maxima where D sin θ = mλ; the envelope is zero where d sin θ = nλ (n = ±1, ±2, …). Where a maximum falls on a zero of the envelope, when m = n·D/d, order m is missing.</translation>
+    </message>
+    <message>
+        <source>«λ =»: το μήκος κύματος της ακτινοβολίας.</source>
+        <translation>“λ =”: the wavelength of the radiation.</translation>
+    </message>
+    <message>
+        <source>«d =»: το πλάτος κάθε σχισμής· «D =»: η απόσταση των σχισμών, τουλάχιστον ίση με το d, αλλιώς οι σχισμές επικαλύπτονται. Τα λ, d και D στην ίδια μονάδα, όποια κι αν είναι.</source>
+        <translation>“d =”: the width of each slit; “D =”: the distance between the slits, at least d, or the slits would overlap. λ, d and D in the same unit, whichever it is.</translation>
+    </message>
+    <message>
+        <source>«min =», «max =»: η περιοχή σχεδίασης της γωνίας θ, σε μοίρες, από −90 έως 90· το min μικρότερο από το max.</source>
+        <translation>“min =”, “max =”: the range of the angle θ drawn, in degrees, within −90 to 90; min less than max.</translation>
+    </message>
+    <message>
+        <source>«Νέος Υπολογισμός», ή Return σε ένα πεδίο, σχεδιάζει με ό,τι γράφουν τα πεδία.</source>
+        <translation>“New Calculation”, or Return in a field, draws with what the fields hold.</translation>
+    </message>
+    <message>
+        <source>Με τις αρχικές τιμές (λ = 3, d = 5, D = 10, άρα D/d = 2) λείπει η δεύτερη τάξη, στις ±36,9°: εκεί ακριβώς μηδενίζεται η περιβάλλουσα (d ημ θ = λ).</source>
+        <translation>With the first values (λ = 3, d = 5, D = 10, so D/d = 2) the second order, at ±36.9°, is missing: the envelope is zero right there (d sin θ = λ).</translation>
+    </message>
+    <message>
+        <source>Βάλτε D = 15 (D/d = 3): η δεύτερη τάξη επανέρχεται και λείπει τώρα η τρίτη.</source>
+        <translation>Set D = 15 (D/d = 3): the second order comes back and now the third is missing.</translation>
+    </message>
+    <message>
+        <source>Διπλασιάστε το λ από 3 σε 6: πού πάνε τα μέγιστα; Απομακρύνονται από το κέντρο, το ημ θ καθενός διπλασιάζεται, και λιγότερες τάξεις χωρούν στην περιοχή.</source>
+        <translation>Double λ from 3 to 6: where do the maxima go? Away from the centre: the sin θ of each doubles, and fewer orders fit in the range.</translation>
+    </message>
+</context>
+<context>
     <name>DoubleSlitWindow</name>
     <message>
         <source>Το D πρέπει να είναι τουλάχιστον ίσο με το d, αλλιώς οι σχισμές επικαλύπτονται· δόθηκε D = %1, d = %2.</source>
@@ -703,6 +793,29 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Βοήθεια: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>Τι σχεδιάζεται</source>
+        <translation>What is drawn</translation>
+    </message>
+    <message>
+        <source>Τα πεδία</source>
+        <translation>The inputs</translation>
+    </message>
+    <message>
+        <source>Δοκιμάστε</source>
+        <translation>Things to try</translation>
+    </message>
+    <message>
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>InputReport</name>
     <message>
         <source>%1 πρέπει να είναι αριθμός· δόθηκε «%2».</source>
@@ -809,6 +922,10 @@ Measurements:
     <message>
         <source>Πόλωση</source>
         <translation>Polarization</translation>
+    </message>
+    <message>
+        <source>Σχετικά</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1123,41 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>PolarizationHelp</name>
+    <message>
+        <source>Η σχετική ένταση I(Θ) / Imax πίσω από τον αναλυτή, ως προς τη γωνία Θ του αναλυτή από 0° έως 180°, για τη γωνία ανιχνευτή θd που δίνετε. Η καμπύλη διαιρείται με το μεγαλύτερο δείγμα της, ώστε η κορυφή της να είναι 1.</source>
+        <translation>The relative intensity I(Θ) / Imax behind the analyser against the analyser&apos;s angle Θ from 0° to 180°, for the detector angle θd you give. The curve is divided by its largest sample, so that its peak is 1.</translation>
+    </message>
+    <message>
+        <source>I(Θ) / Imax = ημ²Θ · ημ²(Θ − θd) / Imax</source>
+        <translation>I(Θ) / Imax = sin²Θ · sin²(Θ − θd) / Imax</translation>
+    </message>
+    <message>
+        <source>Θ: η γωνία του αναλυτή, στον οριζόντιο άξονα· θd: η γωνία του ανιχνευτή· Imax: η μεγαλύτερη τιμή του ημ²Θ · ημ²(Θ − θd) στα δείγματα. Η ένταση μηδενίζεται στο Θ = 0°, στο 180° και στο Θ = θd· τα μέγιστα πέφτουν στο Θ = θd/2 και θd/2 + 90°. Η καμπύλη έχει 100 δείγματα, από −1° έως 177,2° ανά 1,8°.</source>
+        <translation>Θ: the analyser&apos;s angle, on the horizontal axis; θd: the detector&apos;s angle; Imax: the largest value of sin²Θ · sin²(Θ − θd) over the samples. The intensity is zero at Θ = 0°, at 180° and at Θ = θd; the maxima fall at Θ = θd/2 and θd/2 + 90°. The curve has 100 samples, from −1° to 177.2° in steps of 1.8°.</translation>
+    </message>
+    <message>
+        <source>«ΓΩΝΙΑ ΑΝΙΧΝΕΥΤΗ»: η θd σε μοίρες. Δέχεται κάθε αριθμό και τον παίρνει modulo 180°· τα βελάκια πάνε από 0 έως 180 ανά 1.</source>
+        <translation>“DETECTOR ANGLE”: θd in degrees. Any number is taken, modulo 180°; the arrows go from 0 to 180 in steps of 1.</translation>
+    </message>
+    <message>
+        <source>«ΥΠΟΛΟΓΙΣΜΟΣ», ή Return στο πεδίο, σχεδιάζει με τη γωνία του πεδίου.</source>
+        <translation>“CALCULATE”, or Return in the field, draws with the field&apos;s angle.</translation>
+    </message>
+    <message>
+        <source>θd = 0: η καμπύλη είναι ημ⁴Θ, με ένα μόνο μέγιστο στις 90°.</source>
+        <translation>θd = 0: the curve is sin⁴Θ, with a single maximum at 90°.</translation>
+    </message>
+    <message>
+        <source>θd = 90: δύο ίσα μέγιστα, στις 45° και στις 135°, και μηδέν στις 90°.</source>
+        <translation>θd = 90: two equal maxima, at 45° and at 135°, and zero at 90°.</translation>
+    </message>
+    <message>
+        <source>θd = 45: το μεγάλο μέγιστο πάει στις 112,5° και ένα μικρό μένει στις 22,5°· θd = 180 δίνει ξανά την καμπύλη του 0.</source>
+        <translation>θd = 45: the high maximum moves to 112.5° and a small one stays at 22.5°; θd = 180 gives the curve of 0 again.</translation>
+    </message>
+</context>
+<context>
     <name>PolarizationReadout</name>
     <message>
         <source>Θ από %1 έως %2.</source>
@@ -1097,6 +1249,53 @@ Measurements:
     <message>
         <source>γωνία ανιχνευτή</source>
         <translation>detector angle</translation>
+    </message>
+</context>
+<context>
+    <name>RadarDopplerHelp</name>
+    <message>
+        <source>Ένας στόχος πλησιάζει το ραντάρ με ταχύτητα υ. Το ραντάρ εκπέμπει f = 10 GHz (λ = c/f = 3 cm)· η ηχώ που επιστρέφει έχει λίγο μεγαλύτερη συχνότητα f&apos;. Τρία πάνελ σε κίνηση: επάνω το εκπεμπόμενο κύμα, στη μέση το ανακλώμενο, που τρέχει αντίθετα, και κάτω το συνιστάμενο, το άθροισμά τους. Τα δύο πρώτα δείχνουν x από 0 έως 0,5 m, το συνιστάμενο όσο μήκος επιλέξετε.</source>
+        <translation>A target closes in on the radar at speed v. The radar emits f = 10 GHz (λ = c/f = 3 cm); the echo that returns has a slightly higher frequency f&apos;. Three moving panels: above the emitted wave, in the middle the reflected one, running the other way, and below the resultant, their sum. The first two show x from 0 to 0.5 m, the resultant the length you choose.</translation>
+    </message>
+    <message>
+        <source>f&apos; = f · (1 + 2υ/c),   c = 3·10⁸ m/s</source>
+        <translation>f&apos; = f · (1 + 2v/c),   c = 3·10⁸ m/s</translation>
+    </message>
+    <message>
+        <source>Είναι η πρώτη τάξη του f&apos; = f (c + υ)/(c − υ), από τον οποίο διαφέρει λιγότερο από 10⁻¹² f ως τα 500 km/h· το παράθυρο υπολογίζει και δείχνει την πρώτη μορφή.</source>
+        <translation>This is the first order of f&apos; = f (c + v)/(c − v), from which it differs by less than 10⁻¹² f up to 500 km/h; the window computes and shows the first form.</translation>
+    </message>
+    <message>
+        <source>y₁ = ημ(kx − ωt),   y₂ = ημ(k&apos;x + ω&apos;t),   y = y₁ + y₂</source>
+        <translation>y₁ = sin(kx − ωt),   y₂ = sin(k&apos;x + ω&apos;t),   y = y₁ + y₂</translation>
+    </message>
+    <message>
+        <source>k = 2πf/c και ω = 2πf για το εκπεμπόμενο, k&apos; και ω&apos; από το f&apos; για το ανακλώμενο. Αφού f&apos; ≠ f, το συνιστάμενο κύμα παρουσιάζει διακρότημα: μια περιβάλλουσα που μηδενίζεται ανά c/(f&apos; − f) κατά μήκος του x. Στα 0,5 m δεν φαίνεται· στα 100 km και πάνω φαίνεται η περιβάλλουσα.</source>
+        <translation>k = 2πf/c and ω = 2πf for the emitted wave, k&apos; and ω&apos; from f&apos; for the reflected one. As f&apos; ≠ f, the resultant shows a beat: an envelope that falls to zero every c/(f&apos; − f) along x. Over 0.5 m it does not show; over 100 km and more the envelope shows.</translation>
+    </message>
+    <message>
+        <source>«υ =»: η ταχύτητα του στόχου προς το ραντάρ, σε km/h, από 0 έως 500 ανά 10, με τα βελάκια ή τα πλήκτρα Πάνω και Κάτω.</source>
+        <translation>“v =”: the target&apos;s speed towards the radar, in km/h, from 0 to 500 in steps of 10, with the arrows or the Up and Down keys.</translation>
+    </message>
+    <message>
+        <source>«f =»: η εκπεμπόμενη συχνότητα, σταθερή, σε GHz· «f&apos; =»: η συχνότητα της ηχούς, σε GHz, όπως την υπολογίζει το παράθυρο.</source>
+        <translation>“f =”: the emitted frequency, fixed, in GHz; “f&apos; =”: the echo&apos;s frequency, in GHz, as the window computes it.</translation>
+    </message>
+    <message>
+        <source>«Μήκος σχεδίασης οριζόντιου άξονα συνιστάμενου κύματος»: 0,5 m, 100 km, 500 km ή 1000 km. Κάθε αλλαγή ξεκινά την κίνηση από την αρχή.</source>
+        <translation>“Horizontal extent of the resultant wave”: 0.5 m, 100 km, 500 km or 1000 km. Every change starts the motion again.</translation>
+    </message>
+    <message>
+        <source>Στα 0 km/h το f&apos; ισούται με το f: το συνιστάμενο είναι στάσιμο κύμα, με δεσμούς ανά λ/2 = 1,5 cm.</source>
+        <translation>At 0 km/h f&apos; equals f: the resultant is a standing wave, with nodes every λ/2 = 1.5 cm.</translation>
+    </message>
+    <message>
+        <source>Στα 500 km/h επιλέξτε 100 km: οι μηδενισμοί της περιβάλλουσας απέχουν 32,4 km. Μισή ταχύτητα, 250 km/h: η απόσταση διπλασιάζεται, 64,8 km.</source>
+        <translation>At 500 km/h choose 100 km: the envelope&apos;s zeros lie 32.4 km apart. Half the speed, 250 km/h: the distance doubles, 64.8 km.</translation>
+    </message>
+    <message>
+        <source>Δείτε το f&apos;: κάθε 10 km/h προσθέτουν περίπου 185 Hz, αφού f&apos; − f = 2υf/c.</source>
+        <translation>Watch f&apos;: every 10 km/h add about 185 Hz, since f&apos; − f = 2vf/c.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1418,49 @@ Measurements:
     </message>
 </context>
 <context>
+    <name>SingleSlitHelp</name>
+    <message>
+        <source>Η σχετική ένταση I(θ) της περίθλασης Fraunhofer από μία σχισμή, ως προς τη γωνία περίθλασης θ σε μοίρες: επάνω ως καμπύλη, κάτω ως λωρίδα, πιο φωτεινή όπου η ένταση είναι μεγαλύτερη. Η ένταση είναι 1 στο θ = 0.</source>
+        <translation>The relative intensity I(θ) of Fraunhofer diffraction by one slit against the diffraction angle θ in degrees: above as a curve, below as a strip, brighter where the intensity is higher. The intensity is 1 at θ = 0.</translation>
+    </message>
+    <message>
+        <source>I/I₀ = (ημ β / β)²,   β = π d ημ θ / λ</source>
+        <translation>I/I₀ = (sin β / β)²,   β = π d sin θ / λ</translation>
+    </message>
+    <message>
+        <source>d: το πλάτος της σχισμής· λ: το μήκος κύματος· θ: η γωνία περίθλασης· I₀: η ένταση στο θ = 0. Η ένταση μηδενίζεται όπου d ημ θ = mλ, για m = ±1, ±2, …</source>
+        <translation>d: the width of the slit; λ: the wavelength; θ: the diffraction angle; I₀: the intensity at θ = 0. The intensity is zero where d sin θ = mλ, for m = ±1, ±2, …</translation>
+    </message>
+    <message>
+        <source>«λ =»: το μήκος κύματος της ακτινοβολίας.</source>
+        <translation>“λ =”: the wavelength of the radiation.</translation>
+    </message>
+    <message>
+        <source>«d =»: το πλάτος της σχισμής, στην ίδια μονάδα με το λ, όποια κι αν είναι: μετράει μόνο ο λόγος d/λ.</source>
+        <translation>“d =”: the width of the slit, in the same unit as λ, whichever it is: only the ratio d/λ counts.</translation>
+    </message>
+    <message>
+        <source>«min =», «max =»: η περιοχή σχεδίασης της γωνίας θ, σε μοίρες, από −90 έως 90· το min μικρότερο από το max.</source>
+        <translation>“min =”, “max =”: the range of the angle θ drawn, in degrees, within −90 to 90; min less than max.</translation>
+    </message>
+    <message>
+        <source>«Νέος Υπολογισμός», ή Return σε ένα πεδίο, σχεδιάζει με ό,τι γράφουν τα πεδία· τα βελάκια ενός πεδίου το αλλάζουν κατά 1.</source>
+        <translation>“New Calculation”, or Return in a field, draws with what the fields hold; a field&apos;s arrows change it by 1.</translation>
+    </message>
+    <message>
+        <source>Διπλασιάστε το λ από 2 σε 4, με d = 6: πού πάνε τα ελάχιστα; Τα πρώτα απομακρύνονται από ±19,5° σε ±41,8° (ημ θ = λ/d). Με λ = 8, μεγαλύτερο από το d, δεν μένει κανένα.</source>
+        <translation>Double λ from 2 to 4, with d = 6: where do the minima go? The first move out from ±19.5° to ±41.8° (sin θ = λ/d). With λ = 8, larger than d, none is left.</translation>
+    </message>
+    <message>
+        <source>Διπλασιάστε μαζί λ και d (8 και 12): η καμπύλη δεν αλλάζει, γιατί μετράει μόνο ο λόγος d/λ. Με «Κράτηση καμπύλης» (Ctrl+K) η προηγούμενη μένει για σύγκριση.</source>
+        <translation>Double λ and d together (8 and 12): the curve does not change, as only the ratio d/λ counts. With “Keep Curve” (Ctrl+K) the one before stays to compare.</translation>
+    </message>
+    <message>
+        <source>Βάλτε d ίσο με λ, στην περιοχή −90 έως 90: τα πρώτα ελάχιστα πέφτουν στις ±90°.</source>
+        <translation>Set d equal to λ, over −90 to 90: the first minima fall at ±90°.</translation>
+    </message>
+</context>
+<context>
     <name>SingleSlitWindow</name>
     <message>
         <source>Περίθλαση από απλή σχισμή</source>
@@ -1283,6 +1525,45 @@ Measurements:
     <message>
         <source>θ σε μοίρες</source>
         <translation>θ in degrees</translation>
+    </message>
+</context>
+<context>
+    <name>StandingWavesHelp</name>
+    <message>
+        <source>Τρία πάνελ σε κίνηση, το ένα κάτω από το άλλο: επάνω το οδεύον κύμα, που τρέχει προς το αριστερό άκρο, στη μέση η ανάκλασή του, που τρέχει προς τα δεξιά, και κάτω το άθροισμά τους, το στάσιμο κύμα. Ο άξονας x πάει από 0 έως 5, στη μονάδα του λ· το πλάτος από −2 έως 2.</source>
+        <translation>Three moving panels, one under the other: above the travelling wave, which runs towards the left end, in the middle its reflection, which runs to the right, and below their sum, the standing wave. The x axis runs from 0 to 5, in the unit of λ; the amplitude from −2 to 2.</translation>
+    </message>
+    <message>
+        <source>y₁ = ημ(−kx − ωt),   y₂ = ημ(−kx + ωt),   k = 2π/λ</source>
+        <translation>y₁ = sin(−kx − ωt),   y₂ = sin(−kx + ωt),   k = 2π/λ</translation>
+    </message>
+    <message>
+        <source>y = y₁ + y₂ = −2 ημ(kx) συν(ωt)</source>
+        <translation>y = y₁ + y₂ = −2 sin(kx) cos(ωt)</translation>
+    </message>
+    <message>
+        <source>Το στάσιμο κύμα δεν τρέχει: κάθε σημείο x ταλαντώνεται επί τόπου με πλάτος 2|ημ kx|. Δεσμοί, όπου y = 0 πάντα, στο x = 0 και σε κάθε πολλαπλάσιο του λ/2· κοιλίες στη μέση ανάμεσά τους. Το ω έχει εδώ την ίδια τιμή με το k, άρα ένα μικρότερο λ ταλαντώνεται και πιο γρήγορα.</source>
+        <translation>The standing wave does not run: each point x oscillates in place with amplitude 2|sin kx|. Nodes, where y = 0 always, at x = 0 and at every multiple of λ/2; antinodes halfway between them. Here ω has the same value as k, so a shorter λ also oscillates faster.</translation>
+    </message>
+    <message>
+        <source>«λ =»: το μήκος κύματος, από 0,5 έως 5, στη μονάδα του x. Έξω από αυτό ένα μήνυμα το λέει και τα κύματα τρέχουν με λ = 1.</source>
+        <translation>“λ =”: the wavelength, from 0.5 to 5, in the unit of x. Outside it a message says so and the waves run with λ = 1.</translation>
+    </message>
+    <message>
+        <source>«Έναρξη», ή Return στο πεδίο, ξεκινά τα κύματα από t = 0 με το λ του πεδίου· «Παύση» τα σταματά όπως είναι.</source>
+        <translation>“Start”, or Return in the field, starts the waves from t = 0 with the field&apos;s λ; “Pause” stops them as they are.</translation>
+    </message>
+    <message>
+        <source>Με λ = 1 μετρήστε τους δεσμούς: 11 από το 0 ως το 5, ανά 0,5 = λ/2. Διπλασιάστε το λ: πού πάνε οι δεσμοί; Απέχουν τώρα 1 και είναι 6.</source>
+        <translation>With λ = 1 count the nodes: 11 from 0 to 5, every 0.5 = λ/2. Double λ: where do the nodes go? They now lie 1 apart, and there are 6.</translation>
+    </message>
+    <message>
+        <source>Πατήστε «Παύση» και συγκρίνετε τα πάνελ: σε κάθε x η κάτω καμπύλη είναι το άθροισμα των δύο επάνω· σε έναν δεσμό τα δύο κύματα είναι πάντα αντίθετα.</source>
+        <translation>Press “Pause” and compare the panels: at every x the lower curve is the sum of the two above; at a node the two waves are always opposite.</translation>
+    </message>
+    <message>
+        <source>Βάλτε λ = 0,5 και μετά λ = 5: 21 δεσμοί και έπειτα 3 (στο 0, 2,5 και 5).</source>
+        <translation>Set λ = 0.5, then λ = 5: 21 nodes, then 3 (at 0, 2.5 and 5).</translation>
     </message>
 </context>
 <context>

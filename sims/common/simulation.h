@@ -11,6 +11,7 @@
 
 #include "export/chart_export.h"
 #include "platform/kit.h"
+#include "platform/page_window.h"
 #include "readout/chart_readout.h"
 #include "sims/common/designed_values.h"
 #include "sims/common/measured_points.h"
@@ -46,6 +47,9 @@ public:
     virtual double TimeStep() const { return 0; }
     bool KeepsCurves() const;
     const NamedInput* Input(std::string_view name) const;
+    // Its help page, in the chosen language: what is drawn and its formula,
+    // the inputs and their units, things to try (`<name>_help.cpp`).
+    virtual kit::Page Help() const = 0;
 
     // --- Its window, made once with every other (start-up, a test's set-up) ---
     // Makes the window, which calls `returnToMenu` when it closes.
@@ -83,6 +87,12 @@ public:
     virtual void RunHandlers() const = 0;
 };
 
+// «Βοήθεια» (F1) at the end of the window's chart menu: opens its help page,
+// one window per simulation, beside it and never modal.
+void AddHelpCommand(const Simulation& simulation);
+// Opens the help page of `simulation` as the command does; returns its window.
+QWidget* ShowHelp(const Simulation& simulation);
+
 // The parts an entry fills from its window's public members: the instance,
 // its chart, and its typed inputs as a field and a spinner each.
 template <class W>
@@ -101,6 +111,7 @@ public:
         kit::App()->CreateForm(instance_, std::move(returnToMenu));
         instance_->chartExport->SetWindowName(std::string(Name()));
         AddDesignedValuesCommand(*instance_, *instance_->chartExport, [this] { Pass(); });
+        AddHelpCommand(*this);
         return instance_;
     }
     kit::Form* Window() const override { return instance_; }

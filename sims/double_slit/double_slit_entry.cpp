@@ -1,6 +1,7 @@
 #include "sims/double_slit/double_slit_entry.h"
 
 #include "sims/common/simulation.h"
+#include "sims/double_slit/double_slit_help.h"
 #include "sims/double_slit/double_slit_window.h"
 
 DoubleSlitWindow* doubleSlitWindow = nullptr;
@@ -21,6 +22,7 @@ public:
 
     std::string_view Name() const override { return "double-slit"; }
     std::string Title() const override { return kit::Tr("MainMenu", "Περίθλαση από διπλή σχισμή"); }
+    kit::Page Help() const override { return DoubleSlitHelp(); }
     const std::vector<NamedInput>& Inputs() const override
     {
         static const std::vector<NamedInput> inputs = {{.name = "lambda", .kept = true},

@@ -1,6 +1,7 @@
 #include "sims/polarization/polarization_entry.h"
 
 #include "sims/common/simulation.h"
+#include "sims/polarization/polarization_help.h"
 #include "sims/polarization/polarization_window.h"
 
 PolarizationWindow* polarizationWindow = nullptr;
@@ -17,6 +18,7 @@ public:
 
     std::string_view Name() const override { return "polarization"; }
     std::string Title() const override { return kit::Tr("MainMenu", "Πόλωση"); }
+    kit::Page Help() const override { return PolarizationHelp(); }
     const std::vector<NamedInput>& Inputs() const override
     {
         static const std::vector<NamedInput> inputs = {{.name = "detector", .kept = true}};

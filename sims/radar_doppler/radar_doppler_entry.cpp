@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "sims/common/simulation.h"
+#include "sims/radar_doppler/radar_doppler_help.h"
 #include "sims/radar_doppler/radar_doppler_window.h"
 
 RadarDopplerWindow* radarWindow = nullptr;
@@ -18,6 +19,7 @@ public:
 
     std::string_view Name() const override { return "radar"; }
     std::string Title() const override { return kit::Tr("MainMenu", "Radar Doppler"); }
+    kit::Page Help() const override { return RadarDopplerHelp(); }
     const std::vector<NamedInput>& Inputs() const override
     {
         static const std::vector<NamedInput> inputs = {

@@ -1,6 +1,7 @@
 #include "sims/single_slit/single_slit_entry.h"
 
 #include "sims/common/simulation.h"
+#include "sims/single_slit/single_slit_help.h"
 #include "sims/single_slit/single_slit_window.h"
 
 SingleSlitWindow* singleSlitWindow = nullptr;
@@ -19,6 +20,7 @@ public:
 
     std::string_view Name() const override { return "single-slit"; }
     std::string Title() const override { return kit::Tr("MainMenu", "Περίθλαση από απλή σχισμή"); }
+    kit::Page Help() const override { return SingleSlitHelp(); }
     const std::vector<NamedInput>& Inputs() const override
     {
         static const std::vector<NamedInput> inputs = {

@@ -1,6 +1,7 @@
 #include "sims/standing_waves/standing_waves_entry.h"
 
 #include "sims/common/simulation.h"
+#include "sims/standing_waves/standing_waves_help.h"
 #include "sims/standing_waves/standing_waves_window.h"
 
 StandingWavesWindow* standingWavesWindow = nullptr;
@@ -13,6 +14,7 @@ public:
 
     std::string_view Name() const override { return "standing-waves"; }
     std::string Title() const override { return kit::Tr("MainMenu", "Στάσιμα κύματα"); }
+    kit::Page Help() const override { return StandingWavesHelp(); }
     const std::vector<NamedInput>& Inputs() const override
     {
         static const std::vector<NamedInput> inputs = {{.name = "lambda"}};

@@ -23,13 +23,13 @@ BUTTON, CHART = "push button", "chart"
 # The single slit's chart menu: the exports, then after separators the kept-curve and the measurement
 # commands, and the designed values.
 MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης", "Καθαρισμός",
-              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές"]
+              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές", "", "Βοήθεια"]
 # The animated windows' chart menus: the exports, then after a separator the steps, after the radar's pause,
-# and the designed values.
+# the designed values and help.
 STANDING_WAVES_MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός",
-                             "Βήμα πίσω", "", "Αρχικές τιμές"]
+                             "Βήμα πίσω", "", "Αρχικές τιμές", "", "Βοήθεια"]
 RADAR_MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
-                    "Βήμα πίσω", "", "Αρχικές τιμές"]
+                    "Βήμα πίσω", "", "Αρχικές τιμές", "", "Βοήθεια"]
 
 # The windows read here: the menu button that opens each, its title and its chart's name.
 SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",

@@ -39,6 +39,8 @@ MENU_BUTTONS = [
     "Πόλωση",
     EXIT,
 ]
+# After them, and never disabled: the About page's button.
+ABOUT = "Σχετικά"
 
 # Each window: the menu button that opens it, its title, and the controls that take the
 # focus as (role, name), in tab order from the one the window opens on, its chart last.
@@ -153,6 +155,18 @@ def check_tab_order(window, chain):
     check(f"Tab visits {len(chain)} controls in reading order and comes round again", True)
 
 
+def check_page(app, open_page, page_title, how, beside):
+    """A page opens as a frame of its own, its text focused and named by its title; Escape closes only it."""
+    open_page()
+    page = wait_for(f"{how} shows the page {page_title!r}", lambda: shown_window(app, page_title))
+    check("the page is read as a frame", page.getRoleName() == "frame")
+    wait_for(f"its text has the focus, named {page_title!r}",
+             lambda: focused(page) is not None and focused(page)[1] == page_title)
+    key("Escape")
+    wait_for("Escape closes the page", lambda: not shown_window(app, page_title))
+    check(f"and leaves {beside!r} open", shown_window(app, beside) is not None)
+
+
 def check_labels(window, labels):
     """Each field is labelled by the label drawn beside it, through a relation."""
     for name, caption in labels.items():
@@ -221,9 +235,9 @@ def run(pid):
     check("the menu is read as a frame", menu.getRoleName() == "frame")
     inner = [n.name for n in descendants(menu) if n.getRoleName() == "frame"]
     check(f"no frame, which a screen reader takes for a window, inside the menu ({inner})", not inner)
-    for name in MENU_BUTTONS:
+    for name in MENU_BUTTONS + [ABOUT]:
         check(f"menu button {name!r}", control(menu, BUTTON, name) is not None)
-    check_tab_order(menu, [(BUTTON, name) for name in MENU_BUTTONS])
+    check_tab_order(menu, [(BUTTON, name) for name in MENU_BUTTONS + [ABOUT]])
 
     for expected in WINDOWS:
         title = expected["title"]
@@ -238,6 +252,7 @@ def run(pid):
         check_tab_order(window, expected["tab_chain"])
         if expected["opened_by"] == "Περίθλαση από απλή σχισμή":
             check_return_and_error_focus(app, window)
+            check_page(app, lambda: key("F1"), f"Βοήθεια: {title}", "F1", title)
         if expected["opened_by"] == "Radar Doppler":
             check_radar_speed(window)
         if expected.get("leave_by_escape"):
@@ -249,6 +264,9 @@ def run(pid):
         wait_for(f"{how} hides {title!r}", lambda: not shown_window(app, title))
         wait_for("the menu's buttons come back", lambda: menu_buttons_enabled(menu, True))
         print(f"   ok: {how} hides the window and gives the menu's buttons back")
+
+    print("\n== About")
+    check_page(app, lambda: press(control(menu, BUTTON, ABOUT)), "Σχετικά με το Velorin", f"pressing {ABOUT}", MENU)
 
     print("\n== Leaving")
     press(control(menu, BUTTON, EXIT))

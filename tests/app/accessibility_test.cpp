@@ -70,7 +70,8 @@ TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
         // The menu keeps its designed order, down one column and then the other.
         {mainMenu,
          {m->ButtonOf("single-slit")->Widget(), m->ButtonOf("double-slit")->Widget(), m->ButtonOf("standing-waves")->Widget(),
-          m->ButtonOf("radar")->Widget(), m->ButtonOf("polarization")->Widget(), m->exitButton->Widget()}},
+          m->ButtonOf("radar")->Widget(), m->ButtonOf("polarization")->Widget(), m->exitButton->Widget(),
+          m->aboutButton->Widget()}},
         {singleSlitWindow,
          {s1->wavelengthEdit->Widget(), s1->slitWidthEdit->Widget(), s1->minAngleEdit->Widget(),
           s1->maxAngleEdit->Widget(), s1->calculateButton->Widget(), s1->exitButton->Widget(), s1->readout->Widget()}},

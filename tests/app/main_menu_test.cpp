@@ -58,6 +58,10 @@ TEST_F(MenuTest, LayoutGivesThePolarizationEntryItsOwnRow)
     EXPECT_EQ(mainMenu->ButtonOf("single-slit")->Widget()->nextInFocusChain(), mainMenu->ButtonOf("double-slit")->Widget());
     EXPECT_EQ(mainMenu->ButtonOf("radar")->Widget()->nextInFocusChain(), mainMenu->ButtonOf("polarization")->Widget());
     EXPECT_EQ(mainMenu->ButtonOf("polarization")->Widget()->nextInFocusChain(), mainMenu->exitButton->Widget());
+    // «Σχετικά» on ΕΞΟΔΟΣ's row, flush with the right column, after it in the keyboard's order.
+    EXPECT_EQ(mainMenu->aboutButton->Widget()->geometry(), QRect(312 + 225 - 105, 376, 105, 41));
+    EXPECT_EQ(mainMenu->aboutButton->Caption(), "Σχετικά");
+    EXPECT_EQ(mainMenu->exitButton->Widget()->nextInFocusChain(), mainMenu->aboutButton->Widget());
 }
 
 class MenuOpensWindow : public MenuTest, public ::testing::WithParamInterface<int> {};

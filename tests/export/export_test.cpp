@@ -333,16 +333,19 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
         {"Καθαρισμός μετρήσεων", QKeySequence("Ctrl+Shift+O")},
         {"", QKeySequence()},
         {"Αρχικές τιμές", QKeySequence()},
+        {"", QKeySequence()},
+        {"Βοήθεια", QKeySequence("F1")}, // last, every window's
     };
     const QList<QAction*> actions = chart->Menu()->actions();
-    ASSERT_EQ(actions.size(), 12);
+    ASSERT_EQ(actions.size(), 14);
     EXPECT_EQ(actions[0], chart->SavePictureAction());
     EXPECT_EQ(actions[1], chart->CopyPictureAction());
     EXPECT_EQ(actions[2], chart->ExportDataAction());
     EXPECT_TRUE(actions[3]->isSeparator());
     EXPECT_TRUE(actions[6]->isSeparator());
     EXPECT_TRUE(actions[10]->isSeparator());
-    for (int i = 0; i < 12; ++i) {
+    EXPECT_TRUE(actions[12]->isSeparator());
+    for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(actions[i]->text().toStdString(), items[i].text);
         EXPECT_EQ(actions[i]->shortcut(), items[i].keys);
     }
@@ -359,10 +362,10 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusHaveTheirStepsWithoutShortcuts)
     } windows[] = {
         {"radar", [] { return radarWindow->chartExport; },
          {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός", "Βήμα πίσω", "",
-          "Αρχικές τιμές"}},
+          "Αρχικές τιμές", "", "Βοήθεια"}},
         {"standing waves", [] { return standingWavesWindow->chartExport; },
          {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω", "",
-          "Αρχικές τιμές"}},
+          "Αρχικές τιμές", "", "Βοήθεια"}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
@@ -371,8 +374,9 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusHaveTheirStepsWithoutShortcuts)
         EXPECT_TRUE(actions[3]->isSeparator());
         for (qsizetype i = 0; i < actions.size(); ++i) {
             EXPECT_EQ(actions[i]->text().toStdString(), w.texts[static_cast<std::size_t>(i)]);
-            if (i > 3)
-                EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << w.texts[static_cast<std::size_t>(i)];
+            const std::string& text = w.texts[static_cast<std::size_t>(i)];
+            if (i > 3) // the steps and the designed values: the chart's keys, no window-wide shortcut
+                EXPECT_EQ(actions[i]->shortcut(), text == "Βοήθεια" ? QKeySequence("F1") : QKeySequence()) << text;
             EXPECT_EQ(actions[i]->isSeparator(), w.texts[static_cast<std::size_t>(i)].empty());
         }
     }

@@ -400,7 +400,7 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
         MakeFormsIn(language);
         const std::string pause = greek ? "Παύση" : "Pause", resume = greek ? "Συνέχεια" : "Resume";
         const std::string forward = greek ? "Βήμα εμπρός" : "Step Forward", back = greek ? "Βήμα πίσω" : "Step Back";
-        const std::string designed = greek ? "Αρχικές τιμές" : "Initial Values"; // last, in every window
+        const std::string designed = greek ? "Αρχικές τιμές" : "Initial Values", help = greek ? "Βοήθεια" : "Help";
         const Animated& radar = Windows()[0];
         radar.open();
         Ticks(radar, 3);
@@ -408,7 +408,7 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
                                                       greek ? "Αποθήκευση εικόνας…" : "Save Picture…",
                                                       greek ? "Αντιγραφή εικόνας" : "Copy Picture",
                                                       greek ? "Εξαγωγή δεδομένων…" : "Export Data…", pause,
-                                                      designed}))
+                                                      designed, help}))
             << "running: no steps";
         const struct {
             const char* how;
@@ -423,15 +423,15 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
             EXPECT_TRUE(radar.paused());
             EXPECT_FALSE(radar.timer()->Enabled());
             const std::vector<std::string> paused = MenuTexts(radar.chart(), true);
-            EXPECT_EQ(std::vector<std::string>(paused.end() - 4, paused.end()),
-                      (std::vector<std::string>{resume, forward, back, designed}));
+            EXPECT_EQ(std::vector<std::string>(paused.end() - 5, paused.end()),
+                      (std::vector<std::string>{resume, forward, back, designed, help}));
             Press(radar.readout(), Qt::Key_Right);
             const std::uint64_t at = radar.ticks();
             t.toggle();
             EXPECT_FALSE(radar.paused());
             EXPECT_TRUE(radar.timer()->Enabled());
-            EXPECT_EQ(MenuTexts(radar.chart(), false).end()[-2], back);
-            EXPECT_EQ(MenuTexts(radar.chart(), true).end()[-2], pause);
+            EXPECT_EQ(MenuTexts(radar.chart(), false).end()[-3], back);
+            EXPECT_EQ(MenuTexts(radar.chart(), true).end()[-3], pause);
             Ticks(radar, 1);
             EXPECT_EQ(radar.ticks(), at + 1) << "on from the frame shown";
             EXPECT_TRUE(radar.samplesAre(at + 1));
@@ -446,7 +446,7 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
         Press(standing.readout(), Qt::Key_Space);
         EXPECT_FALSE(standing.paused());
         EXPECT_TRUE(standing.timer()->Enabled());
-        EXPECT_EQ(MenuTexts(standing.chart(), false).end()[-2], back);
+        EXPECT_EQ(MenuTexts(standing.chart(), false).end()[-3], back);
     }
 }
 
