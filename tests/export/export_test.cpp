@@ -939,7 +939,12 @@ TEST_F(FigureFileTest, TheRecordIsOfTheDrawingNotOfTheFieldsAndKeptCurvesAreInIt
 // files name the file and the count, and the description says so.
 TEST_F(FigureFileTest, MeasuredPointsAreNamedAsWhatTheCommandCannotRemake)
 {
+#ifdef _WIN32
+    // Windows allows no < > or " in a file's name; & and ' still need escaping.
+    const QString name = QStringLiteral("run 1 & 'two'.txt");
+#else
     const QString name = QStringLiteral("run <1> & \"2\".txt");
+#endif
     QFile table(PathOf(name));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     table.write("angle I\n-10 0.2\n-5 0.6\n0 1\n5 0.6\n10 0.2\n");
