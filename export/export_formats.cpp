@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/float_chars.h"
 #include "platform/translation.h"
 
 namespace {
@@ -80,8 +81,8 @@ ExportFormat FormatOfFileName(const QString& path)
 std::string RoundTripText(long double value, bool extended)
 {
     char text[64];
-    const auto result = extended ? std::to_chars(text, text + sizeof text, value)
-                                 : std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    const auto result = extended ? kit::FloatToChars(text, text + sizeof text, value)
+                                 : kit::FloatToChars(text, text + sizeof text, static_cast<float>(value));
     return std::string(text, result.ptr);
 }
 
