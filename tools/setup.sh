@@ -24,6 +24,7 @@ VELORIN_PACKAGES=(
 
 # The web build's alone (tools/web.sh): the compiler, the JavaScript parser its
 # tools load, and the browser that shows the result.
+# shellcheck disable=SC2034 # used by the scripts that source this file
 VELORIN_WEB_PACKAGES=(emscripten node-acorn chromium)
 
 # Locales the end-to-end test runs the program in, besides the build machine's.
