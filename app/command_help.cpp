@@ -54,7 +54,7 @@ constexpr std::size_t kHelpWidth = 100;
 // Columns on the screen: a UTF-8 text's characters, not its bytes.
 std::size_t Columns(std::string_view text)
 {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // The column a text's last line ends in (npos + 1 is 0: a text of one line).

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "export/export_formats.h"
+#include "platform/float_chars.h"
 #include "platform/kit.h"
 #include "app/simulations.h"
 #include "sims/common/kept_curves.h"
@@ -27,12 +28,12 @@ double ParseNumber(const std::string& what, const QString& text)
 {
     const std::string s = text.trimmed().toStdString();
     double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, error] = kit::FloatFromChars(s.data(), s.data() + s.size(), value);
     const bool whole = !s.empty() && end == s.data() + s.size();
     if (whole && error == std::errc::result_out_of_range) {
         // Read again with the wider type only to say which way it is out of range.
         long double wide = 0;
-        std::from_chars(s.data(), s.data() + s.size(), wide);
+        kit::FloatFromChars(s.data(), s.data() + s.size(), wide);
         Refuse(kit::Fill(std::fabs(wide) >= 1 ? kit::Tr("CommandLine", "%1: «%2» είναι πολύ μεγάλος αριθμός")
                                               : kit::Tr("CommandLine", "%1: «%2» είναι πολύ κοντά στο 0"),
                          {what, text.toStdString()}));

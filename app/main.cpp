@@ -19,13 +19,12 @@ int main(int argc, char** argv)
         return 1;
     }
     UseFreeTypeTextOnScreen();
-    std::jthread fontConfiguration = PreloadFontConfiguration();
+    JoiningThread fontConfiguration = PreloadFontConfiguration();
     // A display that is set but cannot be opened ends here with one line.
     InstallQtMessageHandler(QtMessages::Opening);
     kit::Application application;
     DisplayOpened();
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
+    fontConfiguration.Join();
     try {
         kit::App()->Initialize();
         CreateVelorinForms(FormCreation::AfterFirstFrame);

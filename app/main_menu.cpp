@@ -36,13 +36,22 @@ constexpr int kButtonWidth = 225, kButtonHeight = 41;
 constexpr int kExitBelowLowest = 64;
 constexpr int kFormBelowExit = 113;
 constexpr int kExitLeft = (kClientWidth - kButtonWidth) / 2;
-constexpr int kExitTop = std::ranges::max(kMenuPlaces, {}, &MenuPlace::top).top + kExitBelowLowest;
+// The largest of a member over the places; a loop, as not every standard
+// library has the ranges algorithms yet.
+constexpr int LargestOf(int MenuPlace::*member)
+{
+    int largest = kMenuPlaces[0].*member;
+    for (const MenuPlace& place : kMenuPlaces)
+        largest = std::max(largest, place.*member);
+    return largest;
+}
+constexpr int kExitTop = LargestOf(&MenuPlace::top) + kExitBelowLowest;
 constexpr int kClientHeight = kExitTop + kFormBelowExit;
 // ΕΞΟΔΟΣ comes last in the keyboard's order.
-constexpr int kExitTabOrder = std::ranges::max(kMenuPlaces, {}, &MenuPlace::tabOrder).tabOrder + 1;
+constexpr int kExitTabOrder = LargestOf(&MenuPlace::tabOrder) + 1;
 // «Σχετικά» on ΕΞΟΔΟΣ's row, its right edge on the right column's, after it in the keyboard's order.
 constexpr int kAboutWidth = 105;
-constexpr int kAboutLeft = std::ranges::max(kMenuPlaces, {}, &MenuPlace::left).left + kButtonWidth - kAboutWidth;
+constexpr int kAboutLeft = LargestOf(&MenuPlace::left) + kButtonWidth - kAboutWidth;
 constexpr int kAboutTabOrder = kExitTabOrder + 1;
 
 const MenuPlace& PlaceOf(const Simulation& simulation)

@@ -20,12 +20,12 @@
 
 bool GraphicalDisplayAvailable()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true; // a platform chosen on purpose (offscreen, vnc, ...)
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
-    return true; // Windows and macOS always have one
+    return true; // Windows, macOS and a browser's page always have one
 #endif
 }
 
@@ -36,11 +36,11 @@ void KeepRunningAtFileSizeLimit()
 #endif
 }
 
-std::jthread PreloadFontConfiguration()
+JoiningThread PreloadFontConfiguration()
 {
 #if defined(VELORIN_HAVE_FONTCONFIG)
     // fontconfig keeps one configuration for the process; Qt finds it loaded.
-    return std::jthread([] { FcInit(); });
+    return JoiningThread([] { FcInit(); });
 #else
     return {};
 #endif

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -14,12 +15,31 @@ bool GraphicalDisplayAvailable();
 // the process.
 void KeepRunningAtFileSizeLimit();
 
+// A thread joined when it goes, as std::jthread is (which not every standard
+// library has yet).
+class JoiningThread {
+public:
+    JoiningThread() = default;
+    explicit JoiningThread(std::function<void()> work) : thread_(std::move(work)) {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&&) = delete;
+    ~JoiningThread() { Join(); }
+    void Join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
 // Where Qt takes its fonts from fontconfig (Linux and the BSDs), reading the
 // system's font configuration is the largest single cost of start-up; this
 // starts it on another thread, where it overlaps the connection to the
 // display. Join the thread before the first font is used. Elsewhere the
 // thread is empty.
-std::jthread PreloadFontConfiguration();
+JoiningThread PreloadFontConfiguration();
 
 // The arguments as the user typed them. On Windows the char* array is in the
 // system's code page, which cannot hold every file name; the wide command line can.

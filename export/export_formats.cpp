@@ -12,6 +12,7 @@
 #include <QXmlStreamWriter>
 
 #include "platform/convert.h"
+#include "platform/float_chars.h"
 #include "platform/translation.h"
 
 namespace {
@@ -82,8 +83,8 @@ ExportFormat FormatOfFileName(const QString& path)
 std::string RoundTripText(long double value, bool extended)
 {
     char text[64];
-    const auto result = extended ? std::to_chars(text, text + sizeof text, value)
-                                 : std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    const auto result = extended ? kit::FloatToChars(text, text + sizeof text, value)
+                                 : kit::FloatToChars(text, text + sizeof text, static_cast<float>(value));
     return std::string(text, result.ptr);
 }
 

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shared set-up for run.sh, test.sh and tools/screenshots.sh. Source it, do not run it.
 #
-#   velorin_install_packages     install missing Debian packages (root or sudo), or name them and fail
+#   velorin_install_packages [PKG..] install missing Debian packages (root or sudo), or name them and fail;
+#                                by default VELORIN_PACKAGES
 #   velorin_install_locales      generate the locales the tests run in, where missing
 #   velorin_configure DIR [ARG..] configure DIR with CMake + Ninja (tests and benchmarks on, ARGs added)
 #   velorin_build DIR [TARGET..] build DIR with -j2
@@ -21,6 +22,11 @@ VELORIN_PACKAGES=(
   dbus-x11
 )
 
+# The web build's alone (tools/web.sh): the compiler, the JavaScript parser its
+# tools load, and the browser that shows the result.
+# shellcheck disable=SC2034 # used by the scripts that source this file
+VELORIN_WEB_PACKAGES=(emscripten node-acorn chromium)
+
 # Locales the end-to-end test runs the program in, besides the build machine's.
 VELORIN_LOCALES=(el_GR.UTF-8)
 
@@ -28,7 +34,7 @@ velorin_say() { printf '[velorin] %s\n' "$*" >&2; }
 
 velorin_missing_packages() {
   local pkg
-  for pkg in "${VELORIN_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
       printf '%s\n' "$pkg"
   done
@@ -36,11 +42,13 @@ velorin_missing_packages() {
 
 velorin_install_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
-    velorin_say "not a Debian system: make sure these are installed: ${VELORIN_PACKAGES[*]}"
+    velorin_say "not a Debian system: make sure these are installed: ${*:-${VELORIN_PACKAGES[*]}}"
     return 0
   fi
+  local -a wanted=("$@")
+  ((${#wanted[@]} > 0)) || wanted=("${VELORIN_PACKAGES[@]}")
   local missing
-  mapfile -t missing < <(velorin_missing_packages)
+  mapfile -t missing < <(velorin_missing_packages "${wanted[@]}")
   ((${#missing[@]} == 0)) && return 0
 
   local -a as_root=()

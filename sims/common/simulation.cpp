@@ -8,7 +8,8 @@
 
 bool Simulation::KeepsCurves() const
 {
-    return std::ranges::any_of(Inputs(), [](const NamedInput& input) { return input.kept; });
+    const std::vector<NamedInput>& inputs = Inputs();
+    return std::any_of(inputs.begin(), inputs.end(), [](const NamedInput& input) { return input.kept; });
 }
 
 const NamedInput* Simulation::Input(std::string_view name) const

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/float_chars.h"
+
 namespace measurements {
 namespace {
 
@@ -92,7 +94,7 @@ std::optional<double> ParseNumber(std::string_view field, char decimal)
         buffer[n++] = c;
     }
     double value = 0;
-    const auto [end, ec] = std::from_chars(buffer.data(), buffer.data() + n, value);
+    const auto [end, ec] = kit::FloatFromChars(buffer.data(), buffer.data() + n, value);
     if (ec != std::errc() || end != buffer.data() + n)
         return std::nullopt;
     return value;

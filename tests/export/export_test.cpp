@@ -375,8 +375,10 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusHaveTheirStepsWithoutShortcuts)
         for (qsizetype i = 0; i < actions.size(); ++i) {
             EXPECT_EQ(actions[i]->text().toStdString(), w.texts[static_cast<std::size_t>(i)]);
             const std::string& text = w.texts[static_cast<std::size_t>(i)];
-            if (i > 3) // the steps and the designed values: the chart's keys, no window-wide shortcut
+            // The steps and the designed values: the chart's keys, no window-wide shortcut.
+            if (i > 3) {
                 EXPECT_EQ(actions[i]->shortcut(), text == "Βοήθεια" ? QKeySequence("F1") : QKeySequence()) << text;
+            }
             EXPECT_EQ(actions[i]->isSeparator(), w.texts[static_cast<std::size_t>(i)].empty());
         }
     }
