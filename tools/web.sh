@@ -22,6 +22,11 @@ export EMSDK=$QT/emsdk
 node -e "require('acorn')" 2>/dev/null || export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 BUILD=$OUT/build
+# A tree configured against another Qt keeps that Qt's paths in its cache.
+if [[ -f $BUILD/CMakeCache.txt ]] &&
+   ! grep -qxF "Qt6_DIR:PATH=$QT/lib/cmake/Qt6" "$BUILD/CMakeCache.txt"; then
+  rm -rf "$BUILD"
+fi
 # -O2 as in the Linux build, without its debug information. Eigen is headers
 # alone: Debian's serve this build too, outside emscripten's search root.
 VELORIN_BUILD_TYPE=Release velorin_configure "$BUILD" \

@@ -38,7 +38,7 @@ QT_OPTIONS=(
   -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
   -DFEATURE_style_windows=OFF -DFEATURE_style_stylesheet=OFF
   -DFEATURE_commandlinkbutton=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
-  -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_toolbox=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_dial=OFF
   -DFEATURE_graphicsview=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_keysequenceedit=OFF
   -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF
@@ -51,7 +51,7 @@ QT_NEEDED_FEATURES=(
   widgets lineedit pushbutton radiobutton toolbutton label groupbox formlayout combobox menu
   contextmenu tooltip messagebox dialog dialogbuttonbox filedialog treeview filesystemmodel
   validator style_fusion accessibility clipboard shortcut temporaryfile png freetype harfbuzz
-  opengles2 xmlstreamreader regularexpression commandlineparser translation
+  opengles2 xmlstreamreader regularexpression commandlineparser translation textbrowser
 )
 
 # Qt's own tools (moc, rcc) come from the host's Qt of the same version.
