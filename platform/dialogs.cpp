@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <memory>
+#include <vector>
+
 #include "platform/forms.h"
 #include "platform/guard.h"
 #include "platform/hook.h"
@@ -68,7 +71,7 @@ QWidget* BoxOwner()
     return active && active->isVisible() ? active : nullptr;
 }
 
-void ShowRealBox(const MessageRequest& request)
+QPointer<QMessageBox> NewBox(const MessageRequest& request)
 {
     const QMessageBox::Icon icon = request.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
     // Owned by its window and modal to it alone: the window manager keeps it
@@ -81,6 +84,48 @@ void ShowRealBox(const MessageRequest& request)
     box->button(QMessageBox::Ok)->setText(QTr("MessageBox", kOkCaption));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
+    return box;
+}
+
+#ifdef __EMSCRIPTEN__
+
+// The actions waiting for the open box, run as it closes.
+std::vector<std::function<void()>>& AfterBoxActions()
+{
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
+// A page cannot run a nested event loop: the box opens and the caller goes on;
+// the box's scope (its form's paints and input wait) lasts until it closes.
+void ShowRealBox(const MessageRequest& request)
+{
+    QPointer<QMessageBox> box = NewBox(request);
+    auto scope = std::make_shared<ModalBoxScope>(CurrentHandlerWindow());
+    auto done = std::make_shared<bool>(false);
+    auto closed = [scope, done]() mutable {
+        if (*done)
+            return;
+        *done = true;
+        scope.reset();
+        std::vector<std::function<void()>> actions;
+        actions.swap(AfterBoxActions());
+        for (const auto& action : actions)
+            action();
+    };
+    QObject::connect(box, &QMessageBox::finished, box, closed);
+    QObject::connect(box, &QObject::destroyed, closed);
+    box->open();
+    box->raise();
+    box->activateWindow();
+}
+
+#else
+
+void ShowRealBox(const MessageRequest& request)
+{
+    QPointer<QMessageBox> box = NewBox(request);
+    QWidget* owner = box->parentWidget();
     QEventLoop loop;
     QObject::connect(box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -95,6 +140,8 @@ void ShowRealBox(const MessageRequest& request)
     if (box)
         box->close();
 }
+
+#endif
 
 MessageSink& Sink()
 {
@@ -115,6 +162,19 @@ void ShowMessageBox(const MessageRequest& request)
         return;
     ModalBoxScope scope(CurrentHandlerWindow());
     Sink()(request);
+}
+
+void AfterMessage(std::function<void()> action)
+{
+    if (!action)
+        return;
+#ifdef __EMSCRIPTEN__
+    if (ModalBoxScope::AnyOpen()) {
+        AfterBoxActions().push_back(std::move(action));
+        return;
+    }
+#endif
+    action();
 }
 
 void ShowMessage(const std::string& text)

@@ -33,4 +33,10 @@ void ShowMessage(const std::string& text);
 // Shows a box for the guard's form and waits (the default exception display uses it).
 void ShowMessageBox(const MessageRequest& request);
 
+// What a caller does once the box it raised is dismissed (such as taking the
+// keyboard back to the field at fault). A browser page cannot wait for the box,
+// so there the action waits for the open box to close; elsewhere ShowMessage
+// has already waited and the action runs at once.
+void AfterMessage(std::function<void()> action);
+
 } // namespace kit

@@ -107,6 +107,8 @@ void InputReport::Report(kit::Canvas* canvas, const InlinePlace& place, const st
     shown_ = message;
     shownFor_ = origin.serial;
     kit::ShowMessage(message);
-    if (field && field->Enabled())
-        field->FocusAndSelectAll();
+    kit::AfterMessage([field] {
+        if (field && field->Enabled())
+            field->FocusAndSelectAll();
+    });
 }

@@ -201,7 +201,7 @@ void RunPlotPass(const PlotWindow& window)
         window.minAngleEdit->SetText(kit::FormatFloat(check.range.min));
         window.maxAngleEdit->SetText(kit::FormatFloat(check.range.max));
         // Both messages begin with Θ min: the keyboard goes back there.
-        window.minAngleEdit->FocusAndSelectAll();
+        kit::AfterMessage([edit = window.minAngleEdit] { edit->FocusAndSelectAll(); });
     }
 
     // Raises for unusable inputs before anything is drawn from them.

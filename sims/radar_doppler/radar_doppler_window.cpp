@@ -361,7 +361,7 @@ void RadarDopplerWindow::OnSpeedEntered()
                                        "Η ταχύτητα πρέπει να είναι ακέραιος αριθμός από %1 έως %2 km/h· δόθηκε «%3»."),
                                {std::to_string(speedSpinner->Min()), std::to_string(speedSpinner->Max()),
                                 ElidedInput(text)}));
-    speedEdit->FocusAndSelectAll();
+    kit::AfterMessage([this] { speedEdit->FocusAndSelectAll(); });
 }
 
 void RadarDopplerWindow::OnSpeedLeft()
