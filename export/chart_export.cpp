@@ -308,6 +308,10 @@ void ChartExport::SaveAs(const QString& title, const QStringList& filters, const
         ShowError(data ? NoData() : NoPicture());
         return;
     }
+    // The page's download has no choice of type: a picture goes as PNG.
+    if (DownloadInstead(data ? snapshot.csv : snapshot.png,
+                        QString::fromStdString(snapshot.description.fileStem) + SuffixOf(formats.front())))
+        return;
     const QString folder = LastSaveFolder().isEmpty() ? (data ? DefaultDataFolder() : DefaultPictureFolder())
                                                       : LastSaveFolder();
     QString suggested =

@@ -66,6 +66,18 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const SaveNameRequest& request)
     return dialog;
 }
 
+bool DownloadInstead(const QByteArray& bytes, const QString& fileName)
+{
+#ifdef __EMSCRIPTEN__
+    QFileDialog::saveFileContent(bytes, fileName);
+    return true;
+#else
+    (void)bytes;
+    (void)fileName;
+    return false;
+#endif
+}
+
 QString LastSaveFolder() { return LastFolder(); }
 
 void RememberSaveFolder(const QString& folder) { LastFolder() = folder; }

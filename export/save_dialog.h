@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,11 @@ QString DefaultDataFolder();
 // the next dialog starts there.
 QString LastSaveFolder();
 void RememberSaveFolder(const QString& folder);
+
+// A browser page saves by download, with no dialog: there this offers
+// `bytes` as a download named `fileName` and returns true; elsewhere it does
+// nothing and returns false.
+bool DownloadInstead(const QByteArray& bytes, const QString& fileName);
 
 // The installed sink, the real dialog unless a test replaced it; ChartExport
 // asks it for every name.
