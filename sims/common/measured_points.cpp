@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/guard.h"
 #include "platform/hook.h"
 #include "platform/translation.h"
 #include "readout/curve_analysis.h"
@@ -36,37 +38,52 @@ QWidget* DialogParent()
     return QApplication::activeWindow();
 }
 
+QString TableFilter() { return kit::QTr("Measurements", "Πίνακες μετρήσεων (*.csv *.txt *.tsv *.dat)"); }
+
 QString AskRealOpenName(const QString& title)
 {
     QFileDialog dialog(DialogParent(), title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kit::QTr("Measurements", "Πίνακες μετρήσεων (*.csv *.txt *.tsv *.dat)"),
-                           kit::QTr("Measurements", "Όλα τα αρχεία (*)")});
+    dialog.setNameFilters({TableFilter(), kit::QTr("Measurements", "Όλα τα αρχεία (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
 }
 
-std::optional<ScreenDistance> AskRealScreenDistance()
+// The dialog asking for L, not yet shown, with its value field and unit list.
+struct DistanceDialog {
+    std::unique_ptr<QDialog> dialog;
+    QLineEdit* value = nullptr;
+    QComboBox* unit = nullptr;
+};
+
+DistanceDialog MakeScreenDistanceDialog()
 {
-    QDialog dialog(DialogParent());
-    dialog.setWindowTitle(kit::QTr("Measurements", "Απόσταση σχισμής – οθόνης"));
-    auto* value = new QLineEdit(QString::fromStdString(kit::FormatFloat(1000)), &dialog);
-    auto* unit = new QComboBox(&dialog);
+    DistanceDialog made{std::make_unique<QDialog>(DialogParent())};
+    QDialog* dialog = made.dialog.get();
+    dialog->setWindowTitle(kit::QTr("Measurements", "Απόσταση σχισμής – οθόνης"));
+    auto* value = new QLineEdit(QString::fromStdString(kit::FormatFloat(1000)), dialog);
+    auto* unit = new QComboBox(dialog);
     unit->addItem(kit::QTr("Measurements", "mm"));
     unit->addItem(kit::QTr("Measurements", "cm"));
     unit->addItem(kit::QTr("Measurements", "m"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* form = new QFormLayout(&dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* form = new QFormLayout(dialog);
     form->addRow(kit::QTr("Measurements", "L ="), value);
     form->addRow(kit::QTr("Measurements", "Μονάδα"), unit);
     form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    made.value = value;
+    made.unit = unit;
+    return made;
+}
+
+// L as the accepted dialog gives it; a box when the value is unusable.
+std::optional<ScreenDistance> ScreenDistanceOf(const QLineEdit* value, const QComboBox* unit)
+{
     Extended typed = 0;
     if (!kit::TryParseFloat(value->text().toStdString(), typed) || !(typed > 0) || !std::isfinite(typed)) {
         kit::ShowMessage(kit::Tr("Measurements", "Η απόσταση L πρέπει να είναι αριθμός μεγαλύτερος από 0."));
@@ -74,6 +91,14 @@ std::optional<ScreenDistance> AskRealScreenDistance()
     }
     const LengthUnit units[] = {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Metre};
     return ScreenDistance{static_cast<double>(typed), units[std::clamp(unit->currentIndex(), 0, 2)]};
+}
+
+std::optional<ScreenDistance> AskRealScreenDistance()
+{
+    const DistanceDialog made = MakeScreenDistanceDialog();
+    if (made.dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ScreenDistanceOf(made.value, made.unit);
 }
 
 OpenNameSink& OpenNames()
@@ -224,6 +249,95 @@ bool LoadMeasurements(MeasurementState& state, const FitCurve& curve)
         kit::ShowMessage(load.message);
     return load.loaded;
 }
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// The picked file's bytes in the page's own file system, under its own name,
+// so that the reader gives the same messages; more than the size limit is
+// never kept, only enough to be told too large. Empty when it cannot be written.
+QString StorePicked(const QString& name, const QByteArray& bytes)
+{
+    const QString folder = QDir::temp().filePath(QStringLiteral("velorin-picked"));
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString path = QDir(folder).filePath(QFileInfo(name).fileName());
+    QFile file(path);
+    const qint64 kept = std::min<qint64>(bytes.size(), static_cast<qint64>(measurements::kMaxTableBytes) + 1);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.constData(), kept) != kept)
+        return {};
+    return path;
+}
+
+// Whether loading the table will ask for L: a readable table of positions, with none given yet.
+bool AsksDistance(const MeasurementState& state, const FitCurve& curve, const QByteArray& bytes)
+{
+    if (state.distance || curve.anglesOnly || bytes.size() > static_cast<qsizetype>(measurements::kMaxTableBytes))
+        return false;
+    const measurements::TableRead read = measurements::ReadTable(std::string_view(bytes.constData(), bytes.size()));
+    return read.error == TableError::None && read.table.abscissa != measurements::Abscissa::Angle;
+}
+
+} // namespace
+
+void LoadMeasurementsThen(MeasurementState& state, const FitCurve& curve, std::function<void()> loaded)
+{
+    // The page cannot wait in a dialog: the file, and L, arrive later, and the
+    // rest of the load then runs guarded, as the command that asked for it.
+    kit::GuardedWindow* form = kit::CurrentHandlerWindow();
+    auto finish = [&state, curve, loaded, form](const QString& path) {
+        kit::RunGuarded(form, kit::HandlerKind::Input, [&] {
+            const MeasurementsLoad load = LoadMeasurementsFrom(state, curve, path);
+            if (!load.message.empty())
+                kit::ShowMessage(load.message);
+            if (load.loaded && loaded)
+                loaded();
+        });
+    };
+    QFileDialog::getOpenFileContent(TableFilter(), [&state, curve, form, finish](const QString& name,
+                                                                                 const QByteArray& bytes) {
+        if (name.isEmpty())
+            return; // cancelled
+        const QString path = StorePicked(name, bytes);
+        if (path.isEmpty()) {
+            kit::RunGuarded(form, kit::HandlerKind::Input, [&] {
+                kit::ShowMessage(kit::Fill(kit::Tr("Measurements", "Το αρχείο %1 δεν διαβάζεται: %2."),
+                                           {Quoted(name), kit::Tr("Measurements", "δεν επιτρέπεται η ανάγνωσή του")}));
+            });
+            return;
+        }
+        if (!AsksDistance(state, curve, bytes)) {
+            finish(path);
+            return;
+        }
+        DistanceDialog made = MakeScreenDistanceDialog();
+        QDialog* dialog = made.dialog.release();
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QDialog::finished, dialog,
+                         [&state, value = made.value, unit = made.unit, path, finish, form](int result) {
+            if (result != QDialog::Accepted)
+                return;
+            std::optional<ScreenDistance> distance;
+            kit::RunGuarded(form, kit::HandlerKind::Input, [&] { distance = ScreenDistanceOf(value, unit); });
+            if (!distance)
+                return;
+            state.distance = distance;
+            finish(path);
+        });
+        dialog->open();
+    });
+}
+
+#else
+
+void LoadMeasurementsThen(MeasurementState& state, const FitCurve& curve, std::function<void()> loaded)
+{
+    if (LoadMeasurements(state, curve) && loaded)
+        loaded();
+}
+
+#endif
 
 std::optional<std::vector<double>> FitMeasurements(MeasurementState& state, const FitCurve& curve,
                                                    const std::vector<bool>& free)

@@ -82,6 +82,9 @@ std::optional<FitCurve> CurveOfFields(const std::function<FitCurve()>& read);
 // reads it and places the points for `curve`. Says in a box why a file
 // cannot be used and then changes nothing; true when points were loaded.
 bool LoadMeasurements(MeasurementState& state, const FitCurve& curve);
+// The same, then `loaded` once points were loaded. In a browser page the file
+// (and L) come after this returns, read from the file the user picks.
+void LoadMeasurementsThen(MeasurementState& state, const FitCurve& curve, std::function<void()> loaded);
 // The same from a named file, saying why instead of showing a box. A file of
 // positions asks for L only while the state has none.
 struct MeasurementsLoad {

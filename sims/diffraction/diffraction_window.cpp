@@ -322,15 +322,20 @@ void LoadPoints(const MeasurementCommands& commands)
 {
     DrawnPlot& plot = *commands.window.drawn;
     std::optional<FitCurve> curve = CurveOfFields(commands.curveOf);
-    if (!curve || !LoadMeasurements(plot.measured, *curve))
+    if (!curve)
         return;
-    if (const auto span = AngleSpan(plot.measured.points); span && std::isfinite(span->first) &&
-                                                          std::isfinite(span->second)) {
-        const AngleRange range = RangeAround(span->first, span->second);
-        commands.window.minAngleEdit->SetText(kit::FormatFloat(range.min));
-        commands.window.maxAngleEdit->SetText(kit::FormatFloat(range.max));
-    }
-    commands.pass();
+    // Edits and pass copied: in a browser page they run after this returns.
+    LoadMeasurementsThen(plot.measured, *curve,
+                         [&plot, minEdit = commands.window.minAngleEdit, maxEdit = commands.window.maxAngleEdit,
+                          pass = commands.pass] {
+        if (const auto span = AngleSpan(plot.measured.points); span && std::isfinite(span->first) &&
+                                                              std::isfinite(span->second)) {
+            const AngleRange range = RangeAround(span->first, span->second);
+            minEdit->SetText(kit::FormatFloat(range.min));
+            maxEdit->SetText(kit::FormatFloat(range.max));
+        }
+        pass();
+    });
 }
 
 void FitPoints(const MeasurementCommands& commands, const std::vector<bool>& free)

@@ -155,8 +155,8 @@ std::optional<FitCurve> PolarizationWindow::FitCurveOfField(bool detectorFree)
 void PolarizationWindow::OnLoadMeasurements()
 {
     const std::optional<FitCurve> curve = FitCurveOfField(true);
-    if (curve && LoadMeasurements(measured_, *curve))
-        OnCalculate();
+    if (curve)
+        LoadMeasurementsThen(measured_, *curve, [this] { OnCalculate(); });
 }
 
 void PolarizationWindow::OnFitMeasurements() { OnFitMeasurements({true}); }
