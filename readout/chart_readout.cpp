@@ -27,6 +27,7 @@
 #include "platform/guard.h"
 #include "platform/translation.h"
 #include "readout/curve_analysis.h"
+#include "readout/page_live_region.h"
 #include "readout/readout_accessible.h"
 
 // The widget over the chart: takes the pointer and the keys and paints the
@@ -506,6 +507,11 @@ void ChartReadout::PassDone()
         }
     }
     Show(marker_, Heard::Silently);
+#ifdef __EMSCRIPTEN__
+    // No screen reader asks the page's chart for its description: each pass
+    // writes it there, taken afresh so that nothing here counts as asked.
+    SayInPage(source_.description ? source_.description() : std::string());
+#endif
 }
 
 const std::string& ChartReadout::Description() const

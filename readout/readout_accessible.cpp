@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/hook.h"
+#include "readout/page_live_region.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ AccessibleEventSink& EventSink()
 
 void Announce(QAccessibleEvent* event)
 {
+#ifdef __EMSCRIPTEN__
+    // The reading as it now reads; the description goes to the page after every pass.
+    if (event->type() == QAccessible::TextInserted)
+        SayInPage(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString());
+    else if (event->type() == QAccessible::TextUpdated)
+        SayInPage(static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted().toStdString());
+#endif
     if (EventSink())
         EventSink()(event);
     else
