@@ -23,9 +23,10 @@ VELORIN_PACKAGES=(
 )
 
 # The web build's alone (tools/web.sh): the compiler, the JavaScript parser its
-# tools load, and the browser that shows the result.
+# tools load, the browser that shows the result, and the websocket client
+# the browser test (tests/web/) drives it through.
 # shellcheck disable=SC2034 # used by the scripts that source this file
-VELORIN_WEB_PACKAGES=(emscripten node-acorn chromium)
+VELORIN_WEB_PACKAGES=(emscripten node-acorn chromium python3-websocket)
 
 # Locales the end-to-end test runs the program in, besides the build machine's.
 VELORIN_LOCALES=(el_GR.UTF-8)

@@ -1,0 +1,241 @@
+"""The browser build in headless Chromium: serves the folder on 127.0.0.1,
+drives the page through the DevTools protocol and checks what it shows.
+    web_test.py WEB-FOLDER [LINUX-VELORIN]
+LINUX-VELORIN, the Linux build's program, adds a byte-for-byte comparison of
+an exported CSV with its own export. Exits 1 on the first failed check."""
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import cdp
+
+WIDTH, HEIGHT = 1280, 800
+NAVY = (0, 0, 128)
+
+
+def near(colour, target, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def light(colour):
+    return min(colour) >= 200
+
+
+class Failed(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failed(what)
+    print(f"  ok  {what}")
+
+
+def wait_until(test, seconds, step=0.2, page=None):
+    """Polls `test` (letting the page run) until it is true or time is up."""
+    end = time.monotonic() + seconds
+    while True:
+        value = test()
+        if value or time.monotonic() > end:
+            return value
+        if page:
+            page.pump(step)
+        else:
+            time.sleep(step)
+
+
+def live_text(page):
+    return page.evaluate("document.getElementById('velorin-live').textContent") or ""
+
+
+def fraction(image, predicate):
+    return image.count(predicate) / (image.width * image.height)
+
+
+def menu_painted(page):
+    # The single-slit button (48, 168; 225 x 41 at the menu's origin, which is
+    # the page's) light, the gap right of it the menu's navy.
+    try:
+        button = cdp.shot(page, 48, 168, 225, 41)
+        gap = cdp.shot(page, 278, 170, 30, 36)
+    except RuntimeError:
+        return False  # the page is still being replaced by the new one
+    return fraction(button, light) > 0.8 and fraction(gap, lambda c: near(c, NAVY)) > 0.95
+
+
+def chart_drawn(page):
+    # The single slit's chart: white, with the navy curve over it, and the
+    # pattern strip below in many greys.
+    chart = cdp.shot(page, 330, 75, 870, 360)
+    strip = cdp.shot(page, 330, 600, 870, 4)
+    white = fraction(chart, lambda c: c == (255, 255, 255))
+    curve = chart.count(lambda c: near(c, NAVY, 60))
+    greys = len({c for c in strip.colours() if c[0] == c[1] == c[2]})
+    return white > 0.9 and curve > 500 and greys > 50
+
+
+def box_covers_page(page):
+    # The message box fills the page: no navy left, all Qt's light grey.
+    whole = cdp.shot(page, 0, 0, WIDTH, HEIGHT, 0.125)
+    return fraction(whole, lambda c: near(c, NAVY)) < 0.01 and fraction(whole, light) > 0.9
+
+
+def report_shown(page):
+    # The box gone, the window says in the chart's place, in yellow on navy,
+    # what was wrong.
+    whole = cdp.shot(page, 0, 0, WIDTH, HEIGHT, 0.125)
+    report = cdp.shot(page, 240, 66, 260, 22)
+    yellow = report.count(lambda c: c[0] > 180 and c[1] > 180 and c[2] < 100)
+    return fraction(whole, lambda c: near(c, NAVY)) > 0.5 and yellow > 100
+
+
+def single_slit_intensity(lam, d, theta_deg):
+    beta = math.pi * d * math.sin(math.radians(theta_deg)) / lam
+    return (math.sin(beta) / beta) ** 2
+
+
+def wait_for_download(folder, name, seconds):
+    path = os.path.join(folder, name)
+    wait_until(lambda: os.path.exists(path) and not os.path.exists(path + ".crdownload")
+               and os.path.getsize(path) > 0, seconds)
+    return path if os.path.exists(path) else None
+
+
+def run(folder, linux_velorin):
+    downloads = tempfile.mkdtemp(prefix="velorin-downloads-")
+    port = cdp.free_port()
+    server = subprocess.Popen([sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(port),
+                               "-d", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    page = None
+    started = time.monotonic()
+    try:
+        cdp.wait_for_http(f"http://127.0.0.1:{port}/index.html", 20)
+        page = cdp.Page(WIDTH, HEIGHT)
+        page.send("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        page.send("Page.setInterceptFileChooserDialog", {"enabled": True})
+
+        print("menu")
+        navigated = time.monotonic()
+        page.send("Page.navigate", {"url": f"http://127.0.0.1:{port}/index.html?lang=en"})
+        check(wait_until(lambda: menu_painted(page), 90, page=page), "the menu is painted")
+        print(f"      navigation to painted menu: {time.monotonic() - navigated:.2f} s")
+        check(page.evaluate("document.title") == "Velorin", "the page's title is Velorin")
+        check(page.evaluate("document.getElementById('screen') instanceof HTMLCanvasElement"),
+              "the program's canvas exists")
+        check(page.evaluate("document.getElementById('screen').getAttribute('aria-label')")
+              == "Velorin: wave phenomena simulations", "the canvas is named in the page's language")
+        check(page.evaluate("document.getElementById('status').hidden"), "the loading indicator is gone")
+        live = page.evaluate("(function(e){return e && e.getAttribute('role') + ' ' +"
+                             " e.getAttribute('aria-live')})(document.getElementById('velorin-live'))")
+        check(live == "status polite", "the page has a polite live region")
+
+        print("single-slit window")
+        page.click(48 + 112, 168 + 20)
+        check(wait_until(lambda: chart_drawn(page), 30, page=page),
+              "its button opens the window and the chart is drawn")
+        check(wait_until(lambda: "60.0°" in live_text(page), 5, page=page),
+              f"the live region holds the chart's description: {live_text(page)!r}")
+        check("41.8°" in live_text(page), "the description names the minima at ±41.8° (λ = 4, d = 6)")
+
+        print("a bad value")
+        page.click(148, 58)  # the λ field
+        page.key("a", "KeyA", 65, modifiers=2)
+        page.type_text("abc")
+        page.key("Enter", "Enter", 13, "\r")
+        check(wait_until(lambda: box_covers_page(page), 10, page=page), "λ = abc brings the message box")
+        page.key("Enter", "Enter", 13, "\r")
+        check(wait_until(lambda: report_shown(page), 10, page=page),
+              "Return closes it; the window shows the report where the chart was")
+        # The field at fault has the keyboard back, its text selected: typing replaces it.
+        page.type_text("3")
+        page.key("Enter", "Enter", 13, "\r")
+        check(wait_until(lambda: "30.0°" in live_text(page), 10, page=page),
+              f"the page stays responsive: λ = 3 typed into the field at fault gives minima at ±30.0°: "
+              f"{live_text(page)!r}")
+
+        print("readout")
+        page.click(760, 250)
+        page.key("End", "End", 35)
+        check(wait_until(lambda: live_text(page).startswith("θ = 60.00°"), 5, page=page),
+              f"End moves the marker to the last sample and the live region reads it: {live_text(page)!r}")
+        page.key("ArrowLeft", "ArrowLeft", 37)
+        check(wait_until(lambda: live_text(page).startswith("θ = 59.99°"), 5, page=page),
+              f"← moves it one sample: {live_text(page)!r}")
+
+        print("exports")
+        page.key("e", "KeyE", 69, modifiers=2)
+        csv_path = wait_for_download(downloads, "single_slit_lambda3_d6.csv", 15)
+        check(csv_path is not None, "Ctrl+E downloads single_slit_lambda3_d6.csv")
+        with open(csv_path, "rb") as f:
+            lines = f.read().decode("utf-8").splitlines()
+        check(lines[0] == "theta_deg,intensity", "its header is theta_deg,intensity")
+        theta, intensity = (float(v) for v in lines[1].split(","))
+        expected = single_slit_intensity(3, 6, -60)
+        check(theta == -60 and abs(intensity - expected) < 1e-6,
+              f"its first row is I(−60°) = {expected:.7f} for λ = 3, d = 6: {lines[1]}")
+        if linux_velorin:
+            linux_csv = os.path.join(downloads, "linux.csv")
+            subprocess.run([linux_velorin, "export", "single-slit", "--set", "lambda=3", "--size",
+                            f"{WIDTH}x{HEIGHT}", "-o", linux_csv], check=True,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LANGUAGE="en"))
+            with open(csv_path, "rb") as a, open(linux_csv, "rb") as b:
+                check(a.read() == b.read(), "the download equals the Linux build's export byte for byte")
+        page.key("s", "KeyS", 83, modifiers=2)
+        png_path = wait_for_download(downloads, "single_slit_lambda3_d6.png", 15)
+        check(png_path is not None, "Ctrl+S downloads single_slit_lambda3_d6.png")
+        with open(png_path, "rb") as f:
+            picture = cdp.png_size(f.read())
+        check(picture[0] > 800 and picture[1] > 300, f"it is a PNG of the chart: {picture[0]} x {picture[1]}")
+
+        print("measured points")
+        table = os.path.join(downloads, "angles.csv")
+        with open(table, "w") as f:
+            f.write("theta_deg,intensity\n-20,0.1\n-10,0.6\n0,1.0\n10,0.62\n20,0.09\n")
+        chooser_events = len([e for e in page.events if e["method"] == "Page.fileChooserOpened"])
+        page.key("o", "KeyO", 79, modifiers=2)
+        opened = wait_until(lambda: [e for e in page.events if e["method"] == "Page.fileChooserOpened"]
+                            [chooser_events:], 10, page=page)
+        check(bool(opened), "Ctrl+O asks the browser for a file")
+        page.send("DOM.enable")
+        page.send("DOM.setFileInputFiles", {"files": [table], "backendNodeId": opened[0]["params"]["backendNodeId"]})
+        check(wait_until(lambda: "−30.0° to 30.0°" in live_text(page) or "-30.0° to 30.0°" in live_text(page),
+                         10, page=page),
+              f"the picked table is loaded and the range set around its points: {live_text(page)!r}")
+
+        print("back to the menu")
+        page.click(40 + 88, 392 + 20)  # ΕΞΟΔΟΣ
+        check(wait_until(lambda: menu_painted(page), 10, page=page), "ΕΞΟΔΟΣ closes the window: the menu is back")
+
+        page.pump(0.5)
+        errors = page.console_errors()
+        check(not errors, "no error in the console" + ("" if not errors else f": {errors[:5]}"))
+        print(f"web test passed in {time.monotonic() - started:.1f} s")
+        return 0
+    except Failed as failure:
+        print(f"  FAILED  {failure}")
+        if page:
+            shot_path = os.path.join(tempfile.gettempdir(), "velorin-web-test-failure.png")
+            with open(shot_path, "wb") as f:
+                f.write(page.screenshot())
+            print(f"  the page at the failure: {shot_path}")
+            errors = page.console_errors()
+            if errors:
+                print("  console errors:", *errors[:10], sep="\n    ")
+        return 1
+    finally:
+        if page:
+            page.close()
+        server.terminate()
+        server.wait(10)
+        shutil.rmtree(downloads, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(run(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None))
