@@ -14,6 +14,7 @@
 #include "platform/forms.h"
 #include "platform/guard.h"
 #include "platform/hook.h"
+#include "platform/page_live_region.h"
 #include "platform/translatable.h"
 #include "platform/translation.h"
 
@@ -115,7 +116,12 @@ void ShowRealBox(const MessageRequest& request)
     };
     QObject::connect(box, &QMessageBox::finished, box, closed);
     QObject::connect(box, &QObject::destroyed, closed);
+    // A window-modal box is a sheet, which the page shows full-screen, as it
+    // does every window but a dialog; as a dialog it keeps its size.
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     box->open();
+    // Qt has no screen-reader bridge in the page: the page's live region says it.
+    SayInPage(request.text);
     box->raise();
     box->activateWindow();
 }

@@ -27,7 +27,7 @@
 #include "platform/guard.h"
 #include "platform/translation.h"
 #include "readout/curve_analysis.h"
-#include "readout/page_live_region.h"
+#include "platform/page_live_region.h"
 #include "readout/readout_accessible.h"
 
 // The widget over the chart: takes the pointer and the keys and paints the

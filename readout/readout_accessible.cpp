@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "platform/hook.h"
-#include "readout/page_live_region.h"
+#include "platform/page_live_region.h"
 
 namespace {
 

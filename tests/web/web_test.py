@@ -78,19 +78,24 @@ def chart_drawn(page):
     return white > 0.9 and curve > 500 and greys > 50
 
 
-def box_covers_page(page):
-    # The message box fills the page: no navy left, all Qt's light grey.
-    whole = cdp.shot(page, 0, 0, WIDTH, HEIGHT, 0.125)
-    return fraction(whole, lambda c: near(c, NAVY)) < 0.01 and fraction(whole, light) > 0.9
+# Where the message box stands: centred on the page, about 400 x 100.
+BOX_MIDDLE = (WIDTH // 2 - 150, HEIGHT // 2 - 25, 300, 50)
+
+
+def box_shown(page):
+    # Qt's light grey box over the middle of the window, the navy around it.
+    middle = cdp.shot(page, *BOX_MIDDLE)
+    corner = cdp.shot(page, WIDTH - 300, HEIGHT - 200, 200, 100)
+    return fraction(middle, light) > 0.8 and fraction(corner, lambda c: near(c, NAVY)) > 0.95
 
 
 def report_shown(page):
     # The box gone, the window says in the chart's place, in yellow on navy,
     # what was wrong.
-    whole = cdp.shot(page, 0, 0, WIDTH, HEIGHT, 0.125)
+    middle = cdp.shot(page, *BOX_MIDDLE)
     report = cdp.shot(page, 240, 66, 260, 22)
     yellow = report.count(lambda c: c[0] > 180 and c[1] > 180 and c[2] < 100)
-    return fraction(whole, lambda c: near(c, NAVY)) > 0.5 and yellow > 100
+    return fraction(middle, lambda c: near(c, NAVY)) > 0.95 and yellow > 100
 
 
 def single_slit_intensity(lam, d, theta_deg):
@@ -146,7 +151,9 @@ def run(folder, linux_velorin):
         page.key("a", "KeyA", 65, modifiers=2)
         page.type_text("abc")
         page.key("Enter", "Enter", 13, "\r")
-        check(wait_until(lambda: box_covers_page(page), 10, page=page), "λ = abc brings the message box")
+        check(wait_until(lambda: box_shown(page), 10, page=page), "λ = abc brings the message box")
+        check(live_text(page) == "λ must be a number; “abc” was given.",
+              f"the live region says the box's text: {live_text(page)!r}")
         page.key("Enter", "Enter", 13, "\r")
         check(wait_until(lambda: report_shown(page), 10, page=page),
               "Return closes it; the window shows the report where the chart was")

@@ -1,5 +1,5 @@
 // Compiled for the browser build only.
-#include "readout/page_live_region.h"
+#include "platform/page_live_region.h"
 
 #include <emscripten/val.h>
 
