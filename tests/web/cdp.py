@@ -72,14 +72,17 @@ class Page:
                 os.killpg(self.process.pid, signal.SIGKILL)
         shutil.rmtree(self.profile, ignore_errors=True)
 
-    def send(self, method, params=None, timeout=60):
+    def send(self, method, params=None, timeout=20):
         self.next_id += 1
         ident = self.next_id
         self.ws.send(json.dumps({"id": ident, "method": method, "params": params or {}}))
         end = time.monotonic() + timeout
         while True:
             self.ws.settimeout(max(0.1, end - time.monotonic()))
-            message = json.loads(self.ws.recv())
+            try:
+                message = json.loads(self.ws.recv())
+            except websocket.WebSocketTimeoutException:
+                raise TimeoutError(f"{method}: no answer in {timeout} s") from None
             if message.get("id") == ident:
                 if "error" in message:
                     raise RuntimeError(f"{method}: {message['error']}")

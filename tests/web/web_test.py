@@ -64,7 +64,8 @@ def menu_painted(page):
         gap = cdp.shot(page, 278, 170, 30, 36)
     except RuntimeError:
         return False  # the page is still being replaced by the new one
-    return fraction(button, light) > 0.8 and fraction(gap, lambda c: near(c, NAVY)) > 0.95
+    # (Its focus frame, when it has the keyboard, darkens a quarter of it.)
+    return fraction(button, light) > 0.6 and fraction(gap, lambda c: near(c, NAVY)) > 0.95
 
 
 def chart_drawn(page):
@@ -87,6 +88,12 @@ def box_shown(page):
     middle = cdp.shot(page, *BOX_MIDDLE)
     corner = cdp.shot(page, WIDTH - 300, HEIGHT - 200, 200, 100)
     return fraction(middle, light) > 0.8 and fraction(corner, lambda c: near(c, NAVY)) > 0.95
+
+
+def distance_dialog_shown(page):
+    # The L dialog, centred on the page over the chart: its blue title bar.
+    title = cdp.shot(page, WIDTH // 2 - 100, HEIGHT // 2 - 75, 200, 12)
+    return fraction(title, lambda c: c[2] > 150 and c[0] < 120) > 0.6
 
 
 def report_shown(page):
@@ -126,7 +133,7 @@ def run(folder, linux_velorin):
         print("menu")
         navigated = time.monotonic()
         page.send("Page.navigate", {"url": f"http://127.0.0.1:{port}/index.html?lang=en"})
-        check(wait_until(lambda: menu_painted(page), 90, page=page), "the menu is painted")
+        check(wait_until(lambda: menu_painted(page), 90, step=0.02, page=page), "the menu is painted")
         print(f"      navigation to painted menu: {time.monotonic() - navigated:.2f} s")
         check(page.evaluate("document.title") == "Velorin", "the page's title is Velorin")
         check(page.evaluate("document.getElementById('screen') instanceof HTMLCanvasElement"),
@@ -213,6 +220,23 @@ def run(folder, linux_velorin):
                          10, page=page),
               f"the picked table is loaded and the range set around its points: {live_text(page)!r}")
 
+        # A table of positions asks for L first, in a dialog that does not wait.
+        positions = os.path.join(downloads, "positions.csv")
+        with open(positions, "w") as f:
+            f.write("x_mm,intensity\n-300,0.1\n-150,0.6\n0,1.0\n150,0.62\n300,0.09\n")
+        chooser_events = len([e for e in page.events if e["method"] == "Page.fileChooserOpened"])
+        page.key("o", "KeyO", 79, modifiers=2)
+        opened = wait_until(lambda: [e for e in page.events if e["method"] == "Page.fileChooserOpened"]
+                            [chooser_events:], 10, page=page)
+        check(bool(opened), "Ctrl+O asks for a file again")
+        page.send("DOM.setFileInputFiles", {"files": [positions],
+                                            "backendNodeId": opened[0]["params"]["backendNodeId"]})
+        check(wait_until(lambda: distance_dialog_shown(page), 10, page=page),
+              "a table of positions brings the dialog asking for L")
+        page.key("Enter", "Enter", 13, "\r")  # L = 1000 mm, as the dialog offers
+        check(wait_until(lambda: "positions.csv" in live_text(page), 10, page=page),
+              f"accepting L loads the table: {live_text(page)!r}")
+
         print("back to the menu")
         page.click(40 + 88, 392 + 20)  # ΕΞΟΔΟΣ
         check(wait_until(lambda: menu_painted(page), 10, page=page), "ΕΞΟΔΟΣ closes the window: the menu is back")
@@ -222,13 +246,18 @@ def run(folder, linux_velorin):
         check(not errors, "no error in the console" + ("" if not errors else f": {errors[:5]}"))
         print(f"web test passed in {time.monotonic() - started:.1f} s")
         return 0
-    except Failed as failure:
-        print(f"  FAILED  {failure}")
+    except (Failed, TimeoutError, RuntimeError) as failure:
+        # A page that waits in a nested loop stops answering the protocol: a timeout.
+        print(f"  FAILED  {type(failure).__name__ if not isinstance(failure, Failed) else ''} {failure}")
         if page:
             shot_path = os.path.join(tempfile.gettempdir(), "velorin-web-test-failure.png")
-            with open(shot_path, "wb") as f:
-                f.write(page.screenshot())
-            print(f"  the page at the failure: {shot_path}")
+            try:
+                picture = page.screenshot()
+                with open(shot_path, "wb") as f:
+                    f.write(picture)
+                print(f"  the page at the failure: {shot_path}")
+            except (TimeoutError, RuntimeError):
+                print("  the page does not answer")
             errors = page.console_errors()
             if errors:
                 print("  console errors:", *errors[:10], sep="\n    ")
