@@ -308,9 +308,17 @@ void ChartExport::SaveAs(const QString& title, const QStringList& filters, const
         ShowError(data ? NoData() : NoPicture());
         return;
     }
-    // The page's download has no choice of type: a picture goes as PNG.
-    if (DownloadInstead(data ? snapshot.csv : snapshot.png,
-                        QString::fromStdString(snapshot.description.fileStem) + SuffixOf(formats.front())))
+    // In a browser page, a download of one of the formats, named as the dialog would suggest.
+    std::vector<DownloadOption> downloads;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        const QString& filter = filters.value(static_cast<qsizetype>(i));
+        const QByteArray& bytes = formats[i] == ExportFormat::Csv   ? snapshot.csv
+                                  : formats[i] == ExportFormat::Svg ? snapshot.svg
+                                                                    : snapshot.png;
+        downloads.push_back({filter.left(filter.lastIndexOf(QStringLiteral(" ("))), bytes,
+                             QString::fromStdString(snapshot.description.fileStem) + SuffixOf(formats[i])});
+    }
+    if (DownloadInstead(title, downloads))
         return;
     const QString folder = LastSaveFolder().isEmpty() ? (data ? DefaultDataFolder() : DefaultPictureFolder())
                                                       : LastSaveFolder();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -66,14 +69,34 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const SaveNameRequest& request)
     return dialog;
 }
 
-bool DownloadInstead(const QByteArray& bytes, const QString& fileName)
+bool DownloadInstead(const QString& title, const std::vector<DownloadOption>& options)
 {
 #ifdef __EMSCRIPTEN__
-    QFileDialog::saveFileContent(bytes, fileName);
+    if (options.size() == 1) {
+        QFileDialog::saveFileContent(options.front().bytes, options.front().fileName);
+        return true;
+    }
+    QWidget* owner = QApplication::activeWindow();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, title, QMessageBox::Cancel, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The page does not give the keyboard back to the window by itself: its shortcuts work again.
+    if (owner)
+        QObject::connect(box, &QMessageBox::finished, owner, [owner] { owner->activateWindow(); });
+    // A dialog, not the sheet a window-modal box becomes, which the page would fill.
+    box->setWindowModality(Qt::WindowModal);
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    for (const DownloadOption& option : options) {
+        QPushButton* button = box->addButton(option.label, QMessageBox::AcceptRole);
+        if (!box->defaultButton())
+            box->setDefaultButton(button);
+        QObject::connect(button, &QPushButton::clicked, box,
+                         [option] { QFileDialog::saveFileContent(option.bytes, option.fileName); });
+    }
+    box->open();
     return true;
 #else
-    (void)bytes;
-    (void)fileName;
+    (void)title;
+    (void)options;
     return false;
 #endif
 }

@@ -2,6 +2,7 @@
 // Asking for the name of the file to save, and where the dialog starts.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -32,10 +33,16 @@ QString DefaultDataFolder();
 QString LastSaveFolder();
 void RememberSaveFolder(const QString& folder);
 
-// A browser page saves by download, with no dialog: there this offers
-// `bytes` as a download named `fileName` and returns true; elsewhere it does
-// nothing and returns false.
-bool DownloadInstead(const QByteArray& bytes, const QString& fileName);
+// A browser page saves by download, with no save dialog: there this offers
+// the only option as a download at once, or asks (without waiting) which of
+// several to download, and returns true; elsewhere it does nothing and
+// returns false.
+struct DownloadOption {
+    QString label; // the button that chooses it
+    QByteArray bytes;
+    QString fileName;
+};
+bool DownloadInstead(const QString& title, const std::vector<DownloadOption>& options);
 
 // The installed sink, the real dialog unless a test replaced it; ChartExport
 // asks it for every name.

@@ -90,10 +90,10 @@ def box_shown(page):
     return fraction(middle, light) > 0.8 and fraction(corner, lambda c: near(c, NAVY)) > 0.95
 
 
-def distance_dialog_shown(page):
-    # The L dialog, centred on the page over the chart: its blue title bar.
-    title = cdp.shot(page, WIDTH // 2 - 100, HEIGHT // 2 - 75, 200, 12)
-    return fraction(title, lambda c: c[2] > 150 and c[0] < 120) > 0.6
+def dialog_shown(page):
+    # A dialog centred on the page: the blue of its title bar above the middle.
+    above = cdp.shot(page, WIDTH // 2 - 100, HEIGHT // 2 - 120, 200, 120)
+    return above.count(lambda c: c[2] > 150 and c[0] < 120 and 100 < c[1] < 200) > 200 * 8
 
 
 def report_shown(page):
@@ -199,11 +199,24 @@ def run(folder, linux_velorin):
             with open(csv_path, "rb") as a, open(linux_csv, "rb") as b:
                 check(a.read() == b.read(), "the download equals the Linux build's export byte for byte")
         page.key("s", "KeyS", 83, modifiers=2)
+        check(wait_until(lambda: dialog_shown(page), 10, page=page), "Ctrl+S asks which picture to download")
+        page.key("Enter", "Enter", 13, "\r")
         png_path = wait_for_download(downloads, "single_slit_lambda3_d6.png", 15)
-        check(png_path is not None, "Ctrl+S downloads single_slit_lambda3_d6.png")
+        check(png_path is not None, "Return (PNG, the first) downloads single_slit_lambda3_d6.png")
+        check(wait_until(lambda: not dialog_shown(page), 10, page=page), "and the question closes")
         with open(png_path, "rb") as f:
             picture = cdp.png_size(f.read())
         check(picture[0] > 800 and picture[1] > 300, f"it is a PNG of the chart: {picture[0]} x {picture[1]}")
+        page.key("s", "KeyS", 83, modifiers=2)
+        check(wait_until(lambda: dialog_shown(page), 10, page=page), "Ctrl+S asks again: the window has the keyboard back")
+        page.key("Tab", "Tab", 9)
+        page.key("Enter", "Enter", 13, "\r")
+        svg_path = wait_for_download(downloads, "single_slit_lambda3_d6.svg", 15)
+        check(svg_path is not None, "Tab, Return (SVG) downloads single_slit_lambda3_d6.svg")
+        check(wait_until(lambda: not dialog_shown(page), 10, page=page), "and the question closes")
+        with open(svg_path, "rb") as f:
+            svg = f.read()
+        check(b"<svg" in svg[:2000] and svg.rstrip().endswith(b"</svg>"), "it is an SVG drawing")
 
         print("measured points")
         table = os.path.join(downloads, "angles.csv")
@@ -231,7 +244,7 @@ def run(folder, linux_velorin):
         check(bool(opened), "Ctrl+O asks for a file again")
         page.send("DOM.setFileInputFiles", {"files": [positions],
                                             "backendNodeId": opened[0]["params"]["backendNodeId"]})
-        check(wait_until(lambda: distance_dialog_shown(page), 10, page=page),
+        check(wait_until(lambda: dialog_shown(page), 10, page=page),
               "a table of positions brings the dialog asking for L")
         page.key("Enter", "Enter", 13, "\r")  # L = 1000 mm, as the dialog offers
         check(wait_until(lambda: "positions.csv" in live_text(page), 10, page=page),
