@@ -104,11 +104,15 @@ void ShowRealBox(const MessageRequest& request)
     QPointer<QMessageBox> box = NewBox(request);
     auto scope = std::make_shared<ModalBoxScope>(CurrentHandlerWindow());
     auto done = std::make_shared<bool>(false);
-    auto closed = [scope, done]() mutable {
+    // The page does not give the keyboard back to the owner by itself.
+    QPointer<QWidget> owner = box->parentWidget();
+    auto closed = [scope, done, owner]() mutable {
         if (*done)
             return;
         *done = true;
         scope.reset();
+        if (owner)
+            owner->activateWindow();
         std::vector<std::function<void()>> actions;
         actions.swap(AfterBoxActions());
         for (const auto& action : actions)

@@ -249,6 +249,15 @@ def run(folder, linux_velorin):
         page.key("Enter", "Enter", 13, "\r")  # L = 1000 mm, as the dialog offers
         check(wait_until(lambda: "positions.csv" in live_text(page), 10, page=page),
               f"accepting L loads the table: {live_text(page)!r}")
+        # The download takes the earlier one's name, and the browser writes over it.
+        os.remove(csv_path)
+        page.key("e", "KeyE", 69, modifiers=2)
+        again = wait_for_download(downloads, "single_slit_lambda3_d6.csv", 15)
+        check(again is not None, "the window has the keyboard back after the dialog: Ctrl+E downloads again")
+        with open(again, "rb") as f:
+            header = f.readline().decode("utf-8").strip()
+        check(header.startswith("theta_deg,intensity,measured_theta_deg,measured_intensity"),
+              f"with the measured points' columns: {header}")
 
         print("back to the menu")
         page.click(40 + 88, 392 + 20)  # ΕΞΟΔΟΣ
