@@ -1664,4 +1664,19 @@ Measurements:
         <translation>EXIT</translation>
     </message>
 </context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Μεγέθυνση</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Σμίκρυνση</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Κανονικό μέγεθος</source>
+        <translation>Actual Size</translation>
+    </message>
+</context>
 </TS>

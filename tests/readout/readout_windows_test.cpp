@@ -1188,18 +1188,18 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         // The exports, then (where curves can be kept) a separator and the two kept-curve
         // commands, another and the three for measured points; in the animated windows
         // a separator and the steps, after the radar's pause (its standing waves' is a button);
-        // last, apart, the designed values and help.
+        // last, each apart, the designed values, the zoom and help.
         std::vector<std::string> expected;
         if (form == radarWindow)
             expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
-                        "Βήμα πίσω", "", "Αρχικές τιμές", "", "Βοήθεια"};
+                        "Βήμα πίσω", "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"};
         else if (form == standingWavesWindow)
             expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω",
-                        "", "Αρχικές τιμές", "", "Βοήθεια"};
+                        "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"};
         else
             expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης",
                         "Καθαρισμός", "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "",
-                        "Αρχικές τιμές", "", "Βοήθεια"};
+                        "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"};
         std::vector<std::string> texts;
         for (const QAction* action : menu->actions())
             texts.push_back(action->text().toStdString());
