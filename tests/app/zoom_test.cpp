@@ -83,9 +83,11 @@ TEST_F(ZoomTest, TheMenuZoomsTheWholeWindowInEitherLanguage)
             EXPECT_DOUBLE_EQ(form->Zoom(), 1.75);
             Pick(simulation->Export(), greek ? "Κανονικό μέγεθος" : "Actual Size");
             EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
-            for (const kit::Control* control : form->Controls())
-                if (!control->Widget()->isHidden())
+            for (const kit::Control* control : form->Controls()) {
+                if (!control->Widget()->isHidden()) {
                     EXPECT_EQ(control->Widget()->width(), control->Width());
+                }
+            }
             EXPECT_EQ(form->ClientWidget()->width(), form->ClientWidth());
             form->Close();
         }
