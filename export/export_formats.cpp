@@ -144,7 +144,7 @@ namespace {
 std::string NumberText(double value)
 {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = kit::FloatToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 

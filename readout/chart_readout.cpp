@@ -29,6 +29,9 @@
 #include "readout/curve_analysis.h"
 #include "readout/readout_accessible.h"
 
+// Qt's key for Μ, which the M key gives with a Greek keyboard layout.
+constexpr int kGreekMu = 0x039C;
+
 // The widget over the chart: takes the pointer and the keys and paints the
 // marker after the form has presented its surface.
 class ReadoutOverlay : public QWidget, public AccessibleChart {
@@ -125,6 +128,7 @@ protected:
             Run([&] { readout_->Clear(); });
             break;
         case Qt::Key_M:
+        case kGreekMu: // the same key with a Greek layout
             if (!readout_->Marker() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
                 event->ignore();
                 return;

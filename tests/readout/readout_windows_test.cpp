@@ -861,7 +861,8 @@ TEST_F(ReadoutTest, TwoMarkersReadTheirDifferenceInEitherLanguage)
             Press(readout, Qt::Key_M); // no marker yet: nothing to leave
             EXPECT_FALSE(readout->SecondMarker());
             Press(readout, Qt::Key_Home);
-            Press(readout, Qt::Key_M);
+            // The M key gives Μ with a Greek keyboard layout.
+            Press(readout, language == kit::Language::Greek ? 0x039C : Qt::Key_M);
             ASSERT_EQ(readout->SecondMarker(), std::optional<std::size_t>(0));
             const std::size_t steps = window.samples / 7;
             HeardLog log;
