@@ -30,6 +30,11 @@ kit::Page AboutPage()
                                      "πρόγραμμα: GNU General Public License, έκδοση 2, με την εξαίρεση για "
                                      "γραμματοσειρές.")},
                 {Kind::Item, kit::Tr("About",
+                                     "Eigen, για την προσαρμογή καμπύλης στις μετρήσεις: Mozilla Public License, "
+                                     "έκδοση 2.0· η μέθοδος Levenberg–Marquardt του προέρχεται από το MINPACK, υπό "
+                                     "την άδεια του MINPACK: This product includes software developed by the "
+                                     "University of Chicago, as Operator of Argonne National Laboratory.")},
+                {Kind::Item, kit::Tr("About",
                                      "Μόνο στα Windows, το runtime του MinGW-w64: libstdc++ και libgcc υπό GNU "
                                      "General Public License, έκδοση 3, με την εξαίρεση GCC Runtime Library, και "
                                      "libwinpthread υπό την άδεια MIT.")},

@@ -130,7 +130,7 @@ ChartExport::ChartExport(kit::Form* form, ChartSource source) : form_(form), sou
 
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(window, &QWidget::customContextMenuRequested, menu_,
-                     [this](const QPoint& pos) { OpenMenuAt(pos); });
+                     [this](const QPoint& pos) { OpenMenuAt(form_->FromWindow(pos)); });
 }
 
 ChartExport::~ChartExport() = default;
@@ -163,7 +163,7 @@ bool ChartExport::OpenMenuAt(const QPoint& clientPos)
     // itself): the open menu stays where it is.
     if (menu_->isVisible())
         return true;
-    menu_->popup(form_->ClientWidget()->mapToGlobal(clientPos));
+    menu_->popup(form_->ClientWidget()->mapToGlobal(form_->ToWindow(clientPos)));
     return true;
 }
 
@@ -194,6 +194,20 @@ FigureRecord ChartExport::Figure(const ChartDescription& description, ExportForm
 
 QImage ChartExport::Picture() const
 {
+    if (form_->Zoom() == 1.0)
+        return PictureOnSurface();
+    // Zoomed, the window draws at more density than the picture has: drawn
+    // again at the screen's own, the file is what it is unzoomed.
+    QImage picture;
+    form_->DrawUnzoomed([&] {
+        source_.drawAgain();
+        picture = PictureOnSurface();
+    });
+    return picture;
+}
+
+QImage ChartExport::PictureOnSurface() const
+{
     const QImage& surface = form_->Surface();
     const kit::Canvas* canvas = form_->Canvas();
     const double ratio = canvas->DeviceRatio();
@@ -215,6 +229,16 @@ QImage ChartExport::Picture() const
 }
 
 QByteArray ChartExport::PictureSvg()
+{
+    if (form_->Zoom() == 1.0)
+        return PictureSvgAtSurface();
+    // The canvas keeps to the surface's pixels in the vector drawing too: those of the screen, unzoomed.
+    QByteArray svg;
+    form_->DrawUnzoomed([&] { svg = PictureSvgAtSurface(); });
+    return svg;
+}
+
+QByteArray ChartExport::PictureSvgAtSurface()
 {
     const ChartDescription description = Describe();
     const FigureRecord record = Figure(description, ExportFormat::Svg);

@@ -81,6 +81,8 @@ public:
     bool OpenMenuAt(const QPoint& clientPos);
 
 private:
+    QImage PictureOnSurface() const;
+    QByteArray PictureSvgAtSurface();
     // What an export writes, all taken at one moment.
     struct Snapshot {
         ChartDescription description; // no columns: nothing drawn, nothing taken

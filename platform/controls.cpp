@@ -209,7 +209,7 @@ std::string SpokenCaption(const std::string& caption)
 
 Control::Control(Form* form, QWidget* widget) : form_(form), widget_(widget), font_(form->Font())
 {
-    widget_->setFont(ToQFont(font_));
+    widget_->setFont(ToQFont(form_->Zoomed(font_)));
     widget_->setFocusPolicy(Qt::NoFocus);
     // Every control is given its bounds next: showing it unsized would first
     // size it to its contents, measuring text in fonts it may never use.
@@ -221,27 +221,51 @@ Control::Control(Form* form, QWidget* widget) : form_(form), widget_(widget), fo
 // The widget belongs to its Qt parent, which deletes it with the form.
 Control::~Control() = default;
 
-int Control::Left() const { return widget_->x(); }
-int Control::Top() const { return widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
+// In designed pixels, where the kit placed the control; else as Qt has it, unzoomed.
+int Control::Left() const { return placed_.isValid() ? placed_.left() : form_->FromWindow(widget_->pos()).x(); }
+int Control::Top() const { return placed_.isValid() ? placed_.top() : form_->FromWindow(widget_->pos()).y(); }
+int Control::Width() const
+{
+    return placed_.isValid() ? placed_.width() : static_cast<int>(std::lround(widget_->width() / form_->Zoom()));
+}
+int Control::Height() const
+{
+    return placed_.isValid() ? placed_.height() : static_cast<int>(std::lround(widget_->height() / form_->Zoom()));
+}
+
+void Control::Place(const QRect& bounds)
+{
+    placed_ = bounds;
+    widget_->setGeometry(form_->ToWindow(bounds));
+}
 
 void Control::SetBounds(int left, int top, int width, int height)
 {
     designed_ = QRect(left, top, width, height);
-    widget_->setGeometry(designed_);
+    Place(designed_);
 }
 
 void Control::GrowToFit(int neededWidth, bool keepCentre)
 {
-    QRect bounds = designed_.isValid() ? designed_ : widget_->geometry();
-    const int grow = neededWidth - bounds.width();
+    QRect bounds = designed_.isValid() ? designed_ : placed_;
+    // The font measures in the window's pixels: in designed ones, rounded up.
+    const int needed = static_cast<int>(std::ceil(neededWidth / form_->Zoom() - 1e-9));
+    const int grow = needed - bounds.width();
     if (grow > 0) {
         if (keepCentre)
             bounds.moveLeft(bounds.left() - grow / 2);
         bounds.setWidth(bounds.width() + grow);
     }
-    widget_->setGeometry(bounds);
+    Place(bounds);
+}
+
+void Control::Rezoom()
+{
+    widget_->setFont(ToQFont(form_->Zoomed(font_)));
+    if (designed_.isValid())
+        SetBounds(designed_.x(), designed_.y(), designed_.width(), designed_.height());
+    else if (placed_.isValid())
+        Place(placed_);
 }
 
 bool Control::Enabled() const { return widget_->isEnabled(); }
@@ -290,7 +314,7 @@ void Control::SetTabOrder(int order)
 void Control::SetFont(const kit::Font& font)
 {
     font_ = font;
-    widget_->setFont(ToQFont(font_));
+    widget_->setFont(ToQFont(form_->Zoomed(font_)));
     SetTextColor(widget_, font_.color);
 }
 
@@ -493,9 +517,12 @@ void StatusBar::SetPanelText(const std::string& text)
     static_cast<QLabel*>(widget_)->setText(QString::fromStdString(text));
 }
 
-void StatusBar::AlignToBottom(QSize client)
+void StatusBar::AlignToBottom(QSize client) { Place(QRect(0, client.height() - kHeight, client.width(), kHeight)); }
+
+void StatusBar::Rezoom()
 {
-    widget_->setGeometry(0, client.height() - kHeight, client.width(), kHeight);
+    widget_->setFont(ToQFont(form_->Zoomed(font_)));
+    AlignToBottom(QSize(form_->ClientWidth(), form_->ClientHeight()));
 }
 
 // ---- RadioGroup / RadioButton -------------------------------------------

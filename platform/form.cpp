@@ -75,10 +75,13 @@ protected:
         form_->FollowScreenRatio(); // a ratio change the window system did not announce
         QPainter painter(this);
         // Nothing drawn on yet: the surface would be all background colour.
-        if (form_->surface_.isNull())
+        if (form_->surface_.isNull()) {
             painter.fillRect(rect(), ToQColor(form_->color_));
-        else
+        } else {
+            // The surface holds the zoom in its density: scaled, each of its pixels is one of the screen's.
+            painter.scale(form_->zoom_, form_->zoom_);
             painter.drawImage(0, 0, form_->surface_);
+        }
         if (form_->isMainForm_) {
             ReportFirstPaint();
             if (MainFormPainted())
@@ -105,7 +108,7 @@ protected:
         // The window system reports sizes late, sometimes after the window was
         // hidden: a hidden form only follows them; it runs no handler, which
         // could show it again. Showing it paints it anyway.
-        form_->ClientResized(event->size(), /*raiseOnResize=*/isVisible());
+        form_->ClientResized(form_->DesignedSize(event->size()), /*raiseOnResize=*/isVisible());
         if (event->spontaneous())
             form_->SendWaitingResize(/*evenIfUnheard=*/false);
     }
@@ -155,9 +158,8 @@ namespace {
 qreal SurfaceRatio(const QWidget* window) { return std::max<qreal>(1.0, window->devicePixelRatioF()); }
 
 // The surface holds the screen's device pixels, at any ratio, also a fractional one.
-QImage MakeSurface(QSize client, const QWidget* window)
+QImage MakeSurface(QSize client, qreal ratio)
 {
-    const qreal ratio = SurfaceRatio(window);
     QImage surface(static_cast<int>(std::ceil(client.width() * ratio)),
                    static_cast<int>(std::ceil(client.height() * ratio)), QImage::Format_RGB32);
     surface.setDevicePixelRatio(ratio);
@@ -192,9 +194,9 @@ void Form::SetDesignedBounds(int left, int top, int clientWidth, int clientHeigh
 {
     corner_ = QPoint(left, top);
     window_->move(corner_);
-    window_->resize(clientWidth, clientHeight);
+    window_->resize(WindowSize(QSize(clientWidth, clientHeight)));
     if (border_ == FrameStyle::Fixed)
-        window_->setFixedSize(clientWidth, clientHeight);
+        window_->setFixedSize(WindowSize(QSize(clientWidth, clientHeight)));
     ClientResized(QSize(clientWidth, clientHeight));
 }
 
@@ -264,7 +266,7 @@ void Form::ResizeInPlace(QSize client)
 void Form::SendResize(QSize client)
 {
     waitingResize_.reset();
-    window_->resize(client);
+    window_->resize(WindowSize(client));
     if (window_->isVisible()) {
         // Under load the window manager can still place the frame by an older
         // position: put the corner back, and for a moment keep it there.
@@ -306,9 +308,14 @@ void Form::SetColor(kit::Color color)
     window_->update();
 }
 
+qreal Form::SurfaceRatioNow() const
+{
+    return ratioOverride_ > 0 ? ratioOverride_ : SurfaceRatio(window_.get()) * zoom_;
+}
+
 QImage Form::BlankSurface(QSize client) const
 {
-    QImage surface = MakeSurface(client, window_.get());
+    QImage surface = MakeSurface(client, SurfaceRatioNow());
     surface.fill(ToQColor(color_));
     return surface;
 }
@@ -322,7 +329,87 @@ void Form::EnsureSurface() const
 void Form::SetFont(const kit::Font& font)
 {
     font_ = font;
-    window_->setFont(ToQFont(font_));
+    window_->setFont(ToQFont(Zoomed(font_)));
+}
+
+QSize Form::WindowSize(QSize designed) const
+{
+    return QSize(static_cast<int>(std::lround(designed.width() * zoom_)),
+                 static_cast<int>(std::lround(designed.height() * zoom_)));
+}
+
+QSize Form::DesignedSize(QSize window) const
+{
+    return QSize(std::max(1, static_cast<int>(std::lround(window.width() / zoom_))),
+                 std::max(1, static_cast<int>(std::lround(window.height() / zoom_))));
+}
+
+QRect Form::ToWindow(const QRect& designed) const
+{
+    const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
+    return QRect(QPoint(at(designed.left()), at(designed.top())),
+                 QPoint(at(designed.left() + designed.width()) - 1, at(designed.top() + designed.height()) - 1));
+}
+
+QPoint Form::ToWindow(const QPoint& designed) const
+{
+    return QPoint(static_cast<int>(std::lround(designed.x() * zoom_)),
+                  static_cast<int>(std::lround(designed.y() * zoom_)));
+}
+
+QPoint Form::FromWindow(const QPoint& window) const
+{
+    return QPoint(static_cast<int>(std::floor(window.x() / zoom_)), static_cast<int>(std::floor(window.y() / zoom_)));
+}
+
+kit::Font Form::Zoomed(const kit::Font& font) const
+{
+    kit::Font zoomed = font;
+    zoomed.height = static_cast<int>(std::lround(font.height * zoom_));
+    return zoomed;
+}
+
+void Form::SetZoom(double zoom)
+{
+    zoom = std::clamp(zoom, 1.0, 3.0);
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    window_->setFont(ToQFont(Zoomed(font_)));
+    for (Control* control : controls_)
+        control->Rezoom();
+    // The window keeps its size; the client, in designed pixels, follows it.
+    // What was drawn is drawn again at the new density.
+    surface_ = QImage();
+    if (border_ == FrameStyle::Fixed)
+        window_->setFixedSize(WindowSize(client_));
+    const QSize client = border_ == FrameStyle::Fixed ? client_ : DesignedSize(window_->size());
+    if (client == client_) {
+        window_->update();
+        Invalidate();
+        return;
+    }
+    ClientResized(client, window_->isVisible());
+}
+
+QImage Form::DrawUnzoomed(const std::function<void()>& draw)
+{
+    QImage unzoomed = MakeSurface(client_, SurfaceRatio(window_.get()));
+    unzoomed.fill(ToQColor(color_));
+    EnsureSurface();
+    std::swap(surface_, unzoomed);
+    ratioOverride_ = surface_.devicePixelRatio();
+    struct Back {
+        Form* form;
+        QImage* other;
+        ~Back()
+        {
+            std::swap(form->surface_, *other);
+            form->ratioOverride_ = 0;
+        }
+    } back{this, &unzoomed};
+    draw();
+    return surface_; // the unzoomed drawing, copied before the swap back
 }
 
 bool Form::Visible() const { return window_->isVisible(); }
@@ -369,7 +456,7 @@ void Form::ShownBySystem() { Invalidate(); }
 
 void Form::FollowScreenRatio()
 {
-    if (surface_.isNull() || SurfaceRatio(window_.get()) == surface_.devicePixelRatio())
+    if (surface_.isNull() || ratioOverride_ > 0 || SurfaceRatioNow() == surface_.devicePixelRatio())
         return;
     QImage remade = BlankSurface(client_);
     {

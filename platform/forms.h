@@ -81,6 +81,8 @@ public:
 
     QWidget* Widget() const { return widget_; }
     kit::Form* ParentForm() const { return form_; }
+    // The form's zoom changed: the font and the bounds again, at the new zoom.
+    virtual void Rezoom();
 
 protected:
     // `parent` is the widget the control lives in (the form's client area or a panel).
@@ -88,9 +90,13 @@ protected:
     // Widens the control from its designed bounds where its caption needs
     // more room (the substitute fonts run a little wider than the design's):
     // the text grows instead of being cut, keeping the left edge or the centre.
+    // `neededWidth` is in the widget's own pixels, as its font measures.
     void GrowToFit(int neededWidth, bool keepCentre);
+    // Puts the widget at `bounds` (designed pixels) through the form's zoom.
+    void Place(const QRect& bounds);
 
     QRect designed_;
+    QRect placed_; // where Place last put it, in designed pixels
 
     Form* form_;
     QWidget* widget_;
@@ -175,6 +181,7 @@ public:
     void SetPanelText(const std::string& text);
     // Keeps the bar along the bottom edge of the client area.
     void AlignToBottom(QSize client);
+    void Rezoom() override;
 
 private:
     std::string text_;
@@ -350,6 +357,20 @@ public:
         EnsureSurface();
         return surface_;
     }
+    // The zoom of the whole window, controls, fonts and drawing (1 to 3): the
+    // client keeps its designed pixels, each drawn as `Zoom()` of the
+    // window's, as a screen of that much more density would.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    // Designed pixels of the client to the window's own and back.
+    QRect ToWindow(const QRect& designed) const;
+    QPoint ToWindow(const QPoint& designed) const;
+    QPoint FromWindow(const QPoint& window) const;
+    // A font as the window shows it, at the zoom.
+    kit::Font Zoomed(const kit::Font& font) const;
+    // Runs `draw` with the surface at the screen's own density, without the
+    // zoom, and returns what it drew there: the picture an export takes.
+    QImage DrawUnzoomed(const std::function<void()>& draw);
     bool IsMainForm() const { return isMainForm_; }
     void SetMainForm(bool main) { isMainForm_ = main; }
 
@@ -374,8 +395,12 @@ private:
     // The surface is made when first drawn on or read: until then the window
     // shows its background colour, all an untouched surface would hold.
     void EnsureSurface() const;
-    // A surface of `client`'s size at the screen's ratio, all background colour.
+    // A surface of `client`'s size at the screen's ratio and the zoom, all background colour.
     QImage BlankSurface(QSize client) const;
+    qreal SurfaceRatioNow() const;
+    // The window's size for a client of designed pixels, and back.
+    QSize WindowSize(QSize designed) const;
+    QSize DesignedSize(QSize window) const;
     void ResizeInPlace(QSize client);
     bool ClientPlacementUnheard() const;
     void SendResize(QSize client);
@@ -402,6 +427,8 @@ private:
     kit::Canvas canvas_;
     bool paintPending_ = false;
     bool isMainForm_ = false;
+    double zoom_ = 1.0;
+    double ratioOverride_ = 0; // the surface's ratio while DrawUnzoomed runs
     Button* defaultButton_ = nullptr;
     Button* cancelButton_ = nullptr;
     std::vector<Control*> controls_;

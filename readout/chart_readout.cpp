@@ -30,6 +30,9 @@
 #include "platform/page_live_region.h"
 #include "readout/readout_accessible.h"
 
+// Qt's key for Μ, which the M key gives with a Greek keyboard layout.
+constexpr int kGreekMu = 0x039C;
+
 // The widget over the chart: takes the pointer and the keys and paints the
 // marker after the form has presented its surface.
 class ReadoutOverlay : public QWidget, public AccessibleChart {
@@ -60,7 +63,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        const QPoint client = mapToParent(event->position().toPoint());
+        const QPoint client = Form()->FromWindow(mapToParent(event->position().toPoint()));
         placedByPointer_ = true;
         Run([&] { readout_->PointAt(client.x(), client.y()); });
     }
@@ -70,7 +73,7 @@ protected:
             event->ignore();
             return;
         }
-        const QPoint client = mapToParent(event->position().toPoint());
+        const QPoint client = Form()->FromWindow(mapToParent(event->position().toPoint()));
         Run([&] { readout_->PointSecondAt(client.x(), client.y()); });
         event->accept();
     }
@@ -126,6 +129,7 @@ protected:
             Run([&] { readout_->Clear(); });
             break;
         case Qt::Key_M:
+        case kGreekMu: // the same key with a Greek layout
             if (!readout_->Marker() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
                 event->ignore();
                 return;
@@ -171,6 +175,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    kit::Form* Form() const { return readout_->form_; }
+    // The labels' font in designed pixels: the painter's scale gives it the zoom.
+    QFont DesignFont() const { return kit::ToQFont(Form()->Font()); }
     void Run(const std::function<void()>& handler) { kit::RunGuarded(readout_->form_, kit::HandlerKind::Input, handler); }
     // The form owns the context menu: it gets the request as from the
     // keyboard, at the marker, or at the chart's corner while none is shown.
@@ -256,7 +263,7 @@ void ReadoutOverlay::AddMarks(std::vector<Mark>& marks, std::size_t i, const std
                               bool second) const
 {
     const ChartReadings& readings = readout_->readings_;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(DesignFont());
     for (std::size_t c = 0; c < readings.curves.size() && c < lines.size(); ++c) {
         const ReadoutCurve& curve = readings.curves[c];
         const ReadoutAxis& axis = readings.axes[curve.axis];
@@ -285,7 +292,7 @@ std::vector<ReadoutOverlay::Mark> ReadoutOverlay::Marks() const
         return marks;
     const std::size_t i = *readout_->marker_;
     const std::vector<std::string>& lines = readout_->lines_;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(DesignFont());
     AddMarks(marks, i, lines, false);
     // The difference at the top of the first box, between the two markers.
     if (readout_->second_ && !readout_->differenceLine_.empty() && !readings.curves.empty()) {
@@ -335,7 +342,11 @@ QRegion ReadoutOverlay::RegionOf(const std::vector<Mark>& marks) const
         }
         region += mark.label.adjusted(-1, -1, 1, 1);
     }
-    return region.translated(-pos());
+    // Designed pixels to the window's, one pixel more all round for the rounding.
+    QRegion shown;
+    for (const QRect& rect : region)
+        shown += Form()->ToWindow(rect).adjusted(-1, -1, 1, 1);
+    return shown.translated(-pos());
 }
 
 void ReadoutOverlay::Refresh()
@@ -350,13 +361,13 @@ void ReadoutOverlay::Refresh()
 // Drawn in whole device pixels, so it stays sharp at any screen ratio.
 void ReadoutOverlay::PaintFocusMark(QPainter* painter) const
 {
-    const double ratio = devicePixelRatioF();
+    const double screen = devicePixelRatioF(), ratio = screen * Form()->Zoom();
     const int weight = kit::LineWeightAt(ratio);
     auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
     painter->save();
     QTransform windowPixels; // the window's device pixels onto this widget
     windowPixels.translate(-pos().x(), -pos().y());
-    windowPixels.scale(1 / ratio, 1 / ratio);
+    windowPixels.scale(1 / screen, 1 / screen);
     painter->setWorldTransform(windowPixels);
     painter->setRenderHint(QPainter::Antialiasing, false);
     std::vector<QRect> framed;
@@ -384,6 +395,7 @@ void ReadoutOverlay::RequestMenu()
         at = marks.front().dot;
     else if (!curves.empty())
         at = QPoint(curves.front().box.left, curves.front().box.top);
+    at = Form()->ToWindow(at);
     QContextMenuEvent request(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
     QCoreApplication::sendEvent(form, &request);
 }
@@ -391,9 +403,11 @@ void ReadoutOverlay::RequestMenu()
 void ReadoutOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.translate(-pos()); // client coordinates, as the pass draws
-    // Lines as thick as the chart's own: whole device pixels at any screen ratio.
-    const int weight = kit::LineWeightAt(devicePixelRatioF());
+    painter.translate(-pos());
+    painter.scale(Form()->Zoom(), Form()->Zoom()); // client coordinates, as the pass draws
+    painter.setFont(DesignFont());
+    // Lines as thick as the chart's own: whole device pixels at any screen ratio and zoom.
+    const int weight = kit::LineWeightAt(devicePixelRatioF() * Form()->Zoom());
     auto linePen = [weight](const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
         QPen pen(colour, weight, style);
         pen.setCosmetic(true);
@@ -487,6 +501,7 @@ void ChartReadout::Place()
     if (!readings_.band.isEmpty())
         area |= readings_.band;
     area &= QRect(0, 0, form_->ClientWidth(), form_->ClientHeight());
+    area = form_->ToWindow(area);
     if (overlay_->geometry() != area) {
         overlay_->setGeometry(area);
         overlay_->Forget();

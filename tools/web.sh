@@ -52,6 +52,8 @@ cp packaging/web-licenses.txt "$LICENSES/README.txt"
 cp -r "$QT/licenses/." "$LICENSES/qt/"
 cp /usr/share/doc/emscripten/copyright "$LICENSES/emscripten/copyright.txt"
 cp /usr/share/doc/fonts-liberation/copyright "$LICENSES/fonts/liberation.txt"
+mkdir -p "$LICENSES/eigen"
+cp /usr/share/doc/libeigen3-dev/copyright "$LICENSES/eigen/eigen.txt"
 
 WASM_GZ=$(gzip -9c "$STAGE/velorin.wasm" | wc -c)
 JS_GZ=$(gzip -9c "$STAGE/velorin.js" | wc -c)

@@ -45,6 +45,8 @@ cp -r "$QT/licenses/." "$LICENSES/qt/"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$LICENSES/mingw/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$LICENSES/mingw/mingw-w64.txt"
 cp /usr/share/doc/fonts-liberation/copyright "$LICENSES/fonts/liberation.txt"
+mkdir -p "$LICENSES/eigen"
+cp /usr/share/doc/libeigen3-dev/copyright "$LICENSES/eigen/eigen.txt"
 
 ZIP=$OUT/$NAME.zip
 rm -f "$ZIP"

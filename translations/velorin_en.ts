@@ -43,6 +43,10 @@
         <source>Στα Windows τα πλήρη κείμενα των αδειών είναι στον φάκελο licenses, δίπλα στο velorin.exe.</source>
         <translation>On Windows the licences&apos; full texts are in the licenses folder beside velorin.exe.</translation>
     </message>
+    <message>
+        <source>Eigen, για την προσαρμογή καμπύλης στις μετρήσεις: Mozilla Public License, έκδοση 2.0· η μέθοδος Levenberg–Marquardt του προέρχεται από το MINPACK, υπό την άδεια του MINPACK: This product includes software developed by the University of Chicago, as Operator of Argonne National Laboratory.</source>
+        <translation>Eigen, for fitting curves to measurements: Mozilla Public License, version 2.0; its Levenberg–Marquardt method comes from MINPACK, under the MINPACK licence: This product includes software developed by the University of Chicago, as Operator of Argonne National Laboratory.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationSteps</name>
@@ -1662,6 +1666,21 @@ Measurements:
     <message>
         <source>ΕΞΟΔΟΣ</source>
         <translation>EXIT</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Μεγέθυνση</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Σμίκρυνση</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Κανονικό μέγεθος</source>
+        <translation>Actual Size</translation>
     </message>
 </context>
 </TS>

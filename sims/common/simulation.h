@@ -16,6 +16,7 @@
 #include "sims/common/designed_values.h"
 #include "sims/common/measured_points.h"
 #include "sims/common/window_rules.h"
+#include "sims/common/zoom_commands.h"
 
 // How an input is entered: typed as a number into its field, stepped as a
 // whole number, or chosen among a few values.
@@ -111,6 +112,7 @@ public:
         kit::App()->CreateForm(instance_, std::move(returnToMenu));
         instance_->chartExport->SetWindowName(std::string(Name()));
         AddDesignedValuesCommand(*instance_, *instance_->chartExport, [this] { Pass(); });
+        AddZoomCommands(*instance_, *instance_->chartExport);
         AddHelpCommand(*this);
         return instance_;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include <Eigen/Dense>
@@ -155,6 +156,9 @@ struct Residuals : Eigen::DenseFunctor<double> {
     mutable Eigen::MatrixXd gram, root;
     mutable Eigen::VectorXd gradient, compressed;
     mutable double squares = 0;
+    // The QR's way: R of [J r] so far, (n + 1) × (n + 1), while it is taken.
+    mutable bool stacked_ = false;
+    mutable Eigen::MatrixXd triangle_;
 
     Residuals(const FitShape& s, const FitPoints& p, const FitRequest& r, std::vector<std::size_t> freeIndices)
         : DenseFunctor<double>(static_cast<int>(freeIndices.size()), static_cast<int>(freeIndices.size() + 1)),
@@ -185,10 +189,24 @@ struct Residuals : Eigen::DenseFunctor<double> {
         gram.setZero(cols, cols);
         gradient.setZero(cols);
         squares = 0;
+        stacked_ = false;
         for (std::size_t from = 0; from < m; from += kBlock)
             EvaluateBlock(from, std::min(kBlock, m - from));
         gram.triangularView<Eigen::StrictlyUpper>() = gram.transpose();
-        Compress();
+        if (!Compress()) {
+            // Nearly singular: JᵀJ has lost the digits of the weakest
+            // direction, a QR of J keeps them. Block by block, R of [J r]
+            // stacked on the next block's rows; its last column holds Qᵀr.
+            stacked_ = true;
+            triangle_.setZero(cols + 1, cols + 1);
+            for (std::size_t from = 0; from < m; from += kBlock)
+                EvaluateBlock(from, std::min(kBlock, m - from));
+            root = triangle_.topLeftCorner(cols, cols);
+            compressed.head(cols) = triangle_.col(cols).head(cols);
+            compressed[cols] = std::abs(triangle_(cols, cols));
+            gram = root.transpose() * root; // the covariance is worked out from these digits too
+            gradient = root.transpose() * compressed.head(cols);
+        }
         evaluatedAt = x;
     }
 
@@ -238,6 +256,16 @@ struct Residuals : Eigen::DenseFunctor<double> {
             JacobianColumn(kind, w, value.data(), byParameter.data() + (p < n ? p * count : 0), byAngle.data(),
                            d.byCentre.data(), count, peak, columns.data() + k * count);
         }
+        if (stacked_) {
+            const auto rows = static_cast<Eigen::Index>(count), cols = static_cast<Eigen::Index>(freeIndex.size());
+            Eigen::MatrixXd stack(cols + 1 + rows, cols + 1);
+            stack.topRows(cols + 1) = triangle_;
+            stack.bottomLeftCorner(rows, cols) = Eigen::Map<const Eigen::MatrixXd>(columns.data(), rows, cols);
+            stack.bottomRightCorner(rows, 1) = Eigen::Map<const Eigen::VectorXd>(residual.data(), rows);
+            const Eigen::HouseholderQR<Eigen::MatrixXd> qr(stack);
+            triangle_ = qr.matrixQR().topRows(cols + 1).triangularView<Eigen::Upper>();
+            return;
+        }
         // JᵀJ, Jᵀr and |r|², as the vector units add them up.
         for (std::size_t j = 0; j < freeIndex.size(); ++j) {
             const double* column = columns.data() + j * count;
@@ -251,35 +279,39 @@ struct Residuals : Eigen::DenseFunctor<double> {
 
     // R and the n + 1 values from JᵀJ, Jᵀr and |r|²: R = Λ^½ Vᵀ S, where
     // S V Λ Vᵀ S is JᵀJ with its columns scaled to unit length, so that no
-    // unit decides which directions count as none.
-    void Compress() const
+    // unit decides which directions count as none. False where JᵀJ is too
+    // near singular to hold the weakest direction's digits.
+    bool Compress() const
     {
         const Eigen::Index n = gram.rows();
         root.setZero(n, n);
         compressed.setZero(n + 1);
         compressed[n] = std::sqrt(squares);
-        if (!gram.allFinite() || !gradient.allFinite() || !std::isfinite(squares))
-            return;
+        // Sums past the doubles' range: a point the minimiser must step back from.
+        if (!gram.allFinite() || !gradient.allFinite() || !std::isfinite(squares)) {
+            compressed[n] = std::numeric_limits<double>::infinity();
+            return true;
+        }
         Eigen::VectorXd scale = gram.diagonal().cwiseSqrt();
         for (Eigen::Index k = 0; k < n; ++k)
             if (!(scale[k] > 0))
                 scale[k] = 1;
         const Eigen::MatrixXd scaled = scale.cwiseInverse().asDiagonal() * gram * scale.cwiseInverse().asDiagonal();
         const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(scaled);
-        if (eigen.info() != Eigen::Success)
-            return;
         const Eigen::VectorXd lambda = eigen.eigenvalues();
+        // A condition of J beyond 1e5 (its square beyond 1e10): the QR's way.
+        if (eigen.info() != Eigen::Success || !(lambda[0] > 1e-10 * lambda[n - 1]))
+            return false;
         const Eigen::VectorXd projected = eigen.eigenvectors().transpose() * scale.cwiseInverse().asDiagonal() * gradient;
         double explained = 0;
         for (Eigen::Index k = 0; k < n; ++k) {
-            if (!(lambda[k] > 1e-15 * lambda[n - 1]))
-                continue;
             const double root2 = std::sqrt(lambda[k]);
             root.row(k) = root2 * eigen.eigenvectors().col(k).transpose() * scale.asDiagonal();
             compressed[k] = projected[k] / root2;
             explained += compressed[k] * compressed[k];
         }
         compressed[n] = std::sqrt(std::max(0.0, squares - explained));
+        return true;
     }
 
     bool EvaluatedAt(const InputType& x) const { return evaluatedAt.size() == x.size() && evaluatedAt == x; }

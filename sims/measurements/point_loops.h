@@ -15,8 +15,10 @@ extern "C" {
 double sin(double) noexcept;
 #pragma omp declare simd notinbranch
 double cos(double) noexcept;
+#if __GLIBC_PREREQ(2, 35) // libmvec's arctangent came later than its sine
 #pragma omp declare simd notinbranch
 double atan(double) noexcept;
+#endif
 }
 #else
 #define VELORIN_POINT_LOOP

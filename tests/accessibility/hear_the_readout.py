@@ -23,13 +23,13 @@ BUTTON, CHART = "push button", "chart"
 # The single slit's chart menu: the exports, then after separators the kept-curve and the measurement
 # commands, and the designed values.
 MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης", "Καθαρισμός",
-              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές", "", "Βοήθεια"]
+              "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"]
 # The animated windows' chart menus: the exports, then after a separator the steps, after the radar's pause,
-# the designed values and help.
+# the designed values, the zoom and help.
 STANDING_WAVES_MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός",
-                             "Βήμα πίσω", "", "Αρχικές τιμές", "", "Βοήθεια"]
+                             "Βήμα πίσω", "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"]
 RADAR_MENU_ITEMS = ["Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
-                    "Βήμα πίσω", "", "Αρχικές τιμές", "", "Βοήθεια"]
+                    "Βήμα πίσω", "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"]
 
 # The windows read here: the menu button that opens each, its title and its chart's name.
 SINGLE_SLIT = ("Περίθλαση από απλή σχισμή", "Περίθλαση από απλή σχισμή",

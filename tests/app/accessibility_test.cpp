@@ -97,8 +97,9 @@ TEST_F(AccessibilityTest, EachWindowOpensOnItsFirstFieldAndTabFollowsTheEye)
             ProcessEvents();
             ASSERT_TRUE(w.form->ClientWidget()->isActiveWindow());
             EXPECT_EQ(QApplication::focusWidget(), w.tabs.front()) << "opening " << opening;
-            if (auto* field = qobject_cast<QLineEdit*>(w.tabs.front()))
+            if (auto* field = qobject_cast<QLineEdit*>(w.tabs.front())) {
                 EXPECT_EQ(field->selectedText(), field->text()) << "ready to be typed over, opening " << opening;
+            }
             for (std::size_t i = 1; i <= w.tabs.size(); ++i) {
                 Press(QApplication::focusWidget(), Qt::Key_Tab);
                 EXPECT_EQ(QApplication::focusWidget(), w.tabs[i % w.tabs.size()]) << "Tab number " << i;

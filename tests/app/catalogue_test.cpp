@@ -116,8 +116,9 @@ TEST_F(CatalogueTest, EachTypedInputHasAFieldOfItsOwn)
                 simulation->Enter(input.name, std::to_string(++typed * 11));
         int read = 0;
         for (const NamedInput& input : simulation->Inputs()) {
-            if (input.kind == InputKind::Number)
+            if (input.kind == InputKind::Number) {
                 EXPECT_EQ(simulation->Entered(input.name), std::to_string(++read * 11)) << input.name;
+            }
         }
         EXPECT_EQ(simulation->Entered("nowhere"), "");
     }

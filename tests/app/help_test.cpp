@@ -135,10 +135,12 @@ TEST_F(HelpTest, F1AndTheChartMenuOpenTheWindowsOwnPageInEitherLanguage)
             for (const std::string& needed : greek ? c.greek : c.english)
                 EXPECT_TRUE(plain.contains(QString::fromStdString(needed))) << "names " << needed;
             // The page is this window's: no other window's formula on it.
-            for (const PageCase& other : PageCases())
-                if (other.simulation != c.simulation)
+            for (const PageCase& other : PageCases()) {
+                if (other.simulation != c.simulation) {
                     EXPECT_FALSE(plain.contains(QString::fromStdString((greek ? other.greek : other.english)[0])))
                         << other.simulation << "'s formula";
+                }
+            }
 
             // The chart menu's «Βοήθεια», last and apart, shows the same window again.
             page->hide();

@@ -186,8 +186,9 @@ TEST_F(RobustnessTest, LongRunsKeepMemoryAndQtObjectsFlat)
     const long long grownBytes = ResidentBytes() - baselineBytes;
     std::printf("[ soak     ] %d ticks per window; resident memory grew by %lld bytes; %zu live Qt objects\n",
                 kRounds * kTicksPerRound, grownBytes, LiveQtObjects().size());
-    if (countMemory)
+    if (countMemory) {
         EXPECT_LE(grownBytes, 2LL * 1024 * 1024);
+    }
     EXPECT_EQ(LiveQtObjects().size(), baselineObjects);
 }
 

@@ -334,10 +334,14 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
         {"", QKeySequence()},
         {"Αρχικές τιμές", QKeySequence()},
         {"", QKeySequence()},
+        {"Μεγέθυνση", QKeySequence("Ctrl++")},
+        {"Σμίκρυνση", QKeySequence("Ctrl+-")},
+        {"Κανονικό μέγεθος", QKeySequence("Ctrl+0")},
+        {"", QKeySequence()},
         {"Βοήθεια", QKeySequence("F1")}, // last, every window's
     };
     const QList<QAction*> actions = chart->Menu()->actions();
-    ASSERT_EQ(actions.size(), 14);
+    ASSERT_EQ(actions.size(), 18);
     EXPECT_EQ(actions[0], chart->SavePictureAction());
     EXPECT_EQ(actions[1], chart->CopyPictureAction());
     EXPECT_EQ(actions[2], chart->ExportDataAction());
@@ -345,7 +349,8 @@ TEST_F(ExportTest, ContextMenuOpensOnlyOnTheDrawingArea)
     EXPECT_TRUE(actions[6]->isSeparator());
     EXPECT_TRUE(actions[10]->isSeparator());
     EXPECT_TRUE(actions[12]->isSeparator());
-    for (int i = 0; i < 14; ++i) {
+    EXPECT_TRUE(actions[16]->isSeparator());
+    for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(actions[i]->text().toStdString(), items[i].text);
         EXPECT_EQ(actions[i]->shortcut(), items[i].keys);
     }
@@ -362,10 +367,12 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusHaveTheirStepsWithoutShortcuts)
     } windows[] = {
         {"radar", [] { return radarWindow->chartExport; },
          {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός", "Βήμα πίσω", "",
-          "Αρχικές τιμές", "", "Βοήθεια"}},
+          "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "",
+          "Βοήθεια"}},
         {"standing waves", [] { return standingWavesWindow->chartExport; },
          {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω", "",
-          "Αρχικές τιμές", "", "Βοήθεια"}},
+          "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "",
+          "Βοήθεια"}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
@@ -375,9 +382,14 @@ TEST_F(ExportTest, TheAnimatedWindowsMenusHaveTheirStepsWithoutShortcuts)
         for (qsizetype i = 0; i < actions.size(); ++i) {
             EXPECT_EQ(actions[i]->text().toStdString(), w.texts[static_cast<std::size_t>(i)]);
             const std::string& text = w.texts[static_cast<std::size_t>(i)];
-            // The steps and the designed values: the chart's keys, no window-wide shortcut.
+            // The steps and the designed values: the chart's keys, no window-wide shortcut; the zoom's and help's are.
             if (i > 3) {
-                EXPECT_EQ(actions[i]->shortcut(), text == "Βοήθεια" ? QKeySequence("F1") : QKeySequence()) << text;
+                EXPECT_EQ(actions[i]->shortcut(), text == "Βοήθεια"            ? QKeySequence("F1")
+                                                  : text == "Μεγέθυνση"        ? QKeySequence("Ctrl++")
+                                                  : text == "Σμίκρυνση"        ? QKeySequence("Ctrl+-")
+                                                  : text == "Κανονικό μέγεθος" ? QKeySequence("Ctrl+0")
+                                                                                : QKeySequence())
+                    << text;
             }
             EXPECT_EQ(actions[i]->isSeparator(), w.texts[static_cast<std::size_t>(i)].empty());
         }

@@ -861,7 +861,8 @@ TEST_F(ReadoutTest, TwoMarkersReadTheirDifferenceInEitherLanguage)
             Press(readout, Qt::Key_M); // no marker yet: nothing to leave
             EXPECT_FALSE(readout->SecondMarker());
             Press(readout, Qt::Key_Home);
-            Press(readout, Qt::Key_M);
+            // The M key gives Μ with a Greek keyboard layout.
+            Press(readout, language == kit::Language::Greek ? 0x039C : Qt::Key_M);
             ASSERT_EQ(readout->SecondMarker(), std::optional<std::size_t>(0));
             const std::size_t steps = window.samples / 7;
             HeardLog log;
@@ -1188,18 +1189,18 @@ TEST_F(ReadoutTest, ShiftF10AndTheMenuKeyOpenTheExportMenuOnceAtTheMarker)
         // The exports, then (where curves can be kept) a separator and the two kept-curve
         // commands, another and the three for measured points; in the animated windows
         // a separator and the steps, after the radar's pause (its standing waves' is a button);
-        // last, apart, the designed values and help.
+        // last, each apart, the designed values, the zoom and help.
         std::vector<std::string> expected;
         if (form == radarWindow)
             expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Παύση", "Βήμα εμπρός",
-                        "Βήμα πίσω", "", "Αρχικές τιμές", "", "Βοήθεια"};
+                        "Βήμα πίσω", "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"};
         else if (form == standingWavesWindow)
             expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Βήμα εμπρός", "Βήμα πίσω",
-                        "", "Αρχικές τιμές", "", "Βοήθεια"};
+                        "", "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"};
         else
             expected = {"Αποθήκευση εικόνας…", "Αντιγραφή εικόνας", "Εξαγωγή δεδομένων…", "", "Κράτηση καμπύλης",
                         "Καθαρισμός", "", "Φόρτωση μετρήσεων…", "Προσαρμογή", "Καθαρισμός μετρήσεων", "",
-                        "Αρχικές τιμές", "", "Βοήθεια"};
+                        "Αρχικές τιμές", "", "Μεγέθυνση", "Σμίκρυνση", "Κανονικό μέγεθος", "", "Βοήθεια"};
         std::vector<std::string> texts;
         for (const QAction* action : menu->actions())
             texts.push_back(action->text().toStdString());

@@ -401,6 +401,8 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
         const std::string pause = greek ? "Παύση" : "Pause", resume = greek ? "Συνέχεια" : "Resume";
         const std::string forward = greek ? "Βήμα εμπρός" : "Step Forward", back = greek ? "Βήμα πίσω" : "Step Back";
         const std::string designed = greek ? "Αρχικές τιμές" : "Initial Values", help = greek ? "Βοήθεια" : "Help";
+        const std::vector<std::string> zoom = {greek ? "Μεγέθυνση" : "Zoom In", greek ? "Σμίκρυνση" : "Zoom Out",
+                                               greek ? "Κανονικό μέγεθος" : "Actual Size"};
         const Animated& radar = Windows()[0];
         radar.open();
         Ticks(radar, 3);
@@ -408,7 +410,7 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
                                                       greek ? "Αποθήκευση εικόνας…" : "Save Picture…",
                                                       greek ? "Αντιγραφή εικόνας" : "Copy Picture",
                                                       greek ? "Εξαγωγή δεδομένων…" : "Export Data…", pause,
-                                                      designed, help}))
+                                                      designed, zoom[0], zoom[1], zoom[2], help}))
             << "running: no steps";
         const struct {
             const char* how;
@@ -423,15 +425,15 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
             EXPECT_TRUE(radar.paused());
             EXPECT_FALSE(radar.timer()->Enabled());
             const std::vector<std::string> paused = MenuTexts(radar.chart(), true);
-            EXPECT_EQ(std::vector<std::string>(paused.end() - 5, paused.end()),
-                      (std::vector<std::string>{resume, forward, back, designed, help}));
+            EXPECT_EQ(std::vector<std::string>(paused.end() - 8, paused.end()),
+                      (std::vector<std::string>{resume, forward, back, designed, zoom[0], zoom[1], zoom[2], help}));
             Press(radar.readout(), Qt::Key_Right);
             const std::uint64_t at = radar.ticks();
             t.toggle();
             EXPECT_FALSE(radar.paused());
             EXPECT_TRUE(radar.timer()->Enabled());
-            EXPECT_EQ(MenuTexts(radar.chart(), false).end()[-3], back);
-            EXPECT_EQ(MenuTexts(radar.chart(), true).end()[-3], pause);
+            EXPECT_EQ(MenuTexts(radar.chart(), false).end()[-6], back);
+            EXPECT_EQ(MenuTexts(radar.chart(), true).end()[-6], pause);
             Ticks(radar, 1);
             EXPECT_EQ(radar.ticks(), at + 1) << "on from the frame shown";
             EXPECT_TRUE(radar.samplesAre(at + 1));
@@ -446,7 +448,7 @@ TEST_F(AnimationStepsTest, SpaceOrTheMenuPausesAndResumesTheRadarWhereItStands)
         Press(standing.readout(), Qt::Key_Space);
         EXPECT_FALSE(standing.paused());
         EXPECT_TRUE(standing.timer()->Enabled());
-        EXPECT_EQ(MenuTexts(standing.chart(), false).end()[-3], back);
+        EXPECT_EQ(MenuTexts(standing.chart(), false).end()[-6], back);
     }
 }
 

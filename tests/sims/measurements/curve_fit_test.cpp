@@ -306,6 +306,28 @@ TEST(FitTest, AFlatTableDecidesNoShape)
     EXPECT_EQ(r.outcome, FitOutcome::Undetermined);
 }
 
+// A slit whose first minima lie far outside the points: its width, the peak
+// and the floor trade against each other, and the fit says so, as a QR of
+// the whole Jacobian does (JᵀJ alone has lost the digits that tell: worked
+// from it, these fits converged elsewhere or crept until they gave up).
+// Sizes as a screen 1 m away measures them, in mm.
+TEST(FitTest, ASlitTheScreenHardlySeesIsUndecidedAtOnce)
+{
+    const diffraction::SingleSlitShape slit(632.8e-6);
+    const struct {
+        int count;
+        unsigned seed;
+    } cases[] = {{300, 2}, {3000, 5}, {30000, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::mt19937 random(c.seed);
+        const Measured m = Simulate(slit, Placement::Position, 1000, {0.004, 50, 1, 0}, -1, 1, c.count, 0.5, random, false);
+        const FitResult r =
+            Fit(slit, m.Points(), Request(Placement::Position, 1000, {0.0048, 45, 0, 0}, std::vector<bool>(4, true)));
+        EXPECT_EQ(r.outcome, FitOutcome::Undetermined);
+    }
+}
+
 TEST(FitTest, NormalisesWidthsAndTheDetectorAngle)
 {
     const polarization::AnalyserShape analyser;
