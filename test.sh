@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Velorin and runs every test: the suite, the Windows build (its tests
-# and the program under wine), the suite again under AddressSanitizer and
+# and the program under wine), the browser build (its page in headless
+# Chromium), the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a bounded time. Non-zero exit on any failure or finding.
 # VELORIN_QUICK=1 runs only the plain suite (for quick local iterations).
 set -euo pipefail
@@ -45,6 +46,11 @@ fi
 tools/windows.sh "$BUILD-windows"
 velorin_say "the Windows test programs and velorin.exe under wine"
 tools/windows_test.sh "$BUILD-windows" "$BUILD"
+
+velorin_say "Velorin in the browser: Qt for WebAssembly (once, then cached), the program and its page"
+tools/web.sh "$BUILD-web"
+velorin_say "the page in headless Chromium, served on 127.0.0.1, against the Linux build"
+bash tests/web/web_test.sh "$BUILD-web" "$BUILD/app/velorin"
 
 velorin_say "the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 SANITIZE=$BUILD-sanitize
