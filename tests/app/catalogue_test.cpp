@@ -14,6 +14,7 @@
 #include "app/main_menu.h"
 #include "app/simulations.h"
 #include "sims/common/simulation.h"
+#include "tests/support/chart_menu.h"
 #include "tests/support/gui_fixture.h"
 
 namespace {
@@ -144,16 +145,6 @@ TEST_F(CatalogueTest, AWholeNumberIsSetAndSteppedWithinItsRange)
         }
 }
 
-void Pick(ChartExport* chart, const QString& text)
-{
-    for (QAction* action : chart->Menu()->actions())
-        if (action->text() == text) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no command " << text.toStdString();
-}
-
 // «Αρχικές τιμές» brings every input back as the window was made, with the
 // picture it drew then; a kept curve stays until it is cleared.
 TEST_F(CatalogueTest, TheDesignedValuesComeBackWithTheirPictureInEitherLanguage)
@@ -194,7 +185,7 @@ TEST_F(CatalogueTest, TheDesignedValuesComeBackWithTheirPictureInEitherLanguage)
             EXPECT_NE(simulation->Export()->Picture(), designed);
             if (simulation->KeepsCurves())
                 simulation->KeepCurve();
-            Pick(simulation->Export(), greek ? "Αρχικές τιμές" : "Initial Values");
+            PickCommand(simulation->Export(), greek ? "Αρχικές τιμές" : "Initial Values");
             if (simulation->TimeStep() > 0)
                 simulation->Tick();
             EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
@@ -202,7 +193,7 @@ TEST_F(CatalogueTest, TheDesignedValuesComeBackWithTheirPictureInEitherLanguage)
                 EXPECT_EQ(simulation->Entered(simulation->Inputs()[k].name), entered[k]) << simulation->Inputs()[k].name;
             if (simulation->KeepsCurves()) {
                 EXPECT_EQ(simulation->Export()->Describe().kept.size(), 1u);
-                Pick(simulation->Export(), greek ? "Καθαρισμός" : "Clear Kept Curves");
+                PickCommand(simulation->Export(), greek ? "Καθαρισμός" : "Clear Kept Curves");
             }
             EXPECT_EQ(simulation->Export()->Picture(), designed);
             simulation->Window()->Close();

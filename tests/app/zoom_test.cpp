@@ -21,21 +21,12 @@
 #include "readout/chart_readout.h"
 #include "sims/common/simulation.h"
 #include "sims/common/zoom_commands.h"
+#include "tests/support/chart_menu.h"
 #include "tests/support/gui_fixture.h"
 
 namespace {
 
 class ZoomTest : public GuiTest {};
-
-void Pick(ChartExport* chart, const QString& text)
-{
-    for (QAction* action : chart->Menu()->actions())
-        if (action->text() == text) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no command " << text.toStdString();
-}
 
 TEST_F(ZoomTest, StepsRunFromOneHundredToThreeHundredPercentAndStopThere)
 {
@@ -65,7 +56,7 @@ TEST_F(ZoomTest, TheMenuZoomsTheWholeWindowInEitherLanguage)
             simulation->Pass();
             const double screen = form->ClientWidget()->devicePixelRatioF();
             for (int k = 0; k < 4; ++k)
-                Pick(simulation->Export(), greek ? "Μεγέθυνση" : "Zoom In");
+                PickCommand(simulation->Export(), greek ? "Μεγέθυνση" : "Zoom In");
             ASSERT_DOUBLE_EQ(form->Zoom(), 2.0);
             simulation->Pass();
             EXPECT_DOUBLE_EQ(form->Surface().devicePixelRatio(), 2.0 * screen);
@@ -79,9 +70,9 @@ TEST_F(ZoomTest, TheMenuZoomsTheWholeWindowInEitherLanguage)
                 EXPECT_NEAR(control->Widget()->width(), 2 * control->Width(), 1) << control->Widget()->metaObject()->className();
                 EXPECT_EQ(control->Widget()->font().pixelSize(), 2 * control->Font().height);
             }
-            Pick(simulation->Export(), greek ? "Σμίκρυνση" : "Zoom Out");
+            PickCommand(simulation->Export(), greek ? "Σμίκρυνση" : "Zoom Out");
             EXPECT_DOUBLE_EQ(form->Zoom(), 1.75);
-            Pick(simulation->Export(), greek ? "Κανονικό μέγεθος" : "Actual Size");
+            PickCommand(simulation->Export(), greek ? "Κανονικό μέγεθος" : "Actual Size");
             EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
             for (const kit::Control* control : form->Controls()) {
                 if (!control->Widget()->isHidden()) {
