@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-from atspi_client import (application, check, children, control, has, key, press, pump, run_checks,
+from atspi_client import (Failure, application, check, children, control, has, key, press, pump, run_checks,
                           shown_window, wait_for)
 
 MENU = "Velorin  -  Αρχική Φόρμα"
@@ -143,8 +143,12 @@ def paused_steps_heard(app, chart):
     pump(0.5)
     check(f"paused, the reading stands ({paused})", paused != "" and reading(chart) == paused)
     heard = Heard(app)
+    pump(0.3)  # the listener stands on the bus before the key is typed
     key("Right")
-    wait_for("Right while paused is heard", lambda: heard.of("object:text-changed:insert", chart))
+    try:
+        wait_for("Right while paused is heard", lambda: heard.of("object:text-changed:insert", chart))
+    except Failure as failure:
+        raise Failure(f"{failure} (heard instead: {[e[:3] for e in heard.events][:8]}; reading {reading(chart)!r})")
     pump(0.5)
     heard.stop()
     inserted = [e[3] for e in heard.of("object:text-changed:insert", chart)]
