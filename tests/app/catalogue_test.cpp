@@ -150,9 +150,7 @@ TEST_F(CatalogueTest, AWholeNumberIsSetAndSteppedWithinItsRange)
 TEST_F(CatalogueTest, TheDesignedValuesComeBackWithTheirPictureInEitherLanguage)
 {
     for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
-        kit::App()->DestroyForms();
-        ASSERT_TRUE(kit::SetLanguage(language));
-        CreateVelorinForms();
+        MakeFormsIn(language);
         const bool greek = language == kit::Language::Greek;
         for (const Simulation* simulation : Simulations()) {
             SCOPED_TRACE(std::string(simulation->Name()) + (greek ? ", el" : ", en"));
@@ -199,9 +197,7 @@ TEST_F(CatalogueTest, TheDesignedValuesComeBackWithTheirPictureInEitherLanguage)
             simulation->Window()->Close();
         }
     }
-    kit::App()->DestroyForms();
-    ASSERT_TRUE(kit::SetLanguage(kit::Language::Greek));
-    CreateVelorinForms();
+    MakeFormsIn(kit::Language::Greek);
 }
 
 } // namespace

@@ -45,9 +45,7 @@ TEST_F(ZoomTest, StepsRunFromOneHundredToThreeHundredPercentAndStopThere)
 TEST_F(ZoomTest, TheMenuZoomsTheWholeWindowInEitherLanguage)
 {
     for (const kit::Language language : {kit::Language::Greek, kit::Language::English}) {
-        kit::App()->DestroyForms();
-        ASSERT_TRUE(kit::SetLanguage(language));
-        CreateVelorinForms();
+        MakeFormsIn(language);
         const bool greek = language == kit::Language::Greek;
         for (const Simulation* simulation : Simulations()) {
             SCOPED_TRACE(std::string(simulation->Name()) + (greek ? ", el" : ", en"));
@@ -83,9 +81,7 @@ TEST_F(ZoomTest, TheMenuZoomsTheWholeWindowInEitherLanguage)
             form->Close();
         }
     }
-    kit::App()->DestroyForms();
-    ASSERT_TRUE(kit::SetLanguage(kit::Language::Greek));
-    CreateVelorinForms();
+    MakeFormsIn(kit::Language::Greek);
 }
 
 // A line of one designed pixel is LineWeightAt of the density, in whole

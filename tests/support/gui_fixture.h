@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "platform/kit.h"
+#include "platform/translation.h"
 
 class GuiTest : public ::testing::Test {
 protected:
@@ -28,6 +29,14 @@ protected:
         kit::App()->DestroyForms();
         kit::SetMessageSink(previousSink_);
         kit::SetDecimalSeparator('.');
+    }
+
+    // The windows made again in `language`, as the program makes them at start-up.
+    static void MakeFormsIn(kit::Language language)
+    {
+        kit::App()->DestroyForms();
+        ASSERT_TRUE(kit::SetLanguage(language));
+        CreateVelorinForms();
     }
 
     // Runs what the event loop has queued (paints, timers due).

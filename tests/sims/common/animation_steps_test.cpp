@@ -125,14 +125,6 @@ protected:
         kit::SetLanguage(kit::Language::Greek);
     }
 
-    // The windows made again in `language`, as the program makes them at start-up.
-    static void MakeFormsIn(kit::Language language)
-    {
-        kit::App()->DestroyForms();
-        ASSERT_TRUE(kit::SetLanguage(language));
-        CreateVelorinForms();
-    }
-
     static void Ticks(const Animated& w, int count)
     {
         for (int i = 0; i < count; ++i)
