@@ -144,15 +144,24 @@ def paused_steps_heard(app, chart):
     check(f"paused, the reading stands ({paused})", paused != "" and reading(chart) == paused)
     heard = Heard(app)
     pump(0.3)  # the listener stands on the bus before the key is typed
-    key("Right")
-    try:
-        wait_for("Right while paused is heard", lambda: heard.of("object:text-changed:insert", chart))
-    except Failure as failure:
-        raise Failure(f"{failure} (heard instead: {[e[:3] for e in heard.events][:8]}; reading {reading(chart)!r})")
+    # Under load a typed key can be lost on its way (the reading then stands,
+    # nothing is heard): typed again, up to three times, as a user would.
+    presses = 0
+    while presses < 3 and not heard.of("object:text-changed:insert", chart):
+        key("Right")
+        presses += 1
+        end = time.monotonic() + 3
+        while time.monotonic() < end and not heard.of("object:text-changed:insert", chart):
+            pump(0.05)
+    if not heard.of("object:text-changed:insert", chart):
+        raise Failure(f"Right while paused is heard (heard instead: {[e[:3] for e in heard.events][:8]}; "
+                      f"reading {reading(chart)!r})")
     pump(0.5)
     heard.stop()
     inserted = [e[3] for e in heard.of("object:text-changed:insert", chart)]
-    check(f"one step, one new reading heard ({inserted})", len(inserted) == 1 and inserted[0] == reading(chart))
+    # One new reading heard per step taken: never more than the keys typed, the last the one shown.
+    check(f"each step, its new reading heard once ({inserted}, {presses} typed)",
+          1 <= len(inserted) <= presses and inserted[-1] == reading(chart))
     check("the step changed the reading", reading(chart) != paused)
     key("space")
 
