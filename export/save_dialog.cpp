@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QStandardPaths>
 
+#include "platform/dialogs.h"
 #include "platform/hook.h"
 
 namespace {
@@ -79,9 +80,9 @@ bool DownloadInstead(const QString& title, const std::vector<DownloadOption>& op
     QWidget* owner = QApplication::activeWindow();
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, title, QMessageBox::Cancel, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // The page does not give the keyboard back to the window by itself: its shortcuts work again.
+    // Its shortcuts work again as the question closes.
     if (owner)
-        QObject::connect(box, &QMessageBox::finished, owner, [owner] { owner->activateWindow(); });
+        QObject::connect(box, &QMessageBox::finished, owner, [owner] { kit::GiveKeyboardBack(owner); });
     // A dialog, not the sheet a window-modal box becomes, which the page would fill.
     box->setWindowModality(Qt::WindowModal);
     box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);

@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
+#ifdef __EMSCRIPTEN__
+#include <qpa/qwindowsysteminterface.h>
+#endif
 
 #include <memory>
 #include <vector>
@@ -111,8 +114,7 @@ void ShowRealBox(const MessageRequest& request)
             return;
         *done = true;
         scope.reset();
-        if (owner)
-            owner->activateWindow();
+        GiveKeyboardBack(owner);
         std::vector<std::function<void()>> actions;
         actions.swap(AfterBoxActions());
         for (const auto& action : actions)
@@ -172,6 +174,20 @@ void ShowMessageBox(const MessageRequest& request)
         return;
     ModalBoxScope scope(CurrentHandlerWindow());
     Sink()(request);
+}
+
+void GiveKeyboardBack(QWidget* owner)
+{
+#ifdef __EMSCRIPTEN__
+    if (!owner || !owner->isVisible())
+        return;
+    // Until the page's queued activation is handled no window has the focus,
+    // and the page delivers keys to the focus window alone.
+    owner->activateWindow();
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+#else
+    (void)owner;
+#endif
 }
 
 void AfterMessage(std::function<void()> action)

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace kit {
 
 enum class MessageIcon { None, Error };
@@ -38,5 +40,11 @@ void ShowMessageBox(const MessageRequest& request);
 // so there the action waits for the open box to close; elsewhere ShowMessage
 // has already waited and the action runs at once.
 void AfterMessage(std::function<void()> action);
+
+// Gives the keyboard back to `owner` once a box or dialog over it has closed.
+// A browser page hands it to no window by itself, and a key typed before the
+// owner's activation is handled would reach none: there it takes effect at
+// once. Elsewhere the window system does this, so it does nothing.
+void GiveKeyboardBack(QWidget* owner);
 
 } // namespace kit

@@ -314,9 +314,8 @@ void LoadMeasurementsThen(MeasurementState& state, const FitCurve& curve, std::f
         DistanceDialog made = MakeScreenDistanceDialog();
         QDialog* dialog = made.dialog.release();
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        // The page does not give the keyboard back to the window by itself.
         if (QWidget* owner = dialog->parentWidget())
-            QObject::connect(dialog, &QDialog::finished, owner, [owner] { owner->activateWindow(); });
+            QObject::connect(dialog, &QDialog::finished, owner, [owner] { kit::GiveKeyboardBack(owner); });
         QObject::connect(dialog, &QDialog::finished, dialog,
                          [&state, value = made.value, unit = made.unit, path, finish, form](int result) {
             if (result != QDialog::Accepted)

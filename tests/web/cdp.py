@@ -125,17 +125,45 @@ class Page:
         self.mouse("mousePressed", x, y)
         self.mouse("mouseReleased", x, y)
 
-    def key(self, key, code, key_code, text=None, modifiers=0):
+    @staticmethod
+    def key_events(key, code, key_code, text=None, modifiers=0):
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
                 "windowsVirtualKeyCode": key_code, "nativeVirtualKeyCode": key_code,
                 "modifiers": modifiers}
         if text:
             down["text"] = text
             down["unmodifiedText"] = text
-        self.send("Input.dispatchKeyEvent", down)
-        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
-                                             "windowsVirtualKeyCode": key_code,
-                                             "nativeVirtualKeyCode": key_code, "modifiers": modifiers})
+        up = {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+              "nativeVirtualKeyCode": key_code, "modifiers": modifiers}
+        return [down, up]
+
+    def key(self, key, code, key_code, text=None, modifiers=0):
+        for event in self.key_events(key, code, key_code, text, modifiers):
+            self.send("Input.dispatchKeyEvent", event)
+
+    def keys_at_once(self, *presses, timeout=20):
+        """Types several keys as a fast typist does: all sent before the first
+        is answered, so the page meets them without running in between."""
+        waiting = set()
+        for press in presses:
+            for event in self.key_events(*press):
+                self.next_id += 1
+                waiting.add(self.next_id)
+                self.ws.send(json.dumps({"id": self.next_id, "method": "Input.dispatchKeyEvent",
+                                         "params": event}))
+        end = time.monotonic() + timeout
+        while waiting:
+            self.ws.settimeout(max(0.1, end - time.monotonic()))
+            try:
+                message = json.loads(self.ws.recv())
+            except websocket.WebSocketTimeoutException:
+                raise TimeoutError(f"keys: no answer in {timeout} s") from None
+            if message.get("id") in waiting:
+                waiting.discard(message["id"])
+                if "error" in message:
+                    raise RuntimeError(f"Input.dispatchKeyEvent: {message['error']}")
+            elif "method" in message:
+                self.events.append(message)
 
     def type_text(self, text):
         for ch in text:

@@ -161,11 +161,11 @@ def run(folder, linux_velorin):
         check(wait_until(lambda: box_shown(page), 10, page=page), "λ = abc brings the message box")
         check(live_text(page) == "λ must be a number; “abc” was given.",
               f"the live region says the box's text: {live_text(page)!r}")
-        page.key("Enter", "Enter", 13, "\r")
+        # The field at fault has the keyboard back, its text selected: typing replaces it,
+        # even a key typed before the page has run again after Return.
+        page.keys_at_once(("Enter", "Enter", 13, "\r"), ("3", "Digit3", 51, "3"))
         check(wait_until(lambda: report_shown(page), 10, page=page),
               "Return closes it; the window shows the report where the chart was")
-        # The field at fault has the keyboard back, its text selected: typing replaces it.
-        page.type_text("3")
         page.key("Enter", "Enter", 13, "\r")
         check(wait_until(lambda: "30.0°" in live_text(page), 10, page=page),
               f"the page stays responsive: λ = 3 typed into the field at fault gives minima at ±30.0°: "
@@ -200,10 +200,14 @@ def run(folder, linux_velorin):
                 check(a.read() == b.read(), "the download equals the Linux build's export byte for byte")
         page.key("s", "KeyS", 83, modifiers=2)
         check(wait_until(lambda: dialog_shown(page), 10, page=page), "Ctrl+S asks which picture to download")
-        page.key("Enter", "Enter", 13, "\r")
+        # Ctrl+E typed at once after Return reaches the window, not a page with no window focused.
+        os.remove(csv_path)
+        page.keys_at_once(("Enter", "Enter", 13, "\r"), ("e", "KeyE", 69, None, 2))
         png_path = wait_for_download(downloads, "single_slit_lambda3_d6.png", 15)
         check(png_path is not None, "Return (PNG, the first) downloads single_slit_lambda3_d6.png")
         check(wait_until(lambda: not dialog_shown(page), 10, page=page), "and the question closes")
+        check(wait_for_download(downloads, "single_slit_lambda3_d6.csv", 15) is not None,
+              "a Ctrl+E typed with Return reaches the window: the data download again")
         with open(png_path, "rb") as f:
             picture = cdp.png_size(f.read())
         check(picture[0] > 800 and picture[1] > 300, f"it is a PNG of the chart: {picture[0]} x {picture[1]}")
@@ -246,12 +250,12 @@ def run(folder, linux_velorin):
                                             "backendNodeId": opened[0]["params"]["backendNodeId"]})
         check(wait_until(lambda: dialog_shown(page), 10, page=page),
               "a table of positions brings the dialog asking for L")
-        page.key("Enter", "Enter", 13, "\r")  # L = 1000 mm, as the dialog offers
+        # L = 1000 mm, as the dialog offers; Ctrl+E typed with Return (the same name: the earlier
+        # download goes first).
+        os.remove(csv_path)
+        page.keys_at_once(("Enter", "Enter", 13, "\r"), ("e", "KeyE", 69, None, 2))
         check(wait_until(lambda: "positions.csv" in live_text(page), 10, page=page),
               f"accepting L loads the table: {live_text(page)!r}")
-        # The download takes the earlier one's name, and the browser writes over it.
-        os.remove(csv_path)
-        page.key("e", "KeyE", 69, modifiers=2)
         again = wait_for_download(downloads, "single_slit_lambda3_d6.csv", 15)
         check(again is not None, "the window has the keyboard back after the dialog: Ctrl+E downloads again")
         with open(again, "rb") as f:
