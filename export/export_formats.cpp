@@ -80,10 +80,12 @@ ExportFormat FormatOfFileName(const QString& path)
     return ExportFormat::Unknown;
 }
 
-std::string RoundTripText(long double value, bool extended)
+std::string RoundTripText(long double value, bool isDouble)
 {
+    // A double's own digits: as a wider type it would show its binary noise
+    // (0.1 as 0.10000000000000000555), and differ from one system to the next.
     char text[64];
-    const auto result = extended ? kit::FloatToChars(text, text + sizeof text, value)
+    const auto result = isDouble ? kit::FloatToChars(text, text + sizeof text, static_cast<double>(value))
                                  : kit::FloatToChars(text, text + sizeof text, static_cast<float>(value));
     return std::string(text, result.ptr);
 }
@@ -103,7 +105,7 @@ QByteArray CsvOfColumns(const std::vector<SampleColumn>& columns)
             if (c)
                 csv += ',';
             if (row < columns[c].values.size())
-                csv += RoundTripText(columns[c].values[row], columns[c].extended);
+                csv += RoundTripText(columns[c].values[row], columns[c].doubles);
         }
         csv += '\n';
     }

@@ -16,7 +16,7 @@
 struct SampleColumn {
     std::string name;               // "theta_deg"
     std::vector<long double> values; // exact copies of the drawn samples
-    bool extended = false;          // extended precision; otherwise every value is a float
+    bool doubles = false;           // every value is a double (measured and fitted); otherwise a float
 };
 
 // One input a picture was drawn from.
@@ -79,9 +79,8 @@ enum class ExportFormat { Png, Svg, Csv, Unknown };
 ExportFormat FormatOfFileName(const QString& path);
 
 // Text of a value that reads back to exactly the same number: the shortest
-// one for a float, or for an extended-precision value. Always '.' as the
-// decimal point.
-std::string RoundTripText(long double value, bool extended);
+// one for a float, or for a double. Always '.' as the decimal point.
+std::string RoundTripText(long double value, bool isDouble);
 
 // UTF-8 CSV: a header row, then one row per sample; shorter columns leave
 // their cells empty.

@@ -52,7 +52,7 @@ inline std::vector<std::vector<std::string>> ReadCsv(const QString& path)
 }
 
 // The file has exactly these columns: names in the header, and every value
-// reads back (as a float, or an extended-precision value) to the same number.
+// reads back (as a float, or a double) to the same number.
 inline void ExpectCsvHolds(const QString& path, const std::vector<SampleColumn>& expected)
 {
     const auto rows = ReadCsv(path);
@@ -69,8 +69,8 @@ inline void ExpectCsvHolds(const QString& path, const std::vector<SampleColumn>&
     for (std::size_t c = 0; c < expected.size(); ++c) {
         for (std::size_t i = 0; i < expected[c].values.size(); ++i) {
             const std::string& cell = rows[i + 1].at(c);
-            const bool same = expected[c].extended
-                                  ? std::strtold(cell.c_str(), nullptr) == expected[c].values[i]
+            const bool same = expected[c].doubles
+                                  ? std::strtod(cell.c_str(), nullptr) == static_cast<double>(expected[c].values[i])
                                   : std::strtof(cell.c_str(), nullptr) == static_cast<float>(expected[c].values[i]);
             if (!same && ++mismatches <= 3)
                 ADD_FAILURE() << expected[c].name << "[" << i << "] reads " << cell;

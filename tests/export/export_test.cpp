@@ -59,11 +59,11 @@ struct WindowCase {
 };
 
 std::vector<SampleColumn> Columns(std::initializer_list<std::pair<const char*, std::vector<long double>>> columns,
-                                  bool extended)
+                                  bool doubles)
 {
     std::vector<SampleColumn> result;
     for (const auto& [name, values] : columns)
-        result.push_back({name, values, extended});
+        result.push_back({name, values, doubles});
     return result;
 }
 
@@ -577,10 +577,14 @@ TEST(RoundTripTextTest, ValuesReadBackExactly)
         EXPECT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
         EXPECT_EQ(text.find(','), std::string::npos);
     }
-    const long double extended[] = {0.0L, 1e-11L, 1.0L / 3.0L, -0.58778525171163242824L, 1e4000L};
-    for (const long double value : extended) {
+    // Doubles with their own shortest digits, the same on every system.
+    const std::pair<double, const char*> doubles[] = {
+        {0.0, "0"}, {0.1, "0.1"}, {1e-11, "1e-11"}, {1.0 / 3.0, "0.3333333333333333"},
+        {-16.775688022892211, "-16.77568802289221"}, {1.7976931348623157e308, "1.7976931348623157e+308"}};
+    for (const auto& [value, expected] : doubles) {
         const std::string text = RoundTripText(value, true);
-        EXPECT_EQ(std::strtold(text.c_str(), nullptr), value) << text;
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
     }
 }
 

@@ -259,9 +259,12 @@ def run(folder, linux_velorin):
         again = wait_for_download(downloads, "single_slit_lambda3_d6.csv", 15)
         check(again is not None, "the window has the keyboard back after the dialog: Ctrl+E downloads again")
         with open(again, "rb") as f:
-            header = f.readline().decode("utf-8").strip()
-        check(header.startswith("theta_deg,intensity,measured_theta_deg,measured_intensity"),
-              f"with the measured points' columns: {header}")
+            rows = [line.split(",") for line in f.read().decode("utf-8").splitlines()]
+        check(",".join(rows[0]).startswith("theta_deg,intensity,measured_theta_deg,measured_intensity"),
+              f"with the measured points' columns: {','.join(rows[0])}")
+        measured = [row[3] for row in rows[1:] if len(row) > 3 and row[3]]
+        check(measured == ["0.1", "0.6", "1", "0.62", "0.09"],
+              f"the measured intensities as the table has them, with a double's digits: {measured}")
 
         print("back to the menu")
         page.click(40 + 88, 392 + 20)  # ΕΞΟΔΟΣ
