@@ -414,6 +414,8 @@ QImage Form::DrawUnzoomed(const std::function<void()>& draw)
 
 bool Form::Visible() const { return window_->isVisible(); }
 
+bool Form::FillsScreen() const { return window_->windowState().testFlag(Qt::WindowFullScreen); }
+
 void Form::Show()
 {
     const bool wasVisible = window_->isVisible();

@@ -318,6 +318,8 @@ public:
     }
 
     bool Visible() const;
+    // Shown full-screen, as a browser page shows every window: its size is the screen's.
+    bool FillsScreen() const;
     void Show();
     void Close();
     // Asks for OnPaint; it runs from the event loop, once however often asked.

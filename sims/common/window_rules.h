@@ -55,8 +55,12 @@ inline MinimumSize MinimumHoldingControls(const kit::Form* form, MinimumSize des
 
 // Width first, then height: a dimension below the minimum is set to it and
 // the window shown again. Setting a size raises a whole nested resize pass.
+// A full-screen window has the screen's size (and may not have it yet, just
+// shown): a size set would take it out of full screen.
 inline void EnforceMinimumSize(kit::Form* form, MinimumSize designed)
 {
+    if (form->FillsScreen())
+        return;
     const MinimumSize minimum = MinimumHoldingControls(form, designed);
     if (form->Width() < minimum.width) {
         form->SetWidth(minimum.width);

@@ -15,6 +15,10 @@ import urllib.request
 import websocket
 
 
+# The page reads keys, not inserted text: the US layout's codes of these.
+PUNCTUATION_KEYS = {",": ("Comma", 188), ".": ("Period", 190), "-": ("Minus", 189)}
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -171,6 +175,8 @@ class Page:
                 self.key(ch, "Key" + ch.upper(), ord(ch.upper()), ch)
             elif ch.isdigit():
                 self.key(ch, "Digit" + ch, ord(ch), ch)
+            elif ch in PUNCTUATION_KEYS:
+                self.key(ch, *PUNCTUATION_KEYS[ch], ch)
             else:
                 self.send("Input.insertText", {"text": ch})
 

@@ -110,6 +110,92 @@ def single_slit_intensity(lam, d, theta_deg):
     return (math.sin(beta) / beta) ** 2
 
 
+def fills_page(page):
+    # A window, unlike the menu, reaches the page's right side: its chart or panel, white there.
+    right = cdp.shot(page, WIDTH - 120, 90, 80, 30)
+    return fraction(right, lambda c: c == (255, 255, 255)) > 0.9
+
+
+def menu_usable(page):
+    # The menu with its buttons enabled again: the single-slit button's caption dark, not grey.
+    return menu_painted(page) and cdp.shot(page, 60, 178, 200, 20).count(lambda c: max(c) < 90) > 40
+
+
+def panel_moves(page, box, seconds=0.6):
+    before = cdp.shot(page, *box)
+    page.pump(seconds)
+    after = cdp.shot(page, *box)
+    return before.rows != after.rows
+
+
+def pixels(path):
+    """A picture's size and its RGB bytes, read by ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%wx%h", path], capture_output=True, text=True,
+                          check=True).stdout
+    rgb = subprocess.run(["convert", path, "-alpha", "off", "-depth", "8", "rgb:-"], capture_output=True,
+                         check=True).stdout
+    return size, rgb
+
+
+def pixel_difference(a, b):
+    """How many pixels two pictures differ in, or why they cannot be compared."""
+    (size_a, rgb_a), (size_b, rgb_b) = pixels(a), pixels(b)
+    if size_a != size_b:
+        return f"sizes {size_a} and {size_b}"
+    return sum(1 for i in range(0, len(rgb_a), 3) if rgb_a[i:i + 3] != rgb_b[i:i + 3])
+
+
+# The Linux build's language and locale for the page's: the decimal mark follows the locale.
+LINUX_LOCALES = {"en": "C.UTF-8", "el": "el_GR.UTF-8"}
+
+
+def linux_export(linux_velorin, language, arguments, path):
+    subprocess.run([linux_velorin, "--language", language, "export", *arguments, "--size", f"{WIDTH}x{HEIGHT}",
+                    "-o", path], check=True, stdout=subprocess.DEVNULL,
+                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL=LINUX_LOCALES[language]))
+
+
+def new_download(folder, suffix, before, seconds):
+    """The first complete file ending in `suffix` that was not in `before`."""
+    def found():
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(suffix) and name not in before and os.path.getsize(os.path.join(folder, name)) > 0:
+                return os.path.join(folder, name)
+        return None
+    return wait_until(found, seconds)
+
+
+def download_picture(page, folder):
+    """Ctrl+S, then Return for the first choice (PNG): the downloaded file, once the question has closed."""
+    before = set(os.listdir(folder))
+    page.key("s", "KeyS", 83, modifiers=2)
+    check(wait_until(lambda: dialog_shown(page), 10, page=page), "Ctrl+S asks which picture to download")
+    page.key("Enter", "Enter", 13, "\r")
+    path = new_download(folder, ".png", before, 15)
+    check(path is not None and wait_until(lambda: not dialog_shown(page), 10, page=page),
+          f"Return downloads the PNG, {os.path.basename(path or '')}, and the question closes")
+    return path
+
+
+def check_same_picture(web_png, linux_velorin, language, arguments, folder):
+    linux_png = os.path.join(folder, "linux-" + "-".join(arguments).replace("=", "") + ".png")
+    linux_export(linux_velorin, language, arguments, linux_png)
+    difference = pixel_difference(web_png, linux_png)
+    check(difference == 0, f"it equals the Linux build's export ({' '.join(arguments)}) pixel for pixel"
+          + ("" if difference == 0 else f": {difference} differ"))
+
+
+def open_window(page, button, says, what):
+    page.click(button[0] + 112, button[1] + 20)
+    check(wait_until(lambda: says in live_text(page) and fills_page(page), 20, page=page),
+          f"{what} opens from its button and fills the page; the live region: {live_text(page)[:70]!r}…")
+
+
+def close_window(page, exit_middle, what):
+    page.click(*exit_middle)
+    check(wait_until(lambda: menu_usable(page), 10, page=page), f"ΕΞΟΔΟΣ closes {what}: the menu is back, usable")
+
+
 def wait_for_download(folder, name, seconds):
     path = os.path.join(folder, name)
     wait_until(lambda: os.path.exists(path) and not os.path.exists(path + ".crdownload")
@@ -267,8 +353,44 @@ def run(folder, linux_velorin):
               f"the measured intensities as the table has them, with a double's digits: {measured}")
 
         print("back to the menu")
-        page.click(40 + 88, 392 + 20)  # ΕΞΟΔΟΣ
-        check(wait_until(lambda: menu_painted(page), 10, page=page), "ΕΞΟΔΟΣ closes the window: the menu is back")
+        close_window(page, (40 + 88, 392 + 20), "the window")
+
+        print("the other windows")
+        open_window(page, (48, 240), "Interference maxima", "the double slit")
+        if linux_velorin:
+            check_same_picture(download_picture(page, downloads), linux_velorin, "en", ["double-slit"], downloads)
+        close_window(page, (48 + 88, 432 + 20), "the double slit")
+        open_window(page, (312, 168), "Three waves", "standing waves")
+        check(panel_moves(page, (300, 40, 900, 190)), "the waves move")
+        close_window(page, (32 + 80, 328 + 32), "standing waves")
+        open_window(page, (312, 240), "Emitted and reflected waves", "the radar")
+        close_window(page, (26 + 67, 512 + 24), "the radar")
+        open_window(page, (183, 312), "Maximum I/Imax", "polarization")
+        close_window(page, (32 + 53, 200 + 28), "polarization")
+
+        print("in Greek, with the decimal comma (the browser's language el-GR)")
+        page.send("Emulation.setUserAgentOverride",
+                  {"userAgent": page.evaluate("navigator.userAgent"), "acceptLanguage": "el-GR"})
+        page.send("Page.navigate", {"url": f"http://127.0.0.1:{port}/index.html"})
+        check(wait_until(lambda: menu_usable(page), 60, page=page), "the page loads again and the menu is painted")
+        open_window(page, (48, 168), "Ελάχιστα στις −41,8° και 41,8°", "the single slit, in Greek,")
+        page.click(148, 58)  # the λ field
+        page.key("a", "KeyA", 65, modifiers=2)
+        page.type_text("abc")
+        page.key("Enter", "Enter", 13, "\r")
+        check(wait_until(lambda: box_shown(page), 10, page=page), "λ = abc brings the box")
+        check(live_text(page) == "Το λ πρέπει να είναι αριθμός· δόθηκε «abc».",
+              f"which says so in Greek, as the Linux build does: {live_text(page)!r}")
+        page.key("Enter", "Enter", 13, "\r")
+        check(wait_until(lambda: report_shown(page), 10, page=page), "Return closes it")
+        page.type_text("3,5")
+        page.key("Enter", "Enter", 13, "\r")
+        check(wait_until(lambda: "Ελάχιστα στις −35,7° και 35,7°" in live_text(page), 10, page=page),
+              f"λ = 3,5 is read with the comma: minima at ±35,7°: {live_text(page)!r}")
+        if linux_velorin:
+            check_same_picture(download_picture(page, downloads), linux_velorin, "el",
+                               ["single-slit", "--set", "lambda=3.5"], downloads)
+        close_window(page, (40 + 88, 392 + 20), "the window")
 
         page.pump(0.5)
         errors = page.console_errors()

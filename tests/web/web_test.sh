@@ -17,6 +17,9 @@ python=/usr/bin/python3
 "$python" -c 'import websocket' 2>/dev/null ||
   { echo "missing: python3-websocket (tools/setup.sh installs it with the web packages)" >&2; exit 1; }
 command -v chromium >/dev/null || { echo "missing: chromium" >&2; exit 1; }
+# The pictures are compared with the Linux build's through ImageMagick.
+command -v convert >/dev/null && command -v identify >/dev/null ||
+  { echo "missing: imagemagick" >&2; exit 1; }
 linux=()
 if [[ $# -eq 2 ]]; then
   [[ -x $2 ]] || { echo "not a program: $2" >&2; exit 1; }
