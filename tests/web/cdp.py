@@ -76,25 +76,34 @@ class Page:
                 os.killpg(self.process.pid, signal.SIGKILL)
         shutil.rmtree(self.profile, ignore_errors=True)
 
-    def send(self, method, params=None, timeout=20):
+    def post(self, method, params=None):
+        """Sends a command without waiting: its number, for answers()."""
         self.next_id += 1
-        ident = self.next_id
-        self.ws.send(json.dumps({"id": ident, "method": method, "params": params or {}}))
-        end = time.monotonic() + timeout
-        while True:
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params or {}}))
+        return self.next_id
+
+    def answers(self, idents, what, timeout=20):
+        """Waits for the answers to the commands numbered `idents`, keeping the
+        events that come meanwhile; the results in the same order."""
+        results, end = {}, time.monotonic() + timeout
+        while len(results) < len(idents):
             self.ws.settimeout(max(0.1, end - time.monotonic()))
             try:
                 message = json.loads(self.ws.recv())
             except websocket.WebSocketTimeoutException:
-                raise TimeoutError(f"{method}: no answer in {timeout} s") from None
-            if message.get("id") == ident:
+                raise TimeoutError(f"{what}: no answer in {timeout} s") from None
+            if message.get("id") in idents:
                 if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            if "method" in message:
+                    raise RuntimeError(f"{what}: {message['error']}")
+                results[message["id"]] = message.get("result", {})
+            elif "method" in message:
                 self.events.append(message)
             if time.monotonic() > end:
-                raise TimeoutError(method)
+                raise TimeoutError(what)
+        return [results[i] for i in idents]
+
+    def send(self, method, params=None, timeout=20):
+        return self.answers([self.post(method, params)], method, timeout)[0]
 
     def pump(self, seconds):
         """Collects events for a while, letting the page run."""
@@ -148,26 +157,9 @@ class Page:
     def keys_at_once(self, *presses, timeout=20):
         """Types several keys as a fast typist does: all sent before the first
         is answered, so the page meets them without running in between."""
-        waiting = set()
-        for press in presses:
-            for event in self.key_events(*press):
-                self.next_id += 1
-                waiting.add(self.next_id)
-                self.ws.send(json.dumps({"id": self.next_id, "method": "Input.dispatchKeyEvent",
-                                         "params": event}))
-        end = time.monotonic() + timeout
-        while waiting:
-            self.ws.settimeout(max(0.1, end - time.monotonic()))
-            try:
-                message = json.loads(self.ws.recv())
-            except websocket.WebSocketTimeoutException:
-                raise TimeoutError(f"keys: no answer in {timeout} s") from None
-            if message.get("id") in waiting:
-                waiting.discard(message["id"])
-                if "error" in message:
-                    raise RuntimeError(f"Input.dispatchKeyEvent: {message['error']}")
-            elif "method" in message:
-                self.events.append(message)
+        idents = [self.post("Input.dispatchKeyEvent", event)
+                  for press in presses for event in self.key_events(*press)]
+        self.answers(idents, "Input.dispatchKeyEvent", timeout)
 
     def type_text(self, text):
         for ch in text:

@@ -185,6 +185,14 @@ def check_same_picture(web_png, linux_velorin, language, arguments, folder):
           + ("" if difference == 0 else f": {difference} differ"))
 
 
+def enter_lambda(page, text):
+    # A click into the slit window's λ field, all of it selected and replaced, then Return.
+    page.click(148, 58)
+    page.key("a", "KeyA", 65, modifiers=2)
+    page.type_text(text)
+    page.key("Enter", "Enter", 13, "\r")
+
+
 def open_window(page, button, says, what):
     page.click(button[0] + 112, button[1] + 20)
     check(wait_until(lambda: says in live_text(page) and fills_page(page), 20, page=page),
@@ -240,10 +248,7 @@ def run(folder, linux_velorin):
         check("41.8°" in live_text(page), "the description names the minima at ±41.8° (λ = 4, d = 6)")
 
         print("a bad value")
-        page.click(148, 58)  # the λ field
-        page.key("a", "KeyA", 65, modifiers=2)
-        page.type_text("abc")
-        page.key("Enter", "Enter", 13, "\r")
+        enter_lambda(page, "abc")
         check(wait_until(lambda: box_shown(page), 10, page=page), "λ = abc brings the message box")
         check(live_text(page) == "λ must be a number; “abc” was given.",
               f"the live region says the box's text: {live_text(page)!r}")
@@ -374,10 +379,7 @@ def run(folder, linux_velorin):
         page.send("Page.navigate", {"url": f"http://127.0.0.1:{port}/index.html"})
         check(wait_until(lambda: menu_usable(page), 60, page=page), "the page loads again and the menu is painted")
         open_window(page, (48, 168), "Ελάχιστα στις −41,8° και 41,8°", "the single slit, in Greek,")
-        page.click(148, 58)  # the λ field
-        page.key("a", "KeyA", 65, modifiers=2)
-        page.type_text("abc")
-        page.key("Enter", "Enter", 13, "\r")
+        enter_lambda(page, "abc")
         check(wait_until(lambda: box_shown(page), 10, page=page), "λ = abc brings the box")
         check(live_text(page) == "Το λ πρέπει να είναι αριθμός· δόθηκε «abc».",
               f"which says so in Greek, as the Linux build does: {live_text(page)!r}")
