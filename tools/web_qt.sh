@@ -18,6 +18,9 @@ CACHE=${VELORIN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velorin}
 # Several builds share the machine: the build of Qt takes at most eight cores.
 QT_JOBS=${VELORIN_QT_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 
+# shellcheck source=tools/qt_features.sh
+source tools/qt_features.sh
+
 # Core, Gui, Widgets and Svg. What Velorin neither uses nor needs for what it
 # uses is off: the other modules, the image formats but PNG (and the small
 # ones the styles draw with), the widgets it never shows. The browser's
@@ -33,18 +36,9 @@ QT_OPTIONS=(
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_tabletevent=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
+  "${QT_UNUSED_FEATURE_OPTIONS[@]}"
   -DFEATURE_style_windows=OFF -DFEATURE_style_stylesheet=OFF
-  -DFEATURE_commandlinkbutton=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
-  -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_fontcombobox=OFF
-  -DFEATURE_toolbox=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_dial=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_keysequenceedit=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF
-  -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
-  -DFEATURE_datawidgetmapper=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
-  -DFEATURE_tablewidget=OFF -DFEATURE_tableview=OFF
+  "${QT_UNUSED_WIDGET_OPTIONS[@]}"
 )
 # What Velorin uses: the configuration must keep each of these on.
 QT_NEEDED_FEATURES=(

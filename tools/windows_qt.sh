@@ -11,10 +11,14 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/setup.sh
 source tools/setup.sh
 
+# shellcheck source=tools/qt_features.sh
+source tools/qt_features.sh
+
 CACHE=${VELORIN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velorin}
 TOOLCHAIN=$PWD/tools/mingw-w64.cmake
 
-# What Velorin does not use is left out; freetype stays (the offscreen plugin,
+# What Velorin does not use is left out (with the widgets of tools/qt_features.sh,
+# and the Vista style, which needs some of them: Velorin draws in Fusion); freetype stays (the offscreen plugin,
 # and the same glyphs as on Linux). direct2d needs directwrite3 off too, and
 # Debian's sources have no tablet headers; without OpenGL the windows plugin
 # must not load it dynamically either.
@@ -30,6 +34,8 @@ QT_OPTIONS=(
   -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_testlib=ON
+  "${QT_UNUSED_FEATURE_OPTIONS[@]}" "${QT_UNUSED_WIDGET_OPTIONS[@]}"
+  -DFEATURE_style_windowsvista=OFF
 )
 
 for tool in x86_64-w64-mingw32-g++-posix dpkg-source; do
