@@ -185,6 +185,19 @@ def check_same_picture(web_png, linux_velorin, language, arguments, folder):
           + ("" if difference == 0 else f": {difference} differ"))
 
 
+def pick_table(page, path, text, what):
+    """Writes the table, then Ctrl+O: the browser's file chooser, answered with it."""
+    with open(path, "w") as f:
+        f.write(text)
+    choosers = len([e for e in page.events if e["method"] == "Page.fileChooserOpened"])
+    page.key("o", "KeyO", 79, modifiers=2)
+    opened = wait_until(lambda: [e for e in page.events if e["method"] == "Page.fileChooserOpened"][choosers:],
+                        10, page=page)
+    check(bool(opened), what)
+    page.send("DOM.enable")
+    page.send("DOM.setFileInputFiles", {"files": [path], "backendNodeId": opened[0]["params"]["backendNodeId"]})
+
+
 def enter_lambda(page, text):
     # A click into the slit window's λ field, all of it selected and replaced, then Return.
     page.click(148, 58)
@@ -314,31 +327,17 @@ def run(folder, linux_velorin):
         check(b"<svg" in svg[:2000] and svg.rstrip().endswith(b"</svg>"), "it is an SVG drawing")
 
         print("measured points")
-        table = os.path.join(downloads, "angles.csv")
-        with open(table, "w") as f:
-            f.write("theta_deg,intensity\n-20,0.1\n-10,0.6\n0,1.0\n10,0.62\n20,0.09\n")
-        chooser_events = len([e for e in page.events if e["method"] == "Page.fileChooserOpened"])
-        page.key("o", "KeyO", 79, modifiers=2)
-        opened = wait_until(lambda: [e for e in page.events if e["method"] == "Page.fileChooserOpened"]
-                            [chooser_events:], 10, page=page)
-        check(bool(opened), "Ctrl+O asks the browser for a file")
-        page.send("DOM.enable")
-        page.send("DOM.setFileInputFiles", {"files": [table], "backendNodeId": opened[0]["params"]["backendNodeId"]})
+        pick_table(page, os.path.join(downloads, "angles.csv"),
+                   "theta_deg,intensity\n-20,0.1\n-10,0.6\n0,1.0\n10,0.62\n20,0.09\n",
+                   "Ctrl+O asks the browser for a file")
         check(wait_until(lambda: "−30.0° to 30.0°" in live_text(page) or "-30.0° to 30.0°" in live_text(page),
                          10, page=page),
               f"the picked table is loaded and the range set around its points: {live_text(page)!r}")
 
         # A table of positions asks for L first, in a dialog that does not wait.
-        positions = os.path.join(downloads, "positions.csv")
-        with open(positions, "w") as f:
-            f.write("x_mm,intensity\n-300,0.1\n-150,0.6\n0,1.0\n150,0.62\n300,0.09\n")
-        chooser_events = len([e for e in page.events if e["method"] == "Page.fileChooserOpened"])
-        page.key("o", "KeyO", 79, modifiers=2)
-        opened = wait_until(lambda: [e for e in page.events if e["method"] == "Page.fileChooserOpened"]
-                            [chooser_events:], 10, page=page)
-        check(bool(opened), "Ctrl+O asks for a file again")
-        page.send("DOM.setFileInputFiles", {"files": [positions],
-                                            "backendNodeId": opened[0]["params"]["backendNodeId"]})
+        pick_table(page, os.path.join(downloads, "positions.csv"),
+                   "x_mm,intensity\n-300,0.1\n-150,0.6\n0,1.0\n150,0.62\n300,0.09\n",
+                   "Ctrl+O asks for a file again")
         check(wait_until(lambda: dialog_shown(page), 10, page=page),
               "a table of positions brings the dialog asking for L")
         # L = 1000 mm, as the dialog offers; Ctrl+E typed with Return (the same name: the earlier
