@@ -18,8 +18,8 @@ CACHE=${VELORIN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velorin}
 # Several builds share the machine: the build of Qt takes at most eight cores.
 QT_JOBS=${VELORIN_QT_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 
-# shellcheck source=tools/qt_features.sh
-source tools/qt_features.sh
+# shellcheck source=tools/qt_common.sh
+source tools/qt_common.sh
 
 # Core, Gui, Widgets and Svg. What Velorin neither uses nor needs for what it
 # uses is off: the other modules, the image formats but PNG (and the small
@@ -61,31 +61,7 @@ EMSCRIPTEN_SHARE=/usr/share/emscripten
 # and another node (such as NodeSource's) only through NODE_PATH.
 node -e "require('acorn')" 2>/dev/null || export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# apt-get source needs deb-src lines; a fresh Debian has deb lines only.
-velorin_enable_sources() {
-  apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
-  velorin_say "adding deb-src lines for Debian's suites (to fetch Qt's sources)"
-  local -a as_root=()
-  [[ $(id -u) -ne 0 ]] && as_root=(sudo -n)
-  local list=/etc/apt/sources.list.d/velorin-deb-src.sources
-  {
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [[ -f $f && $f != "$list" ]] || continue
-      # The same stanzas, for sources: only Debian's own suites.
-      awk 'BEGIN{RS="";ORS="\n\n"} /URIs:[^\n]*debian/ && /Types:[^\n]*deb/ {sub(/Types:[^\n]*/,"Types: deb-src"); print}' "$f"
-    done
-  } | "${as_root[@]}" tee "$list.new" >/dev/null
-  if [[ -f /etc/apt/sources.list ]]; then
-    sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list | "${as_root[@]}" tee "${list%.sources}.list" >/dev/null
-  fi
-  "${as_root[@]}" mv "$list.new" "$list"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
-}
-
-velorin_enable_sources
-BASE_VERSION=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
-SVG_VERSION=$(apt-cache showsrc qt6-svg | sed -n 's/^Version: //p' | sort -V | tail -1)
-QT_VERSION=${BASE_VERSION%%[+-]*}
+velorin_qt_versions
 KEY=$( {
   printf '%s\n' "$BASE_VERSION" "$SVG_VERSION" "${QT_OPTIONS[@]}"
   emcc --version | head -1
@@ -117,22 +93,7 @@ ln -sfn "$EMSCRIPTEN_SHARE/cmake" "$EMSDK/emscripten/cmake"
 ln -sfn "$EMSCRIPTEN_SHARE/emranlib.py" "$EMSDK/emscripten/emranlib.py"
 export EMSDK
 
-if [[ ! -f $WORK/sources.ok ]]; then
-  rm -rf "${WORK:?}"/*
-  (cd "$WORK" && apt-get source -q "qt6-base=$BASE_VERSION" >/dev/null)
-  if ! (cd "$WORK" && apt-get source -q "qt6-svg=$SVG_VERSION" >/dev/null 2>&1); then
-    archive=${VELORIN_THIRD_PARTY:+$VELORIN_THIRD_PARTY/qtsvg-everywhere-src-$QT_VERSION.tar.xz}
-    if [[ -z $archive || ! -f $archive ]]; then
-      velorin_say "apt-get source qt6-svg failed; set VELORIN_THIRD_PARTY to a folder with qtsvg-everywhere-src-$QT_VERSION.tar.xz"
-      exit 1
-    fi
-    velorin_say "apt-get source qt6-svg failed; using $archive"
-    mkdir -p "$WORK/qtsvg" && tar -xJf "$archive" -C "$WORK/qtsvg" --strip-components=1
-  fi
-  touch "$WORK/sources.ok"
-fi
-BASE_SRC=$(find "$WORK" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-SVG_SRC=$(find "$WORK" -maxdepth 1 -type d \( -name 'qt6-svg-*' -o -name qtsvg \) | head -1)
+velorin_qt_sources "$WORK"
 
 # Each stage's time goes to the log and the stamp, for planning CI.
 TIMES=$WORK/times.txt
@@ -164,13 +125,7 @@ stage "qtsvg configure" cmake -S "$SVG_SRC" -B "$WORK/svg-build" -G Ninja -Wno-d
 stage "qtsvg build (-j$QT_JOBS)" cmake --build "$WORK/svg-build" -j "$QT_JOBS"
 stage "qtsvg install" cmake --install "$WORK/svg-build" >/dev/null
 
-# The licences go with the libraries (Debian's copyright file lists those of
-# the libraries Qt carries inside).
-mkdir -p "$PREFIX/licenses/qtbase" "$PREFIX/licenses/qtsvg"
-cp "$BASE_SRC"/LICENSES/*.txt "$PREFIX/licenses/qtbase/"
-cp "$BASE_SRC/debian/copyright" "$PREFIX/licenses/qtbase/debian-copyright.txt"
-cp "$SVG_SRC"/LICENSES/*.txt "$PREFIX/licenses/qtsvg/"
-[[ -f $SVG_SRC/debian/copyright ]] && cp "$SVG_SRC/debian/copyright" "$PREFIX/licenses/qtsvg/debian-copyright.txt"
+velorin_qt_licenses "$PREFIX"
 
 {
   printf 'qt6-base %s\nqt6-svg %s\n%s\n' "$BASE_VERSION" "$SVG_VERSION" "$(emcc --version | head -1)"

@@ -11,13 +11,13 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/setup.sh
 source tools/setup.sh
 
-# shellcheck source=tools/qt_features.sh
-source tools/qt_features.sh
+# shellcheck source=tools/qt_common.sh
+source tools/qt_common.sh
 
 CACHE=${VELORIN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velorin}
 TOOLCHAIN=$PWD/tools/mingw-w64.cmake
 
-# What Velorin does not use is left out (with the widgets of tools/qt_features.sh,
+# What Velorin does not use is left out (with the widgets of tools/qt_common.sh,
 # and the Vista style, which needs some of them: Velorin draws in Fusion); freetype stays (the offscreen plugin,
 # and the same glyphs as on Linux). direct2d needs directwrite3 off too, and
 # Debian's sources have no tablet headers; without OpenGL the windows plugin
@@ -42,31 +42,7 @@ for tool in x86_64-w64-mingw32-g++-posix dpkg-source; do
   command -v "$tool" >/dev/null || { velorin_say "missing: $tool"; exit 1; }
 done
 
-# apt-get source needs deb-src lines; a fresh Debian has deb lines only.
-velorin_enable_sources() {
-  apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
-  velorin_say "adding deb-src lines for Debian's suites (to fetch Qt's sources)"
-  local -a as_root=()
-  [[ $(id -u) -ne 0 ]] && as_root=(sudo -n)
-  local list=/etc/apt/sources.list.d/velorin-deb-src.sources
-  {
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [[ -f $f && $f != "$list" ]] || continue
-      # The same stanzas, for sources: only Debian's own suites.
-      awk 'BEGIN{RS="";ORS="\n\n"} /URIs:[^\n]*debian/ && /Types:[^\n]*deb/ {sub(/Types:[^\n]*/,"Types: deb-src"); print}' "$f"
-    done
-  } | "${as_root[@]}" tee "$list.new" >/dev/null
-  if [[ -f /etc/apt/sources.list ]]; then
-    sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list | "${as_root[@]}" tee "${list%.sources}.list" >/dev/null
-  fi
-  "${as_root[@]}" mv "$list.new" "$list"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
-}
-
-velorin_enable_sources
-BASE_VERSION=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
-SVG_VERSION=$(apt-cache showsrc qt6-svg | sed -n 's/^Version: //p' | sort -V | tail -1)
-QT_VERSION=${BASE_VERSION%%[+-]*}
+velorin_qt_versions
 KEY=$( {
   printf '%s\n' "$BASE_VERSION" "$SVG_VERSION" "${QT_OPTIONS[@]}"
   x86_64-w64-mingw32-g++-posix --version | head -1
@@ -87,22 +63,7 @@ START=$SECONDS
 # The toolchain file goes with the build: Qt's own toolchain file loads it by path.
 cp "$TOOLCHAIN" "$PREFIX/mingw-w64.cmake"
 
-if [[ ! -f $WORK/sources.ok ]]; then
-  rm -rf "${WORK:?}"/*
-  (cd "$WORK" && apt-get source -q "qt6-base=$BASE_VERSION" >/dev/null)
-  if ! (cd "$WORK" && apt-get source -q "qt6-svg=$SVG_VERSION" >/dev/null 2>&1); then
-    archive=${VELORIN_THIRD_PARTY:+$VELORIN_THIRD_PARTY/qtsvg-everywhere-src-$QT_VERSION.tar.xz}
-    if [[ -z $archive || ! -f $archive ]]; then
-      velorin_say "apt-get source qt6-svg failed; set VELORIN_THIRD_PARTY to a folder with qtsvg-everywhere-src-$QT_VERSION.tar.xz"
-      exit 1
-    fi
-    velorin_say "apt-get source qt6-svg failed; using $archive"
-    mkdir -p "$WORK/qtsvg" && tar -xJf "$archive" -C "$WORK/qtsvg" --strip-components=1
-  fi
-  touch "$WORK/sources.ok"
-fi
-BASE_SRC=$(find "$WORK" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-SVG_SRC=$(find "$WORK" -maxdepth 1 -type d \( -name 'qt6-svg-*' -o -name qtsvg \) | head -1)
+velorin_qt_sources "$WORK"
 
 HOST=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 cmake -S "$BASE_SRC" -B "$WORK/base-build" -G Ninja -Wno-dev \
@@ -120,12 +81,7 @@ cmake -S "$SVG_SRC" -B "$WORK/svg-build" -G Ninja -Wno-dev \
 cmake --build "$WORK/svg-build" -j "$VELORIN_JOBS"
 cmake --install "$WORK/svg-build" >/dev/null
 
-# The licences go with the libraries (Debian's copyright file lists those of
-# the libraries Qt carries inside).
-mkdir -p "$PREFIX/licenses/qtbase" "$PREFIX/licenses/qtsvg"
-cp "$BASE_SRC"/LICENSES/*.txt "$PREFIX/licenses/qtbase/"
-cp "$BASE_SRC/debian/copyright" "$PREFIX/licenses/qtbase/debian-copyright.txt"
-cp "$SVG_SRC"/LICENSES/*.txt "$PREFIX/licenses/qtsvg/"
+velorin_qt_licenses "$PREFIX"
 
 printf 'qt6-base %s\nqt6-svg %s\nbuilt in %d s\n' "$BASE_VERSION" "$SVG_VERSION" $((SECONDS - START)) \
   >"$PREFIX/velorin-qt.stamp"
